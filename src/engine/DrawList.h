@@ -1,0 +1,48 @@
+#pragma once
+// What one frame shows, in drawing order and screen pixels: the host builds it, a renderer
+// backend draws it. Tests assert on it directly.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Parts.h"
+#include "engine/RichText.h"
+
+namespace bellacove::engine {
+
+struct DrawSprite {
+    std::string path;  ///< resource path
+    RectF rect;
+    Color tint;
+    float rotation = 0;  ///< degrees, about the rectangle's centre
+};
+
+struct DrawText {
+    std::vector<TextRun> runs;
+    RectF rect;
+    float fontPx;
+    Align align;
+    bool wrap;
+    bool shrinkToFit;
+    bool bold;
+    Color outline;
+    float opacity = 1;
+};
+
+struct DrawFill {
+    RectF rect;
+    Color color;
+};
+
+using DrawCommand = std::variant<DrawSprite, DrawText, DrawFill>;
+
+struct DrawList {
+    int width = 0;
+    int height = 0;
+    Color background;
+    std::vector<DrawCommand> commands;
+};
+
+}  // namespace bellacove::engine

@@ -1,0 +1,157 @@
+#pragma once
+// The game host: scenes, the frame and fixed-tick clock, timed sequences, input routing,
+// layout and the draw list. Backends (window or headless) drive it from outside:
+//
+//   host.registerScene("Title", buildTitle);
+//   host.boot("Title");
+//   while (running) { host.step(dt); renderer.render(host.buildDrawList()); }
+//
+// Component moments and frame order are documented in Component.h.
+
+#include <deque>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Camera.h"
+#include "engine/DrawList.h"
+#include "engine/Element.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/SequenceRunner.h"
+
+namespace bellacove::engine {
+
+class Host {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+    static constexpr double kFixedTick = 0.02;
+    static constexpr double kMaxFrame = 1.0 / 3.0;  ///< a long stall counts as this much
+
+    Host(Resources& resources, AudioBackend& audio);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    Resources& resources() { return resources_; }
+    AudioBackend& audio() { return audio_; }
+
+    // Scenes.
+    void registerScene(std::string name, SceneBuilder build);
+    bool hasScene(const std::string& name) const { return builders_.contains(name); }
+    /// Loads the first scene at once.
+    void boot(const std::string& name);
+    /// Replaces the current scene at the end of the current frame.
+    void loadScene(const std::string& name);
+    Scene* scene() { return scene_.get(); }
+    const std::string& sceneName() const;
+    /// The container of elements kept across scene changes.
+    Scene& persistent() { return *persistent_; }
+    /// Moves a top-level element of the current scene into the persistent container.
+    void keepAcrossScenes(Element& element);
+    /// Removes the element and everything under it at the end of the frame; its components
+    /// receive no further calls from now on.
+    void destroy(Element& element);
+    /// Finds an element by path in the scene, then among the kept ones.
+    Element* find(std::string_view path);
+
+    // Time.
+    void step(double frameSeconds);
+    double time() const { return time_; }
+    double frameDuration() const { return frameDuration_; }
+    long long frameCount() const { return frame_; }
+    SequenceRunner& sequences() { return sequences_; }
+    /// Runs once at the start of every frame (the main-thread dispatcher hooks in here).
+    void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+
+    // Application notifications.
+    void notifyPause(bool paused);
+    bool paused() const { return paused_; }
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // Screen and layout.
+    void setScreenSize(Vec2 size) { screen_ = size; }
+    Vec2 screenSize() const { return screen_; }
+    /// Lays out every element (screenRect); step() and buildDrawList() call it.
+    void layout();
+    DrawList buildDrawList();
+    float canvasScale() const;
+    Vec2 screenToWorld(Vec2 p) const;
+    Vec2 worldToScreen(Vec2 p) const;
+
+    // Input, in screen pixels; queued and routed during the next step.
+    void pointerDown(Vec2 p);
+    void pointerMove(Vec2 p);
+    void pointerUp(Vec2 p);
+    void textInput(std::string utf8);
+    void textEditing(std::string composition) { composition_ = std::move(composition); }
+    void keyBackspace();
+    void keyReturn();
+    /// The element that takes a press at p now (interface first, then world), or null.
+    Element* hitTest(Vec2 p);
+    /// The button most recently pressed, recorded before its handler runs.
+    Element* selectedButton() const { return selected_; }
+    Element* focusedInput() const { return focused_; }
+    const std::string& composition() const { return composition_; }
+    /// Elements that a press could reach now, in drawing order (bottom first).
+    std::vector<Element*> pressableElements();
+
+    /// Runs fn, logging a data error (the operation ends, the game goes on); anything else
+    /// propagates.
+    void guard(const std::function<void()>& fn);
+    void reportError(std::exception_ptr error);
+
+    // Called by Element and Component.
+    void activeChanged(Element& element, bool wasActiveInTree);
+    void componentAttached(Component& c);
+
+private:
+    struct InputEvent {
+        enum Kind { Down, Move, Up, Text, Backspace, Return } kind;
+        Vec2 p;
+        std::string text;
+    };
+    void applySceneChange();
+    void createAndStart(Scene& scene);
+    void flushDestroyed();
+    void routeInput(const InputEvent& e);
+    void forEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly);
+    void setFocus(Element* e);
+    std::vector<Element*> interfaceDrawOrder();
+    void layoutInterface(Element& e, RectF parentRef, float scale);
+    void layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam);
+
+    Resources& resources_;
+    AudioBackend& audio_;
+    SequenceRunner sequences_;
+    std::map<std::string, SceneBuilder> builders_;
+    std::unique_ptr<Scene> persistent_;
+    std::unique_ptr<Scene> scene_;
+    std::optional<std::string> pendingScene_;
+    std::vector<Element*> toDestroy_;
+    std::function<void()> frameHook_;
+    std::deque<InputEvent> input_;
+
+    double time_ = 0;
+    double fixedAccumulator_ = 0;
+    double frameDuration_ = 0;
+    long long frame_ = 0;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+    bool creating_ = false;
+    Vec2 screen_{1080, 1920};
+
+    Element* pressed_ = nullptr;
+    Element* selected_ = nullptr;
+    Element* focused_ = nullptr;
+    Vec2 lastPointer_;
+    std::string composition_;
+};
+
+}  // namespace bellacove::engine

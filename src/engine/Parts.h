@@ -1,0 +1,63 @@
+#pragma once
+// The optional parts of an element. Each is plain data that the host reads when it lays out,
+// draws and routes input; an element holds at most one of each kind.
+
+#include <functional>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace bellacove::engine {
+
+/// A picture from a resource path ("UI/Btn_Ok"), drawn at its own size or at the element's size.
+struct Sprite {
+    std::string path;
+    Color tint = Color::white();
+    bool nativeSize = false;      ///< the element takes the picture's own size
+    bool preserveAspect = false;  ///< fit inside the element's rectangle, centred
+};
+
+enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// Rich text (<color=#RRGGBB>...</color>) drawn inside the element's rectangle.
+struct Text {
+    std::string text;
+    float fontSize = 48;  ///< in reference pixels (canvas) or world units * 100 (world)
+    Color color = Color::black();
+    Align align = Align::Center;
+    bool wrap = true;
+    bool shrinkToFit = true;  ///< shrink the font, never overflow the rectangle
+    bool bold = false;
+    Color outline{0, 0, 0, 0};  ///< drawn when its alpha is above 0
+};
+
+/// Makes the element pressable. The press handler runs on release over the same element.
+struct Button {
+    bool pressable = true;
+    std::function<void()> onPress;
+    std::string handlerComponent;  ///< component type whose handler runs, for addressing
+    std::string handlerName;       ///< e.g. "Btn_CloseGoals"
+    Color pressedTint{0.85f, 0.85f, 0.85f, 1};
+};
+
+/// A single-line text field; the shown text is the element's Text part.
+struct TextInput {
+    std::string text;
+    std::string placeholder;
+    int characterLimit = 0;  ///< in characters (code points); 0 = none
+    std::function<void(const std::string&)> onChanged;
+    std::function<void(const std::string&)> onEndEdit;
+};
+
+enum class Tween { None, Bob, Pulse, Pop, Swing, Spin, Blink, FadeIn };
+
+/// A looping (or once-only for Pop/FadeIn) motion applied when drawn; it never moves the layout.
+struct Animation {
+    Tween tween = Tween::None;
+    bool playing = false;
+    float time = 0;        ///< seconds into the tween; set to offset a figure's start
+    float period = 1.0f;   ///< seconds per cycle
+    float amplitude = 1;   ///< tween-specific strength (reference px, scale fraction, degrees)
+};
+
+}  // namespace bellacove::engine
