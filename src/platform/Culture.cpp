@@ -1,0 +1,357 @@
+#include "platform/Culture.h"
+
+#include <unicode/datefmt.h>
+#include <unicode/dcfmtsym.h>
+#include <unicode/locid.h>
+#include <unicode/numfmt.h>
+#include <unicode/parsepos.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/ucal.h>
+#include <unicode/unistr.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <stdexcept>
+
+namespace bellacove::platform {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr char16_t kNoBreakSpace = 0x00A0;
+constexpr char16_t kNarrowNoBreakSpace = 0x202F;
+constexpr std::string_view kNoBreakSpaceUtf8 = "\xC2\xA0";
+constexpr std::string_view kNarrowNoBreakSpaceUtf8 = "\xE2\x80\xAF";
+constexpr std::string_view kMinusSignUtf8 = "\xE2\x88\x92";  // U+2212
+constexpr size_t kStackDigits = 64;
+
+std::string toUtf8(const icu::UnicodeString& text) {
+    std::string out;
+    text.toUTF8String(out);
+    return out;
+}
+
+std::string symbol(const icu::DecimalFormatSymbols& symbols,
+                   icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+    return toUtf8(symbols.getSymbol(which));
+}
+
+char32_t firstCodePoint(const icu::UnicodeString& text) {
+    return text.isEmpty() ? 0 : static_cast<char32_t>(text.char32At(0));
+}
+
+bool isWhite(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimWhite(std::string_view text) {
+    while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
+    while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+bool equalsAsciiNoCase(std::string_view text, std::string_view lower) {
+    if (text.size() != lower.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != lower[i]) return false;
+    }
+    return true;
+}
+
+/// Full years instead of two digits, so every date survives the round trip; plain spaces
+/// instead of no-break ones, so the text does not depend on the ICU release that wrote it.
+icu::UnicodeString adjustPattern(const icu::UnicodeString& pattern) {
+    icu::UnicodeString out;
+    bool quoted = false;
+    const int32_t length = pattern.length();
+    for (int32_t i = 0; i < length;) {
+        char16_t c = pattern.charAt(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+        } else if (!quoted && c == u'y') {
+            int32_t end = i;
+            while (end < length && pattern.charAt(end) == u'y') ++end;
+            if (end - i == 2) {
+                out.append(u'y');
+            } else {
+                out.append(pattern, i, end - i);
+            }
+            i = end;
+            continue;
+        } else if (c == kNoBreakSpace || c == kNarrowNoBreakSpace) {
+            c = u' ';
+        }
+        out.append(c);
+        ++i;
+    }
+    return out;
+}
+
+std::string stripCodeset(std::string_view name) {
+    const size_t cut = name.find_first_of(".@");
+    return std::string(name.substr(0, cut));
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+/// Decimal exponent of the leading digit of a cleaned number ("-0.05e3" gives 1): enough to
+/// tell an overflow from an underflow.
+int64_t leadingExponent(std::string_view cleaned) {
+    size_t i = cleaned.starts_with('-') ? 1 : 0;
+    int64_t magnitude = 0;
+    bool nonZero = false;
+    bool decimal = false;
+    for (; i < cleaned.size() && cleaned[i] != 'e'; ++i) {
+        if (cleaned[i] == '.') {
+            decimal = true;
+            continue;
+        }
+        nonZero = nonZero || cleaned[i] != '0';
+        if (!decimal && nonZero) ++magnitude;
+        if (decimal && !nonZero) --magnitude;
+    }
+    int64_t exponent = 0;
+    bool negativeExponent = false;
+    if (i < cleaned.size()) {
+        ++i;
+        if (i < cleaned.size() && cleaned[i] == '-') {
+            negativeExponent = true;
+            ++i;
+        }
+        for (; i < cleaned.size(); ++i) {
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (cleaned[i] - '0');
+        }
+    }
+    return magnitude + (negativeExponent ? -exponent : exponent);
+}
+
+}  // namespace
+
+std::string Culture::localeFromEnvironment() {
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0') continue;
+        const std::string name = stripCodeset(value);
+        if (name.empty() || name == "C" || name == "POSIX") break;
+        return name;
+    }
+    return "en_US";
+}
+
+Culture::Culture(std::string locale, std::string timeZoneId) : locale_(std::move(locale)) {
+    const icu::Locale icuLocale = icu::Locale::createCanonical(locale_.c_str());
+    if (icuLocale.isBogus()) throw std::invalid_argument("unknown locale \"" + locale_ + "\"");
+
+    UErrorCode status = U_ZERO_ERROR;
+    number_.reset(icu::NumberFormat::createInstance(icuLocale, status));
+    if (U_FAILURE(status) || !number_) {
+        throw std::runtime_error("no number format for \"" + locale_ +
+                                 "\": " + u_errorName(status));
+    }
+    number_->setGroupingUsed(true);
+    number_->setMaximumFractionDigits(0);
+
+    dateTime_.reset(icu::DateFormat::createDateTimeInstance(icu::DateFormat::kShort,
+                                                            icu::DateFormat::kMedium, icuLocale));
+    if (!dateTime_) throw std::runtime_error("no date format for \"" + locale_ + "\"");
+    if (auto* simple = dynamic_cast<icu::SimpleDateFormat*>(dateTime_.get())) {
+        icu::UnicodeString pattern;
+        simple->toPattern(pattern);
+        simple->applyPattern(adjustPattern(pattern));
+    }
+    // Strict fields: "13/45/2026" is no date, not one rolled over into the next year.
+    dateTime_->setCalendarLenient(false);
+    if (!timeZoneId.empty()) {
+        std::unique_ptr<icu::TimeZone> zone(
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZoneId)));
+        icu::UnicodeString id;
+        if (!zone || zone->getID(id) == icu::UnicodeString(UCAL_UNKNOWN_ZONE_ID)) {
+            throw std::invalid_argument("unknown time zone \"" + timeZoneId + "\"");
+        }
+        dateTime_->adoptTimeZone(zone.release());
+    }
+
+    const icu::DecimalFormatSymbols symbols(icuLocale, status);
+    if (U_FAILURE(status)) {
+        throw std::runtime_error("no number symbols for \"" + locale_ +
+                                 "\": " + u_errorName(status));
+    }
+    using Symbols = icu::DecimalFormatSymbols;
+    decimal_ = symbol(symbols, Symbols::kDecimalSeparatorSymbol);
+    group_ = symbol(symbols, Symbols::kGroupingSeparatorSymbol);
+    minus_ = symbol(symbols, Symbols::kMinusSignSymbol);
+    plus_ = symbol(symbols, Symbols::kPlusSignSymbol);
+    infinity_ = symbol(symbols, Symbols::kInfinitySymbol);
+    nan_ = symbol(symbols, Symbols::kNaNSymbol);
+    decimalSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol));
+    groupSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol));
+    spaceGroup_ = groupSeparator_ == U' ' || groupSeparator_ == kNoBreakSpace ||
+                  groupSeparator_ == kNarrowNoBreakSpace;
+}
+
+Culture::~Culture() = default;
+Culture::Culture(Culture&&) noexcept = default;
+Culture& Culture::operator=(Culture&&) noexcept = default;
+
+std::string Culture::formatN0(int64_t value) const {
+    icu::UnicodeString out;
+    number_->format(value, out);
+    return toUtf8(out);
+}
+
+std::string Culture::formatDateTime(int64_t epochMillis) const {
+    icu::UnicodeString out;
+    dateTime_->format(static_cast<UDate>(epochMillis), out);
+    return toUtf8(out);
+}
+
+std::optional<int64_t> Culture::parseDateTime(std::string_view text) const {
+    text = trimWhite(text);
+    if (text.empty()) return std::nullopt;
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.findAndReplace(icu::UnicodeString(kNoBreakSpace), icu::UnicodeString(u' '));
+    unicode.findAndReplace(icu::UnicodeString(kNarrowNoBreakSpace), icu::UnicodeString(u' '));
+    icu::ParsePosition position(0);
+    const UDate date = dateTime_->parse(unicode, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(date) || std::fabs(date) > 9.0e18) return std::nullopt;
+    return static_cast<int64_t>(std::llround(date));
+}
+
+size_t Culture::matchSign(std::string_view text, bool& negative) const {
+    if (text.empty() || isDigit(text.front())) return 0;
+    // The culture's own signs first: some are longer than one byte (U+2212, U+200E + "-").
+    for (const std::string_view minus : {std::string_view(minus_), kMinusSignUtf8, "-"sv}) {
+        if (!minus.empty() && text.starts_with(minus)) {
+            negative = true;
+            return minus.size();
+        }
+    }
+    for (const std::string_view plus : {std::string_view(plus_), "+"sv}) {
+        if (!plus.empty() && text.starts_with(plus)) return plus.size();
+    }
+    return 0;
+}
+
+size_t Culture::matchGroup(std::string_view text) const {
+    if (!group_.empty() && text.starts_with(group_)) return group_.size();
+    if (spaceGroup_) {
+        // Typed text rarely carries the exact kind of space the culture prints.
+        if (text.starts_with(' ')) return 1;
+        if (text.starts_with(kNoBreakSpaceUtf8)) return kNoBreakSpaceUtf8.size();
+        if (text.starts_with(kNarrowNoBreakSpaceUtf8)) return kNarrowNoBreakSpaceUtf8.size();
+    }
+    return 0;
+}
+
+std::optional<float> Culture::parseFloat(std::string_view text) const {
+    text = trimWhite(text);
+    bool negative = false;
+    text.remove_prefix(matchSign(text, negative));
+    if (text.empty()) return std::nullopt;
+
+    if (!isDigit(text.front()) && !text.starts_with(decimal_)) {
+        constexpr float kInfinity = std::numeric_limits<float>::infinity();
+        if (text == infinity_ || text == "\xE2\x88\x9E" || equalsAsciiNoCase(text, "infinity")) {
+            return negative ? -kInfinity : kInfinity;
+        }
+        if (text == nan_ || equalsAsciiNoCase(text, "nan")) {
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        return std::nullopt;
+    }
+
+    // The cleaned text is never longer than the input.
+    char stack[kStackDigits];
+    std::string heap;
+    char* out = stack;
+    if (text.size() + 1 > kStackDigits) {
+        heap.resize(text.size() + 1);
+        out = heap.data();
+    }
+    size_t length = 0;
+    if (negative) out[length++] = '-';
+
+    bool anyDigit = false;
+    bool decimal = false;
+    const char decimalLead = decimal_.empty() ? '\0' : decimal_.front();
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        if (isDigit(c)) {
+            out[length++] = c;
+            anyDigit = true;
+            ++i;
+        } else if (c == decimalLead && !decimal && text.substr(i).starts_with(decimal_)) {
+            out[length++] = '.';
+            decimal = true;
+            i += decimal_.size();
+        } else if (size_t group = 0; !decimal && anyDigit && (group = matchGroup(text.substr(i)))) {
+            i += group;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return std::nullopt;
+
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        bool negativeExponent = false;
+        const std::string_view rest = text.substr(i + 1);
+        const size_t sign = matchSign(rest, negativeExponent);
+        size_t end = sign;
+        while (end < rest.size() && isDigit(rest[end])) ++end;
+        if (end == sign) return std::nullopt;  // an "e" without digits is no exponent
+        out[length++] = 'e';
+        if (negativeExponent) out[length++] = '-';
+        for (size_t k = sign; k < end; ++k) out[length++] = rest[k];
+        i += 1 + end;
+    }
+    if (i != text.size()) return std::nullopt;
+
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(out, out + length, value);
+    if (error == std::errc::result_out_of_range) {
+        constexpr float kInfinity = std::numeric_limits<float>::infinity();
+        const float huge = leadingExponent(std::string_view(out, length)) > 0 ? kInfinity : 0.0f;
+        return negative ? -huge : huge;
+    }
+    if (error != std::errc() || end != out + length) return std::nullopt;
+    return value;
+}
+
+std::optional<Rgba> Culture::parseHtmlColor(std::string_view text) {
+    if ((text.size() != 7 && text.size() != 9) || text.front() != '#') return std::nullopt;
+    uint8_t channels[4] = {0, 0, 0, 255};
+    for (size_t k = 0; 1 + 2 * k < text.size(); ++k) {
+        const int high = hexValue(text[1 + 2 * k]);
+        const int low = hexValue(text[2 + 2 * k]);
+        if (high < 0 || low < 0) return std::nullopt;
+        channels[k] = static_cast<uint8_t>(high * 16 + low);
+    }
+    return Rgba{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Culture::toHex6(Rgba color) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%02X%02X%02X", color.r, color.g, color.b);
+    return text;
+}
+
+}  // namespace bellacove::platform

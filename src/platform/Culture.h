@@ -1,0 +1,79 @@
+#pragma once
+// The device's culture, through ICU: "N0" numbers, the general date-time text (short date,
+// time with seconds) and its parsing, number parsing the way the data tables need it, and
+// the game's colour texts. Not for concurrent use: ICU's date formatter keeps state.
+
+#include <unicode/uversion.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Color.h"
+
+U_NAMESPACE_BEGIN
+class DateFormat;
+class NumberFormat;
+U_NAMESPACE_END
+
+namespace bellacove::platform {
+
+class Culture {
+  public:
+    /// The formatting locale of the environment: LC_ALL, LC_NUMERIC, LC_TIME, LANG, first
+    /// one set; without codeset and modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C",
+    /// "POSIX" or nothing gives "en_US".
+    static std::string localeFromEnvironment();
+
+    /// timeZoneId: an IANA zone such as "UTC" or "Asia/Seoul"; empty means the process's
+    /// zone. Throws std::invalid_argument for an unknown zone.
+    explicit Culture(std::string locale, std::string timeZoneId = {});
+    ~Culture();
+    Culture(Culture&&) noexcept;
+    Culture& operator=(Culture&&) noexcept;
+
+    const std::string& locale() const { return locale_; }
+
+    /// Digit grouping of the culture, no decimals: "1,200", "1.200", "1\u202F200".
+    std::string formatN0(int64_t value) const;
+
+    /// Local date and time with seconds in the culture's short form, years in full.
+    std::string formatDateTime(int64_t epochMillis) const;
+    /// The same form back to epoch milliseconds; nullopt unless the whole text matches.
+    std::optional<int64_t> parseDateTime(std::string_view text) const;
+
+    /// Leading and trailing white space, a leading sign, group separators in the integer
+    /// part, the culture's decimal separator and an exponent; nullopt for anything else.
+    /// Out-of-range values give infinity or zero. Does not allocate for short texts.
+    std::optional<float> parseFloat(std::string_view text) const;
+
+    char32_t decimalSeparator() const { return decimalSeparator_; }
+    char32_t groupSeparator() const { return groupSeparator_; }
+
+    /// "#RRGGBB" or "#RRGGBBAA", hex digits in either case; alpha 255 when not given.
+    static std::optional<Rgba> parseHtmlColor(std::string_view text);
+    /// Six upper-case hex digits, no "#": the form saved tints use.
+    static std::string toHex6(Rgba color);
+
+  private:
+    size_t matchSign(std::string_view text, bool& negative) const;
+    size_t matchGroup(std::string_view text) const;
+
+    std::string locale_;
+    std::unique_ptr<icu::NumberFormat> number_;
+    std::unique_ptr<icu::DateFormat> dateTime_;
+    char32_t decimalSeparator_ = U'.';
+    char32_t groupSeparator_ = U',';
+    // UTF-8 forms of the culture's symbols, for parseFloat.
+    std::string decimal_;
+    std::string group_;
+    std::string minus_;
+    std::string plus_;
+    std::string infinity_;
+    std::string nan_;
+    bool spaceGroup_ = false;  ///< the group separator is a kind of space: any of them does
+};
+
+}  // namespace bellacove::platform
