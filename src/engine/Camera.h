@@ -26,8 +26,12 @@ struct Camera {
         float ppu = pixelsPerUnit(screen);
         return {position.x + (p.x - screen.x / 2) / ppu, position.y - (p.y - screen.y / 2) / ppu};
     }
-    static Vec2 screenToViewport(Vec2 p, Vec2 screen) { return {p.x / screen.x, 1 - p.y / screen.y}; }
-    static Vec2 viewportToScreen(Vec2 v, Vec2 screen) { return {v.x * screen.x, (1 - v.y) * screen.y}; }
+    static Vec2 screenToViewport(Vec2 p, Vec2 screen) {
+        return {p.x / screen.x, 1 - p.y / screen.y};
+    }
+    static Vec2 viewportToScreen(Vec2 v, Vec2 screen) {
+        return {v.x * screen.x, (1 - v.y) * screen.y};
+    }
     Vec2 worldToViewport(Vec2 world, Vec2 screen) const {
         return screenToViewport(worldToScreen(world, screen), screen);
     }

@@ -10,7 +10,9 @@ Component::~Component() {
     if (sequencesStarted_ && element_ && element_->scene()) host().sequences().stopAll(this);
 }
 
-Host& Component::host() const { return element_->scene()->host(); }
+Host& Component::host() const {
+    return element_->scene()->host();
+}
 
 void Component::startSequence(Sequence seq) {
     if (element_->destroyed()) return;

@@ -48,9 +48,9 @@ class Element;
 class Host;
 
 struct PointerEvent {
-    Vec2 screen;       ///< pixels, y down
-    Vec2 delta;        ///< since the previous event of this gesture
-    Element* target;   ///< the element that took the press
+    Vec2 screen;      ///< pixels, y down
+    Vec2 delta;       ///< since the previous event of this gesture
+    Element* target;  ///< the element that took the press
 };
 
 /// A named element slot of a component, so tests and the QA driver can address

@@ -52,7 +52,9 @@ Host::~Host() {
     persistent_.reset();
 }
 
-void Host::registerScene(std::string name, SceneBuilder build) { builders_[std::move(name)] = std::move(build); }
+void Host::registerScene(std::string name, SceneBuilder build) {
+    builders_[std::move(name)] = std::move(build);
+}
 
 const std::string& Host::sceneName() const {
     static const std::string none;
@@ -169,7 +171,8 @@ void Host::keepAcrossScenes(Element& element) {
     Scene& target = *persistent_;
     Element& newParent = element.space() == Space::Interface ? target.canvas() : target.world();
     auto& siblings = parent->children_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& p) { return p.get() == &element; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](auto& p) { return p.get() == &element; });
     if (it == siblings.end()) return;
     std::unique_ptr<Element> owned = std::move(*it);
     siblings.erase(it);
@@ -251,10 +254,12 @@ void Host::step(double frameSeconds) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-9 >= kFixedTick) {
         fixedAccumulator_ -= kFixedTick;
-        forEachLiveComponent([&](Component& c) {
-            if (c.element().activeInTree() && !c.element().destroyed())
-                guard([&] { c.onFixedTick(static_cast<float>(kFixedTick)); });
-        }, true);
+        forEachLiveComponent(
+            [&](Component& c) {
+                if (c.element().activeInTree() && !c.element().destroyed())
+                    guard([&] { c.onFixedTick(static_cast<float>(kFixedTick)); });
+            },
+            true);
     }
     layout();
     while (!input_.empty()) {
@@ -262,10 +267,12 @@ void Host::step(double frameSeconds) {
         input_.pop_front();
         routeInput(e);
     }
-    forEachLiveComponent([&](Component& c) {
-        if (c.element().activeInTree() && !c.element().destroyed())
-            guard([&] { c.onUpdate(static_cast<float>(dt)); });
-    }, true);
+    forEachLiveComponent(
+        [&](Component& c) {
+            if (c.element().activeInTree() && !c.element().destroyed())
+                guard([&] { c.onUpdate(static_cast<float>(dt)); });
+        },
+        true);
     sequences_.tick(time_, frame_);
     for (Scene* s : {persistent_.get(), scene_.get()}) {
         if (!s) continue;
@@ -280,12 +287,15 @@ void Host::step(double frameSeconds) {
 
 void Host::notifyPause(bool paused) {
     paused_ = paused;
-    forEachLiveComponent([&](Component& c) { guard([&] { c.onApplicationPause(paused); }); }, false);
+    forEachLiveComponent([&](Component& c) { guard([&] { c.onApplicationPause(paused); }); },
+                         false);
 }
 
 // ---- layout -------------------------------------------------------------------------------
 
-float Host::canvasScale() const { return scene_ ? scene_->canvasScaler().scaleFor(screen_) : 1.f; }
+float Host::canvasScale() const {
+    return scene_ ? scene_->canvasScaler().scaleFor(screen_) : 1.f;
+}
 
 Vec2 Host::screenToWorld(Vec2 p) const {
     return scene_ ? scene_->camera().screenToWorld(p, screen_) : p;
@@ -387,18 +397,34 @@ Motion motionOf(const Element& e, float pixelScale) {
         float phase = a->time / period;
         float wave = std::sin(phase * 6.2831853f);
         switch (a->tween) {
-            case Tween::Bob: m.offset.y += wave * a->amplitude * pixelScale; break;
-            case Tween::Pulse: m.scale *= 1 + 0.05f * a->amplitude * wave; break;
+            case Tween::Bob:
+                m.offset.y += wave * a->amplitude * pixelScale;
+                break;
+            case Tween::Pulse:
+                m.scale *= 1 + 0.05f * a->amplitude * wave;
+                break;
             case Tween::Pop: {
                 float t = std::min(phase, 1.f);
                 m.scale *= t < 1 ? 0.6f + 0.4f * t + 0.25f * std::sin(t * 3.14159f) : 1;
                 break;
             }
-            case Tween::Swing: m.rotation += wave * a->amplitude; break;
-            case Tween::Spin: m.rotation += phase * 360.f; break;
-            case Tween::Blink: m.opacity *= 0.55f + 0.45f * (0.5f + 0.5f * wave); break;
-            case Tween::FadeIn: m.opacity *= std::min(phase, 1.f); break;
-            case Tween::None: break;
+            case Tween::Swing:
+                m.rotation += wave * a->amplitude;
+                break;
+            case Tween::Spin:
+                m.rotation += phase * 360.f;
+                break;
+            case Tween::Blink:
+                m.opacity *= 0.55f + 0.45f * (0.5f + 0.5f * wave);
+                break;
+            case Tween::FadeIn:
+                m.opacity *= std::min(phase, 1.f);
+                break;
+            case Tween::FadeOut:
+                m.opacity *= 1 - std::min(phase, 1.f);
+                break;
+            case Tween::None:
+                break;
         }
     }
     return m;
@@ -443,16 +469,20 @@ DrawList Host::buildDrawList() {
         if (const Sprite* s = e.spritePart(); s && !s->path.empty() && s->tint.a > 0) {
             RectF r = moved(e.screenRect, m);
             if (s->preserveAspect)
-                if (auto native = resources_.imageSize(s->path); native && native->x > 0 && native->y > 0) {
+                if (auto native = resources_.imageSize(s->path);
+                    native && native->x > 0 && native->y > 0) {
                     float k = std::min(r.w / native->x, r.h / native->y);
                     Vec2 c = r.center();
-                    r = {c.x - native->x * k / 2, c.y - native->y * k / 2, native->x * k, native->y * k};
+                    r = {c.x - native->x * k / 2, c.y - native->y * k / 2, native->x * k,
+                         native->y * k};
                 }
             Color tint = s->tint;
             if (const Button* b = e.buttonPart(); b && &e == pressed_ && b->pressable)
-                tint = {tint.r * b->pressedTint.r, tint.g * b->pressedTint.g, tint.b * b->pressedTint.b, tint.a};
+                tint = {tint.r * b->pressedTint.r, tint.g * b->pressedTint.g,
+                        tint.b * b->pressedTint.b, tint.a};
             tint.a *= m.opacity;
-            list.commands.push_back(DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation});
+            list.commands.push_back(
+                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation});
         }
         if (const Text* t = e.textPart()) {
             std::string shown = t->text;
@@ -462,9 +492,9 @@ DrawList Host::buildDrawList() {
                 if (in->text.empty() && &e != focused_) shown = in->placeholder;
             }
             if (!shown.empty()) {
-                list.commands.push_back(DrawText{parseRichText(shown, t->color), moved(e.screenRect, m),
-                                                 t->fontSize * fontScale, t->align, t->wrap,
-                                                 t->shrinkToFit, t->bold, t->outline, m.opacity});
+                list.commands.push_back(DrawText{
+                    parseRichText(shown, t->color), moved(e.screenRect, m), t->fontSize * fontScale,
+                    t->align, t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity});
             }
         }
     };
@@ -487,7 +517,8 @@ std::vector<Element*> Host::pressableElements() {
     layout();
     std::vector<Element*> out;
     for (Element* e : interfaceDrawOrder())
-        if (const Button* b = e->buttonPart(); (b && b->pressable) || e->textInputPart()) out.push_back(e);
+        if (const Button* b = e->buttonPart(); (b && b->pressable) || e->textInputPart())
+            out.push_back(e);
     return out;
 }
 
@@ -509,12 +540,24 @@ Element* Host::hitTest(Vec2 p) {
     return nullptr;
 }
 
-void Host::pointerDown(Vec2 p) { input_.push_back({InputEvent::Down, p, {}}); }
-void Host::pointerMove(Vec2 p) { input_.push_back({InputEvent::Move, p, {}}); }
-void Host::pointerUp(Vec2 p) { input_.push_back({InputEvent::Up, p, {}}); }
-void Host::textInput(std::string utf8) { input_.push_back({InputEvent::Text, {}, std::move(utf8)}); }
-void Host::keyBackspace() { input_.push_back({InputEvent::Backspace, {}, {}}); }
-void Host::keyReturn() { input_.push_back({InputEvent::Return, {}, {}}); }
+void Host::pointerDown(Vec2 p) {
+    input_.push_back({InputEvent::Down, p, {}});
+}
+void Host::pointerMove(Vec2 p) {
+    input_.push_back({InputEvent::Move, p, {}});
+}
+void Host::pointerUp(Vec2 p) {
+    input_.push_back({InputEvent::Up, p, {}});
+}
+void Host::textInput(std::string utf8) {
+    input_.push_back({InputEvent::Text, {}, std::move(utf8)});
+}
+void Host::keyBackspace() {
+    input_.push_back({InputEvent::Backspace, {}, {}});
+}
+void Host::keyReturn() {
+    input_.push_back({InputEvent::Return, {}, {}});
+}
 
 void Host::setFocus(Element* e) {
     if (focused_ == e) return;
@@ -577,7 +620,9 @@ void Host::routeInput(const InputEvent& ev) {
                 std::string cp = ev.text.substr(i, len);
                 i += len;
                 if (c < 0x20 || c == 0x7f) continue;  // control characters never enter a field
-                if (in.characterLimit > 0 && utf8Length(in.text) >= static_cast<size_t>(in.characterLimit)) break;
+                if (in.characterLimit > 0 &&
+                    utf8Length(in.text) >= static_cast<size_t>(in.characterLimit))
+                    break;
                 in.text += cp;
             }
             composition_.clear();
@@ -597,7 +642,9 @@ void Host::routeInput(const InputEvent& ev) {
             }
             break;
         }
-        case InputEvent::Return: setFocus(nullptr); break;
+        case InputEvent::Return:
+            setFocus(nullptr);
+            break;
     }
 }
 

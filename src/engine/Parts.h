@@ -49,15 +49,15 @@ struct TextInput {
     std::function<void(const std::string&)> onEndEdit;
 };
 
-enum class Tween { None, Bob, Pulse, Pop, Swing, Spin, Blink, FadeIn };
+enum class Tween { None, Bob, Pulse, Pop, Swing, Spin, Blink, FadeIn, FadeOut };
 
 /// A looping (or once-only for Pop/FadeIn) motion applied when drawn; it never moves the layout.
 struct Animation {
     Tween tween = Tween::None;
     bool playing = false;
-    float time = 0;        ///< seconds into the tween; set to offset a figure's start
-    float period = 1.0f;   ///< seconds per cycle
-    float amplitude = 1;   ///< tween-specific strength (reference px, scale fraction, degrees)
+    float time = 0;       ///< seconds into the tween; set to offset a figure's start
+    float period = 1.0f;  ///< seconds per cycle
+    float amplitude = 1;  ///< tween-specific strength (reference px, scale fraction, degrees)
 };
 
 }  // namespace bellacove::engine

@@ -23,7 +23,8 @@ std::optional<float> svgLength(std::string_view tag, std::string_view attr) {
     while ((at = tag.find(attr, at)) != std::string_view::npos) {
         bool boundary = at == 0 || tag[at - 1] == ' ' || tag[at - 1] == '\n' || tag[at - 1] == '\t';
         size_t q = at + attr.size();
-        if (boundary && q + 1 < tag.size() && tag[q] == '=' && (tag[q + 1] == '"' || tag[q + 1] == '\'')) {
+        if (boundary && q + 1 < tag.size() && tag[q] == '=' &&
+            (tag[q + 1] == '"' || tag[q + 1] == '\'')) {
             std::string value(tag.substr(q + 2, tag.find(tag[q + 1], q + 2) - (q + 2)));
             char* end = nullptr;
             float v = std::strtof(value.c_str(), &end);
@@ -39,7 +40,8 @@ std::optional<Vec2> svgSize(const std::string& text) {
     size_t start = text.find("<svg");
     if (start == std::string::npos) return std::nullopt;
     size_t end = text.find('>', start);
-    std::string_view tag(text.data() + start, (end == std::string::npos ? text.size() : end) - start);
+    std::string_view tag(text.data() + start,
+                         (end == std::string::npos ? text.size() : end) - start);
     auto w = svgLength(tag, "width");
     auto h = svgLength(tag, "height");
     if (w && h) return Vec2{*w, *h};
@@ -72,7 +74,8 @@ bool Resources::isSafePath(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        std::string_view part = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+        std::string_view part =
+            path.substr(start, end == std::string_view::npos ? path.npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -87,7 +90,8 @@ void Resources::reportMissing(std::string_view kind, std::string_view path) {
         std::lock_guard lock(mutex_);
         first = missing_.insert(key).second;
     }
-    if (first) logWarning("missing " + std::string(kind) + " resource \"" + std::string(path) + "\"");
+    if (first)
+        logWarning("missing " + std::string(kind) + " resource \"" + std::string(path) + "\"");
 }
 
 std::set<std::string> Resources::missing() const {
@@ -95,9 +99,8 @@ std::set<std::string> Resources::missing() const {
     return missing_;
 }
 
-std::optional<std::filesystem::path> Resources::findFile(std::string_view path,
-                                                         std::initializer_list<const char*> extensions,
-                                                         std::string_view kind) {
+std::optional<std::filesystem::path> Resources::findFile(
+    std::string_view path, std::initializer_list<const char*> extensions, std::string_view kind) {
     if (!isSafePath(path)) {
         reportMissing(kind, path);
         return std::nullopt;
@@ -144,7 +147,8 @@ std::optional<Vec2> Resources::imageSize(std::string_view path) {
     }
     std::optional<Vec2> size;
     if (auto file = imageFile(path)) {
-        if (auto bytes = readFile(*file)) size = file->extension() == ".svg" ? svgSize(*bytes) : pngSize(*bytes);
+        if (auto bytes = readFile(*file))
+            size = file->extension() == ".svg" ? svgSize(*bytes) : pngSize(*bytes);
     }
     std::lock_guard lock(mutex_);
     sizes_.emplace(std::string(path), size);

@@ -28,7 +28,8 @@ SequenceRunner::~SequenceRunner() = default;
 
 void SequenceRunner::start(Component* owner, Sequence seq) {
     if (!seq.valid()) return;
-    auto entry = std::make_unique<Entry>(Entry{owner, std::move(seq), std::make_unique<Sequence::State>()});
+    auto entry =
+        std::make_unique<Entry>(Entry{owner, std::move(seq), std::make_unique<Sequence::State>()});
     entry->state->runner = this;
     entry->state->resume = entry->seq.handle();
     entry->seq.handle().promise().state = entry->state.get();

@@ -32,9 +32,9 @@ public:
     /// Wait state shared by a root sequence and the sequences nested in it.
     struct State {
         SequenceRunner* runner = nullptr;
-        Handle resume;            ///< the innermost suspended sequence
-        double wakeAt = 0;        ///< host time to resume at (seconds waits)
-        long long wakeFrame = -1; ///< frame to resume in (frame waits); -1 = time wait
+        Handle resume;             ///< the innermost suspended sequence
+        double wakeAt = 0;         ///< host time to resume at (seconds waits)
+        long long wakeFrame = -1;  ///< frame to resume in (frame waits); -1 = time wait
         bool done = false;
     };
 
@@ -105,7 +105,11 @@ struct NextFrameAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline SecondsAwaiter seconds(double s) { return {s}; }
-inline NextFrameAwaiter nextFrame() { return {}; }
+inline SecondsAwaiter seconds(double s) {
+    return {s};
+}
+inline NextFrameAwaiter nextFrame() {
+    return {};
+}
 
 }  // namespace bellacove::engine

@@ -9,7 +9,7 @@
 namespace bellacove::platform {
 
 class Browser {
-  public:
+public:
     /// Starts argv[0] (looked up in PATH) with argv; true when it was started.
     using Launcher = std::function<bool(const std::vector<std::string>& argv)>;
 

@@ -21,7 +21,7 @@ U_NAMESPACE_END
 namespace bellacove::platform {
 
 class Culture {
-  public:
+public:
     /// The formatting locale of the environment: LC_ALL, LC_NUMERIC, LC_TIME, LANG, first
     /// one set; without codeset and modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C",
     /// "POSIX" or nothing gives "en_US".
@@ -57,7 +57,7 @@ class Culture {
     /// Six upper-case hex digits, no "#": the form saved tints use.
     static std::string toHex6(Rgba color);
 
-  private:
+private:
     size_t matchSign(std::string_view text, bool& negative) const;
     size_t matchGroup(std::string_view text) const;
 

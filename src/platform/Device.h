@@ -14,7 +14,7 @@ struct DeviceFacts {
 };
 
 class Device {
-  public:
+public:
     /// "ko_KR.UTF-8" gives "Korean", "zh_TW" "ChineseTraditional", "pt_BR" "Portuguese";
     /// POSIX and BCP 47 spellings both; "C", "POSIX", empty or unlisted gives "Unknown".
     static std::string languageFromLocale(std::string_view posixLocale);

@@ -10,7 +10,7 @@
 namespace bellacove::platform {
 
 class MainThreadDispatcher {
-  public:
+public:
     using Task = std::function<void()>;
 
     /// Any thread.
@@ -23,7 +23,7 @@ class MainThreadDispatcher {
 
     size_t pending() const;
 
-  private:
+private:
     mutable std::mutex mutex_;
     std::vector<Task> queue_;
 };

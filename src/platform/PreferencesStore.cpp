@@ -128,7 +128,7 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 /// Owns a second connection and checkpoints the WAL with it whenever woken.
 class WalCheckpointer {
-  public:
+public:
     explicit WalCheckpointer(sqlite3* ownConnection)
         : db_(ownConnection), thread_([this] { run(); }) {}
 
@@ -153,7 +153,7 @@ class WalCheckpointer {
         cv_.notify_one();
     }
 
-  private:
+private:
     void run() {
         // A connection that has read nothing does not know the file is in WAL mode, and its
         // checkpoints silently do nothing.

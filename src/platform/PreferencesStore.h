@@ -17,7 +17,7 @@
 namespace bellacove::platform {
 
 class PreferencesStore {
-  public:
+public:
     enum class Kind { Int = 0, Float = 1, Text = 2 };
     using Value = std::variant<int32_t, float, std::string>;
 
@@ -63,7 +63,7 @@ class PreferencesStore {
     /// SQLite's full integrity check of the database in use.
     bool integrityOk() const;
 
-  private:
+private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

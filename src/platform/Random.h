@@ -8,7 +8,7 @@
 namespace bellacove::platform {
 
 class Random {
-  public:
+public:
     explicit Random(uint64_t seed) { reseed(seed); }
 
     void reseed(uint64_t seed);
@@ -21,7 +21,7 @@ class Random {
     /// The next raw 64 bits.
     uint64_t next();
 
-  private:
+private:
     std::array<uint64_t, 4> state_{};
 };
 

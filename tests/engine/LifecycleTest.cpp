@@ -93,9 +93,10 @@ TEST_F(LifecycleTest, ShowingAParentEnablesActiveChildrenOnly) {
     EXPECT_EQ(calls, (std::vector<std::string>{"off.enable", "deep.enable"}));
     calls.clear();
     panel->setActive(false);
-    EXPECT_EQ(calls, (std::vector<std::string>{"panel.disable", "on.disable", "off.disable", "deep.disable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"panel.disable", "on.disable", "off.disable",
+                                               "deep.disable"}));
     calls.clear();
-    panel->setActive(false);  // no change, no calls
+    panel->setActive(false);                         // no change, no calls
     host.find("Canvas/Panel/On")->setActive(false);  // parent hidden: still inactive in tree
     EXPECT_TRUE(calls.empty());
 }
@@ -211,7 +212,9 @@ TEST_F(LifecycleTest, DataErrorEndsTheOperationAndTheGameGoesOn) {
 
 TEST_F(LifecycleTest, OtherErrorsAreNotSwallowed) {
     host.registerScene("S", [](Scene& s) {
-        s.world().child("Bad").add<Probe>("bad").onCreateHook = [] { throw std::logic_error("bug"); };
+        s.world().child("Bad").add<Probe>("bad").onCreateHook = [] {
+            throw std::logic_error("bug");
+        };
     });
     EXPECT_THROW(host.boot("S"), std::logic_error);
 }

@@ -45,7 +45,8 @@ struct SequenceTest : ::testing::Test {
     Host host{resources, audio};
     Script* script = nullptr;
     void SetUp() override {
-        host.registerScene("S", [this](Scene& s) { script = &s.world().child("Script").add<Script>(); });
+        host.registerScene("S",
+                           [this](Scene& s) { script = &s.world().child("Script").add<Script>(); });
         host.registerScene("T", [](Scene&) {});
         host.boot("S");
     }

@@ -15,7 +15,7 @@ namespace bellacove::platform {
 namespace {
 
 class BrowserTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Browser::setLauncher([this](const std::vector<std::string>& argv) {
             launched.push_back(argv);

@@ -26,7 +26,7 @@ using test::TempDir;
 using test::writeBytes;
 
 class PreferencesStoreTest : public ::testing::Test {
-  protected:
+protected:
     PreferencesStore open() {
         return PreferencesStore(file, [this](std::string_view m) { messages.emplace_back(m); });
     }

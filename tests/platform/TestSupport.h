@@ -17,7 +17,7 @@
 namespace bellacove::platform::test {
 
 class TempDir {
-  public:
+public:
     TempDir() {
         std::random_device entropy;
         const auto base = std::filesystem::temp_directory_path();
@@ -44,7 +44,7 @@ class TempDir {
 
     const std::filesystem::path& path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -60,7 +60,7 @@ inline void writeBytes(const std::filesystem::path& file, const std::string& byt
 
 /// Sets (or, with nullopt, unsets) variables for the life of the object.
 class ScopedEnv {
-  public:
+public:
     ScopedEnv(std::initializer_list<std::pair<const char*, std::optional<std::string>>> values) {
         for (const auto& [name, value] : values) {
             const char* old = std::getenv(name);
@@ -74,7 +74,7 @@ class ScopedEnv {
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
-  private:
+private:
     static void set(const std::string& name, const std::optional<std::string>& value) {
         if (value) {
             ::setenv(name.c_str(), value->c_str(), 1);

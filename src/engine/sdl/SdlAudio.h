@@ -1,0 +1,46 @@
+#pragma once
+// engine::AudioBackend over SDL2_mixer. Without an audio device (no sound card, as on CI)
+// it stays silent but keeps the same music state, so the game behaves the same.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/AudioBackend.h"
+#include "engine/Resources.h"
+
+typedef struct _Mix_Music Mix_Music;
+struct Mix_Chunk;
+
+namespace bellacove::engine::sdl {
+
+class SdlAudio final : public engine::AudioBackend {
+public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 16;  ///< effects that may overlap
+
+    explicit SdlAudio(engine::Resources& resources);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void playEffect(const std::string& path) override;
+    /// Loops the track; the track already playing is not restarted.
+    void playMusic(const std::string& path) override;
+    void stopMusic() override;
+    /// A track was asked for and not stopped, whether or not it could be heard.
+    bool musicPlaying() const override { return !music_.empty(); }
+
+    bool deviceOpen() const { return open_; }
+    const std::string& music() const { return music_; }
+
+private:
+    Mix_Chunk* effect(const std::string& path);
+
+    engine::Resources& resources_;
+    bool open_ = false;
+    std::unordered_map<std::string, Mix_Chunk*> effects_;  ///< null: missing or unreadable
+    Mix_Music* track_ = nullptr;
+    std::string music_;
+};
+
+}  // namespace bellacove::engine::sdl

@@ -1,0 +1,125 @@
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+
+namespace bellacove::engine::sdl {
+namespace {
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, bool present,
+                         std::shared_ptr<FontSet> fonts)
+    : renderer_(renderer),
+      present_(present),
+      fonts_(fonts ? std::move(fonts) : std::make_shared<FontSet>()),
+      sprites_(renderer, resources),
+      text_(renderer, fonts_) {}
+
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::render(const engine::DrawList& frame) {
+    draw(frame);
+    sprites_.endFrame();
+    if (present_) {
+        SDL_RenderPresent(renderer_);
+        shown_ = frame;
+    } else {
+        SDL_RenderFlush(renderer_);
+    }
+}
+
+void SdlRenderer::draw(const engine::DrawList& frame) {
+    int outW = 0;
+    int outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (frame.width > 0 && frame.height > 0 && (frame.width != outW || frame.height != outH))
+        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.width,
+                           static_cast<float>(outH) / frame.height);
+    else
+        SDL_RenderSetScale(renderer_, 1, 1);
+    float viewW = frame.width > 0 ? frame.width : outW;
+    float viewH = frame.height > 0 ? frame.height : outH;
+
+    const engine::Color& bg = frame.background;
+    SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
+    SDL_RenderClear(renderer_);
+    for (const auto& command : frame.commands) {
+        if (auto* s = std::get_if<engine::DrawSprite>(&command))
+            drawSprite(*s, viewW, viewH);
+        else if (auto* t = std::get_if<engine::DrawText>(&command))
+            drawText(*t, viewW, viewH);
+        else if (auto* f = std::get_if<engine::DrawFill>(&command))
+            drawFill(*f);
+    }
+}
+
+void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float viewH) {
+    const engine::RectF& r = s.rect;
+    if (!(s.tint.a > 0) || !(r.w > 0) || !(r.h > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
+        !std::isfinite(r.w) || !std::isfinite(r.h))
+        return;
+    // Off screen (allowing for any rotation): not even loaded.
+    float reach = std::hypot(r.w, r.h) / 2;
+    engine::Vec2 c = r.center();
+    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > viewW || c.y - reach > viewH) return;
+    SDL_Texture* texture = sprites_.get(s.path, r.w, r.h);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, toByte(s.tint.r), toByte(s.tint.g), toByte(s.tint.b));
+    SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
+    SDL_FRect dst{r.x, r.y, r.w, r.h};
+    if (s.rotation == 0 || !std::isfinite(s.rotation))
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+void SdlRenderer::drawText(const engine::DrawText& t, float viewW, float viewH) {
+    // Text off screen (a scrolled list) is not even laid out.
+    const engine::RectF& r = t.rect;
+    if (r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0) text_.draw(t);
+}
+
+void SdlRenderer::drawFill(const engine::DrawFill& f) {
+    if (!(f.color.a > 0) || !(f.rect.w > 0) || !(f.rect.h > 0) || !std::isfinite(f.rect.x) ||
+        !std::isfinite(f.rect.y) || !std::isfinite(f.rect.w) || !std::isfinite(f.rect.h))
+        return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, toByte(f.color.r), toByte(f.color.g), toByte(f.color.b),
+                           toByte(f.color.a));
+    SDL_FRect rect{f.rect.x, f.rect.y, f.rect.w, f.rect.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+bool SdlRenderer::savePng(const std::string& file) {
+    // A presented back buffer is undefined, so the last frame is drawn again to be read.
+    if (present_) {
+        if (!shown_) {
+            logWarning("cannot save \"" + file + "\": no frame has been drawn");
+            return false;
+        }
+        draw(*shown_);
+    }
+    SDL_RenderSetScale(renderer_, 1, 1);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels,
+                                           shot->pitch) == 0;
+    ok = ok && IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) logWarning("cannot save \"" + file + "\": " + std::string(SDL_GetError()));
+    if (shot) SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace bellacove::engine::sdl

@@ -1,0 +1,50 @@
+#pragma once
+// engine::Renderer over an SDL_Renderer (a window's, or the software one of the headless
+// renderer): clears with the frame's background and draws its commands in order. The SDL
+// renderer is not owned and must outlive this object.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/SpriteCache.h"
+#include "engine/sdl/TextDrawer.h"
+
+struct SDL_Renderer;
+
+namespace bellacove::engine::sdl {
+
+class SdlRenderer final : public engine::Renderer {
+public:
+    /// present: show each frame (a window); otherwise frames stay in the target for reading.
+    /// fonts: shared between renderers; null opens the system's fallback chain.
+    SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, bool present,
+                std::shared_ptr<FontSet> fonts = nullptr);
+    ~SdlRenderer() override;
+
+    /// A frame whose size differs from the output (a resize in flight) is scaled to fill it.
+    void render(const engine::DrawList& frame) override;
+    bool savePng(const std::string& file) override;
+
+    SpriteCache& sprites() { return sprites_; }
+    TextDrawer& text() { return text_; }
+    const std::shared_ptr<FontSet>& fonts() const { return fonts_; }
+
+private:
+    void draw(const engine::DrawList& frame);
+    void drawSprite(const engine::DrawSprite& s, float viewW, float viewH);
+    void drawText(const engine::DrawText& t, float viewW, float viewH);
+    void drawFill(const engine::DrawFill& f);
+
+    SDL_Renderer* renderer_;
+    bool present_;
+    std::shared_ptr<FontSet> fonts_;
+    SpriteCache sprites_;
+    TextDrawer text_;
+    std::optional<engine::DrawList> shown_;  ///< redrawn by savePng once presented
+};
+
+}  // namespace bellacove::engine::sdl

@@ -1,0 +1,229 @@
+#include "engine/sdl/TextDrawer.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#include "engine/sdl/TextLayout.h"
+
+namespace bellacove::engine::sdl {
+namespace {
+
+uint8_t toByte(float v) {
+    return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
+}
+
+SDL_Color toSdl(engine::Color c) {
+    return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)};
+}
+
+void appendInt(std::string& key, int64_t v) {
+    key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void appendColor(std::string& key, engine::Color c) {
+    SDL_Color s = toSdl(c);
+    key.append(reinterpret_cast<const char*>(&s), sizeof s);
+}
+
+std::string cacheKey(const engine::DrawText& t, int width, int height) {
+    std::string key;
+    appendInt(key, width);
+    appendInt(key, height);
+    appendInt(key, std::isfinite(t.fontPx) ? std::lround(t.fontPx * 100) : 0);
+    appendInt(key, static_cast<int>(t.align) | t.wrap << 8 | t.shrinkToFit << 9 | t.bold << 10);
+    appendColor(key, t.outline);
+    for (const auto& run : t.runs) {
+        appendColor(key, run.color);
+        appendInt(key, static_cast<int64_t>(run.text.size()));
+        key += run.text;
+    }
+    return key;
+}
+
+// Straight-alpha "over" for ARGB8888 surfaces; SDL's own blend darkens edges drawn onto a
+// transparent surface.
+void blitOver(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
+    int x0 = std::max(0, -dx);
+    int y0 = std::max(0, -dy);
+    int x1 = std::min(src->w, dst->w - dx);
+    int y1 = std::min(src->h, dst->h - dy);
+    for (int y = y0; y < y1; ++y) {
+        auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) +
+                                                    y * src->pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) +
+                                              (y + dy) * dst->pitch) +
+                  dx;
+        for (int x = x0; x < x1; ++x) {
+            uint32_t sp = s[x];
+            uint32_t sa = sp >> 24;
+            if (sa == 0) continue;
+            uint32_t dp = d[x];
+            uint32_t da = dp >> 24;
+            if (sa == 255 || da == 0) {
+                d[x] = sp;
+                continue;
+            }
+            uint32_t dw = da * (255 - sa) / 255;  // what shows of the destination
+            uint32_t oa = sa + dw;
+            uint32_t out = oa << 24;
+            for (int shift : {16, 8, 0}) {
+                uint32_t sc = (sp >> shift) & 0xFF;
+                uint32_t dc = (dp >> shift) & 0xFF;
+                out |= ((sc * sa + dc * dw) / oa) << shift;
+            }
+            d[x] = out;
+        }
+    }
+}
+
+// Renders one piece and blends it onto the composition, centred on (x, y, w, h) so an
+// outlined (larger) rendering lands around the plain one.
+void drawPiece(TTF_Font* font, const TextLayout::Piece& piece, SDL_Color color, SDL_Surface* target,
+               int x, int y, int w, int h) {
+    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), color);
+    if (!rendered) return;  // e.g. a piece with no visible ink
+    SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? rendered
+                            : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb) blitOver(argb, target, x - (argb->w - w) / 2, y - (argb->h - h) / 2);
+    if (argb != rendered) SDL_FreeSurface(argb);
+    SDL_FreeSurface(rendered);
+}
+
+}  // namespace
+
+TextDrawer::TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
+    : renderer_(renderer), fonts_(std::move(fonts)) {}
+
+TextDrawer::~TextDrawer() {
+    for (auto& [key, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+}
+
+void TextDrawer::draw(const engine::DrawText& text) {
+    if (!fonts_ || fonts_->empty() || text.runs.empty() || !(text.opacity > 0)) return;
+    const engine::RectF& r = text.rect;
+    if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h))
+        return;
+    int width = static_cast<int>(std::floor(std::min(text.rect.w, 16384.f)));
+    int height = static_cast<int>(std::floor(std::min(text.rect.h, 16384.f)));
+    if (width <= 0 || height <= 0) return;
+
+    std::string key = cacheKey(text, width, height);
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        it = entries_.emplace(std::move(key), make(text, width, height)).first;
+        lru_.push_front(&it->first);
+        it->second.lru = lru_.begin();
+        bytes_ += it->second.bytes;
+        evict();  // keeps the newest entry, so `it` stays valid
+    } else {
+        lru_.splice(lru_.begin(), lru_, it->second.lru);
+    }
+    const Entry& e = it->second;
+    if (!e.texture) return;
+    SDL_SetTextureAlphaMod(e.texture, toByte(text.opacity));
+    SDL_FRect dst{text.rect.x + static_cast<float>(e.x), text.rect.y + static_cast<float>(e.y),
+                  static_cast<float>(e.w), static_cast<float>(e.h)};
+    SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
+}
+
+void TextDrawer::evict() {
+    // The newest entry is never dropped: it is about to be drawn.
+    while (lru_.size() > 1 && (entries_.size() > kMaxEntries || bytes_ > kMaxBytes)) {
+        auto victim = entries_.find(*lru_.back());
+        lru_.pop_back();
+        bytes_ -= victim->second.bytes;
+        if (victim->second.texture) SDL_DestroyTexture(victim->second.texture);
+        entries_.erase(victim);
+    }
+}
+
+TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int height) {
+    Entry entry;
+    bool outlined = text.outline.a > 0;
+    int inset =
+        outlined ? std::max(1, static_cast<int>(std::lround(text.fontPx * kOutlineRatio))) : 0;
+    TextLayout::Box box{width - 2 * inset, height - 2 * inset};
+    if (box.width <= 0 || box.height <= 0) return entry;
+    TextLayout layout = TextLayout::make(*fonts_, text.runs, text.fontPx, text.bold, text.wrap,
+                                         text.shrinkToFit, box);
+    if (!layout.fonts() || layout.lines().empty()) return entry;
+    FontSet::Sized& fonts = *layout.fonts();
+    int outline =
+        outlined ? std::min(inset,
+                            std::max(1, static_cast<int>(std::lround(layout.px() * kOutlineRatio))))
+                 : 0;
+
+    // Where each line starts inside the rectangle, and the part of it that has ink.
+    int h = static_cast<int>(text.align) % 3;
+    int v = static_cast<int>(text.align) / 3;
+    int top = v == 0   ? inset
+              : v == 1 ? (height - layout.height()) / 2
+                       : height - inset - layout.height();
+    auto lineX = [&](const TextLayout::Line& l) {
+        return h == 0 ? inset : h == 1 ? (width - l.width) / 2 : width - inset - l.width;
+    };
+    int left = width;
+    int right = 0;
+    for (const auto& l : layout.lines()) {
+        left = std::min(left, lineX(l) - outline);
+        right = std::max(right, lineX(l) + l.width + outline);
+    }
+    SDL_Rect ink{std::max(0, left), std::max(0, top - outline), 0, 0};
+    ink.w = std::min(width, right) - ink.x;
+    ink.h = std::min(height, top + layout.height() + outline) - ink.y;
+    if (ink.w <= 0 || ink.h <= 0) return entry;
+
+    SDL_Surface* canvas =
+        SDL_CreateRGBSurfaceWithFormat(0, ink.w, ink.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!canvas) return entry;
+
+    // Outlines first, all of them, so no outline covers a neighbouring glyph's fill. Metrics
+    // are read before, since an outline changes them.
+    std::map<size_t, std::pair<int, int>> metrics;  // face -> ascent, height
+    for (const auto& l : layout.lines())
+        for (const auto& p : l.pieces)
+            if (TTF_Font* font = fonts.font(p.face))
+                metrics.emplace(p.face, std::pair{TTF_FontAscent(font), TTF_FontHeight(font)});
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+        for (const auto& [f, m] : metrics)
+            TTF_SetFontOutline(fonts.font(f), pass == 0 ? outline : 0);
+        int y = top;
+        for (const auto& l : layout.lines()) {
+            int x = lineX(l);
+            bool lineVisible = y + l.height > ink.y - outline && y < ink.y + ink.h + outline;
+            for (const auto& p : l.pieces) {
+                int px = x + p.x;
+                if (!lineVisible || px + p.width + outline <= ink.x ||
+                    px - outline >= ink.x + ink.w)
+                    continue;
+                auto m = metrics.find(p.face);
+                if (m == metrics.end()) continue;
+                auto [ascent, glyphHeight] = m->second;
+                SDL_Color color = pass == 0 ? toSdl(text.outline) : toSdl(text.runs[p.run].color);
+                drawPiece(fonts.font(p.face), p, color, canvas, px - ink.x,
+                          y + l.ascent - ascent - ink.y, p.width, glyphHeight);
+            }
+            y += l.height;
+        }
+    }
+
+    entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    SDL_FreeSurface(canvas);
+    if (!entry.texture) return entry;
+    SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.x = ink.x;
+    entry.y = ink.y;
+    entry.w = ink.w;
+    entry.h = ink.h;
+    entry.bytes = static_cast<size_t>(ink.w) * ink.h * 4;
+    return entry;
+}
+
+}  // namespace bellacove::engine::sdl

@@ -1,0 +1,61 @@
+#pragma once
+// Draws DrawText commands into an SDL_Renderer. A text is laid out (TextLayout), composed
+// once into one texture clipped to its rectangle, and the texture is kept by everything that
+// shapes it, so a static screen only copies textures. Opacity and position are not part of
+// the key: a fading or moving text is not composed again.
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/FontSet.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace bellacove::engine::sdl {
+
+class TextLayout;
+
+class TextDrawer {
+public:
+    static constexpr size_t kMaxEntries = 256;
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    static constexpr float kOutlineRatio = 0.06f;  ///< outline width per font pixel
+
+    TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
+    ~TextDrawer();
+    TextDrawer(const TextDrawer&) = delete;
+    TextDrawer& operator=(const TextDrawer&) = delete;
+
+    void draw(const engine::DrawText& text);
+
+    size_t cachedTextures() const { return entries_.size(); }
+    size_t cachedBytes() const { return bytes_; }
+
+private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  ///< null: nothing visible
+        int x = 0;                       ///< offset inside the text's rectangle
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        size_t bytes = 0;
+        std::list<const std::string*>::iterator lru;
+    };
+
+    Entry make(const engine::DrawText& text, int width, int height);
+    void evict();
+
+    SDL_Renderer* renderer_;
+    std::shared_ptr<FontSet> fonts_;
+    std::unordered_map<std::string, Entry> entries_;
+    std::list<const std::string*> lru_;  ///< keys of entries_, most recently drawn first
+    size_t bytes_ = 0;
+};
+
+}  // namespace bellacove::engine::sdl

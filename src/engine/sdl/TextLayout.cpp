@@ -1,0 +1,296 @@
+#include "engine/sdl/TextLayout.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <unordered_map>
+
+namespace bellacove::engine::sdl {
+namespace {
+
+// Short pieces keep each rendered surface small, even for a 10,000-character word.
+constexpr size_t kMaxPieceCodePoints = 32;
+
+struct Glyph {
+    enum Kind : uint8_t { Char, Space, Newline };
+    char32_t cp;
+    size_t face;
+    size_t run;
+    Kind kind;
+    bool breakBefore;
+};
+
+char32_t nextCodePoint(std::string_view s, size_t& i) {
+    auto byte = [&](size_t at) { return static_cast<unsigned char>(s[at]); };
+    unsigned char c = byte(i);
+    int extra = c < 0x80             ? 0
+                : (c & 0xE0) == 0xC0 ? 1
+                : (c & 0xF0) == 0xE0 ? 2
+                : (c & 0xF8) == 0xF0 ? 3
+                                     : -1;
+    if (extra < 0 || i + extra >= s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80) {
+            i += k;
+            return 0xFFFD;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    i += extra + 1;
+    static constexpr char32_t kMinForLength[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMinForLength[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+bool isCjk(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
+           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+// Closing marks stay with the character before them, opening marks with the one after.
+bool noBreakBefore(char32_t c) {
+    static constexpr std::u32string_view kClosing =
+        U"、。，．・：；？！ー）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ～…,.!?:;)]"
+        U"}%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
+bool noBreakAfter(char32_t c) {
+    static constexpr std::u32string_view kOpening = U"（「『【〔〈《([{";
+    return kOpening.find(c) != std::u32string_view::npos;
+}
+
+bool isSpace(char32_t c) {
+    return c == ' ' || c == '\t' || (c >= 0x2000 && c <= 0x200A) || c == 0x205F;
+}
+
+// Controls and invisible format characters: no face draws them usefully.
+bool isDropped(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x200B && c <= 0x200F) ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF ||
+           (c >= 0xFE00 && c <= 0xFE0F) || (c >= 0xFFF0 && c <= 0xFFFC) ||
+           (c >= 0xE0000 && c <= 0xE0FFF);
+}
+
+std::vector<Glyph> decode(FontSet& fonts, FontSet::Sized& probe,
+                          const std::vector<engine::TextRun>& runs) {
+    std::vector<Glyph> glyphs;
+    int spaceFace = fonts.faceFor(' ', probe);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        std::string_view text = runs[r].text;
+        glyphs.reserve(glyphs.size() + text.size());
+        for (size_t i = 0; i < text.size();) {
+            char32_t cp = nextCodePoint(text, i);
+            if (cp == '\n' || cp == 0x2028 || cp == 0x2029) {
+                glyphs.push_back({cp, 0, r, Glyph::Newline, false});
+                continue;
+            }
+            if (isSpace(cp)) {
+                if (spaceFace >= 0)
+                    glyphs.push_back({' ', size_t(spaceFace), r, Glyph::Space, false});
+                continue;
+            }
+            if (isDropped(cp)) continue;
+            int face = fonts.faceFor(cp, probe);
+            if (face < 0) continue;
+            bool breakBefore = false;
+            if (!glyphs.empty() && glyphs.back().kind == Glyph::Char) {
+                char32_t prev = glyphs.back().cp;
+                breakBefore =
+                    (isCjk(cp) || isCjk(prev)) && !noBreakBefore(cp) && !noBreakAfter(prev);
+            }
+            glyphs.push_back({cp, size_t(face), r, Glyph::Char, breakBefore});
+        }
+    }
+    return glyphs;
+}
+
+// Lays the glyphs out at one size. Words are measured piece by piece, and the pieces are
+// later drawn one by one at exactly these positions, so measuring and drawing agree.
+class LineBreaker {
+public:
+    LineBreaker(FontSet::Sized& fonts, int maxWidth) : fonts_(fonts), maxWidth_(maxWidth) {}
+
+    std::vector<TextLayout::Line> run(const std::vector<Glyph>& glyphs) {
+        for (size_t i = 0; i < glyphs.size();) {
+            const Glyph& g = glyphs[i];
+            if (g.kind == Glyph::Newline) {
+                finishLine();
+                ++i;
+                continue;
+            }
+            if (g.kind == Glyph::Space) {
+                pending_ += width(g.face, " ");
+                ++i;
+                continue;
+            }
+            size_t end = i + 1;
+            while (end < glyphs.size() && glyphs[end].kind == Glyph::Char &&
+                   !glyphs[end].breakBefore)
+                ++end;
+            placeWord(glyphs, i, end);
+            i = end;
+        }
+        finishLine();
+        return std::move(lines_);
+    }
+
+private:
+    int width(size_t face, const std::string& utf8) {
+        std::string key = std::to_string(face) + ':' + utf8;
+        if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+        int w = 0;
+        if (TTF_Font* f = fonts_.font(face)) TTF_SizeUTF8(f, utf8.c_str(), &w, nullptr);
+        widths_.emplace(std::move(key), w);
+        return w;
+    }
+
+    // Pieces of one word, x from the word's start.
+    std::vector<TextLayout::Piece> pieces(const std::vector<Glyph>& glyphs, size_t begin,
+                                          size_t end, size_t maxCodePoints) {
+        std::vector<TextLayout::Piece> out;
+        int x = 0;
+        for (size_t i = begin; i < end;) {
+            std::string utf8;
+            size_t j = i;
+            while (j < end && j - i < maxCodePoints && glyphs[j].face == glyphs[i].face &&
+                   glyphs[j].run == glyphs[i].run)
+                appendUtf8(utf8, glyphs[j++].cp);
+            int w = width(glyphs[i].face, utf8);
+            out.push_back({glyphs[i].face, glyphs[i].run, std::move(utf8), x, w});
+            x += w;
+            i = j;
+        }
+        return out;
+    }
+
+    static int totalWidth(const std::vector<TextLayout::Piece>& ps) {
+        return ps.empty() ? 0 : ps.back().x + ps.back().width;
+    }
+
+    void placeWord(const std::vector<Glyph>& glyphs, size_t begin, size_t end) {
+        auto word = pieces(glyphs, begin, end, kMaxPieceCodePoints);
+        int w = totalWidth(word);
+        bool wrap = maxWidth_ > 0;
+        if (wrap && !line_.pieces.empty() && line_.width + pending_ + w > maxWidth_) {
+            finishLine();
+            pending_ = 0;  // the spaces at a soft break are not shown
+        }
+        if (wrap && line_.pieces.empty() && pending_ + w > maxWidth_) pending_ = 0;
+        if (wrap && w > maxWidth_ && end - begin > 1) {
+            // Too wide for any line: break between its characters.
+            for (auto& piece : pieces(glyphs, begin, end, 1)) {
+                if (!line_.pieces.empty() && line_.width + piece.width > maxWidth_) finishLine();
+                piece.x = 0;
+                append({std::move(piece)});
+            }
+            return;
+        }
+        append(std::move(word));
+    }
+
+    void append(std::vector<TextLayout::Piece> word) {
+        int x0 = line_.width + pending_;
+        pending_ = 0;
+        for (auto& p : word) {
+            p.x += x0;
+            line_.pieces.push_back(std::move(p));
+        }
+        line_.width = totalWidth(line_.pieces);
+    }
+
+    void finishLine() {
+        int ascent = 0;
+        int descent = 0;
+        auto measure = [&](size_t face) {
+            if (TTF_Font* f = fonts_.font(face)) {
+                ascent = std::max(ascent, TTF_FontAscent(f));
+                descent = std::min(descent, TTF_FontDescent(f));
+            }
+        };
+        if (line_.pieces.empty()) measure(0);
+        for (const auto& p : line_.pieces) measure(p.face);
+        line_.ascent = ascent;
+        line_.height = ascent - descent;
+        lines_.push_back(std::move(line_));
+        line_ = {};
+        pending_ = 0;
+    }
+
+    FontSet::Sized& fonts_;
+    int maxWidth_;
+    std::unordered_map<std::string, int> widths_;
+    std::vector<TextLayout::Line> lines_;
+    TextLayout::Line line_;
+    int pending_ = 0;  ///< width of the spaces since the last word
+};
+
+}  // namespace
+
+TextLayout TextLayout::make(FontSet& fonts, const std::vector<engine::TextRun>& runs, float fontPx,
+                            bool bold, bool wrap, bool shrinkToFit, Box box) {
+    if (fonts.empty()) return {};
+    float rounded = std::isfinite(fontPx) ? std::round(fontPx) : 1.f;
+    int top = static_cast<int>(std::clamp(rounded, 1.f, static_cast<float>(FontSet::kMaxPx)));
+    std::vector<Glyph> glyphs = decode(fonts, *fonts.sized(top, bold), runs);
+
+    auto at = [&](int px) {
+        TextLayout layout;
+        layout.px_ = px;
+        layout.fonts_ = fonts.sized(px, bold);
+        layout.lines_ = LineBreaker(*layout.fonts_, wrap ? std::max(box.width, 1) : 0).run(glyphs);
+        for (const Line& l : layout.lines_) {
+            layout.width_ = std::max(layout.width_, l.width);
+            layout.height_ += l.height;
+        }
+        layout.fits_ = layout.width_ <= box.width && layout.height_ <= box.height;
+        return layout;
+    };
+
+    TextLayout best = at(top);
+    if (!shrinkToFit || best.fits_ || top <= kMinPx) return best;
+    // Fitting is monotonic in size for all practical purposes, so halve the range each try.
+    int lo = kMinPx;
+    int hi = top - 1;
+    best = at(lo);
+    if (!best.fits_) return best;
+    while (lo < hi) {
+        int mid = (lo + hi + 1) / 2;
+        TextLayout candidate = at(mid);
+        if (candidate.fits_) {
+            lo = mid;
+            best = std::move(candidate);
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
+
+}  // namespace bellacove::engine::sdl

@@ -1,0 +1,60 @@
+#pragma once
+// Lays rich text out in lines of pieces, each piece one face and one colour, measured with
+// SDL_ttf. Lines break at spaces, between any two CJK characters and at "\n"; a word wider
+// than the line breaks between its characters. Control characters and code points that no
+// face of the chain has are dropped, so any string lays out.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/RichText.h"
+#include "engine/sdl/FontSet.h"
+
+namespace bellacove::engine::sdl {
+
+class TextLayout {
+public:
+    struct Piece {
+        size_t face;
+        size_t run;        ///< index of the run whose colour it takes
+        std::string utf8;  ///< never empty, only glyphs the face has
+        int x;             ///< from the start of the line
+        int width;
+    };
+    struct Line {
+        std::vector<Piece> pieces;
+        int width = 0;
+        int ascent = 0;  ///< baseline below the line's top
+        int height = 0;
+    };
+    struct Box {
+        int width = 0;  ///< 0 with wrap off: lines only break at "\n"
+        int height = 0;
+    };
+
+    static constexpr int kMinPx = 6;  ///< shrink-to-fit stops here, and the rest is clipped
+
+    /// Lays out at fontPx, or with shrinkToFit at the largest size from kMinPx to fontPx
+    /// whose lines fit the box.
+    static TextLayout make(FontSet& fonts, const std::vector<engine::TextRun>& runs, float fontPx,
+                           bool bold, bool wrap, bool shrinkToFit, Box box);
+
+    const std::vector<Line>& lines() const { return lines_; }
+    int width() const { return width_; }    ///< the widest line
+    int height() const { return height_; }  ///< all lines
+    int px() const { return px_; }
+    bool fits() const { return fits_; }
+    /// The fonts the pieces are measured in; null when the set has no font.
+    const std::shared_ptr<FontSet::Sized>& fonts() const { return fonts_; }
+
+private:
+    std::vector<Line> lines_;
+    int width_ = 0;
+    int height_ = 0;
+    int px_ = 0;
+    bool fits_ = true;
+    std::shared_ptr<FontSet::Sized> fonts_;
+};
+
+}  // namespace bellacove::engine::sdl

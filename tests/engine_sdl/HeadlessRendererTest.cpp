@@ -1,0 +1,144 @@
+// Sprites, fills and screenshots through the software renderer, with no display.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "SdlTestSupport.h"
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+#include "engine/sdl/HeadlessRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+
+namespace bellacove::engine::sdl {
+namespace {
+
+using test::countPixels;
+using test::near;
+using test::pixel;
+using test::Rgba;
+
+const std::string kRedSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ff0000"/></svg>)";
+const std::string kWhiteSquare =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#ffffff"/></svg>)";
+const std::string kWhiteDisc =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"><circle cx="5" cy="5" r="5" fill="#ffffff"/></svg>)";
+
+class HeadlessRendererTest : public ::testing::Test {
+protected:
+    HeadlessRendererTest() {
+        content.write("UI/Red.svg", kRedSquare);
+        content.write("UI/White.svg", kWhiteSquare);
+        content.write("UI/Disc.svg", kWhiteDisc);
+        content.write("UI/Broken.png", "this is not a picture");
+    }
+    static DrawList frame(int w, int h, std::vector<DrawCommand> commands) {
+        return DrawList{w, h, Color{0, 0, 1, 1}, std::move(commands)};
+    }
+
+    test::TempContent content;
+    Resources resources{content.root()};
+    HeadlessRenderer renderer{resources, 200, 100};
+};
+
+constexpr Rgba kBlue{0, 0, 255, 255};
+
+TEST_F(HeadlessRendererTest, DrawsStretchedTintedSpritesAndFillsInOrder) {
+    renderer.render(frame(200, 100,
+                          {DrawSprite{"UI/Red", {20, 10, 100, 50}, Color::white()},
+                           DrawSprite{"UI/White", {130, 10, 40, 40}, Color{1, 0.5f, 0, 1}},
+                           DrawSprite{"UI/Red", {130, 60, 40, 30}, Color{1, 1, 1, 0.5f}},
+                           DrawFill{{0, 80, 120, 20}, Color{0, 1, 0, 0.5f}}}));
+    const SDL_Surface* s = renderer.surface();
+    struct Probe {
+        int x, y;
+        Rgba want;
+    };
+    for (Probe p : std::initializer_list<Probe>{
+             {21, 11, {255, 0, 0, 255}},  // the 10x10 picture fills all of 100x50
+             {118, 58, {255, 0, 0, 255}},
+             {70, 35, {255, 0, 0, 255}},
+             {19, 30, kBlue},  // just outside it
+             {70, 61, kBlue},
+             {150, 30, {255, 128, 0, 255}},  // white tinted orange
+             {150, 70, {128, 0, 128, 255}},  // half-transparent red over blue
+             {60, 90, {0, 128, 128, 255}},   // half-transparent green fill over blue
+         })
+        EXPECT_TRUE(near(pixel(s, p.x, p.y), p.want)) << "at " << p.x << "," << p.y;
+}
+
+TEST_F(HeadlessRendererTest, RotatesAboutTheCentre) {
+    renderer.render(frame(200, 100, {DrawSprite{"UI/Red", {50, 40, 100, 20}, Color::white(), 90}}));
+    const SDL_Surface* s = renderer.surface();
+    EXPECT_TRUE(near(pixel(s, 100, 50), {255, 0, 0, 255}));  // the centre stays
+    EXPECT_TRUE(near(pixel(s, 100, 12), {255, 0, 0, 255}));  // now upright: 20 wide, 100 tall
+    EXPECT_TRUE(near(pixel(s, 60, 50), kBlue));              // the ends have left
+}
+
+// A picture rasterised once and stretched would blur its edge; rasterised at each drawn size,
+// every pixel away from the circle's rim is fully in or fully out.
+TEST_F(HeadlessRendererTest, RasterisesSvgAtEachDrawnSize) {
+    renderer.render(frame(300, 300,
+                          {DrawSprite{"UI/Disc", {0, 0, 32, 32}, Color::white()},
+                           DrawSprite{"UI/Disc", {40, 40, 256, 256}, Color::white()}}));
+    const SDL_Surface* s = renderer.surface();
+    for (SDL_Rect r : {SDL_Rect{0, 0, 32, 32}, SDL_Rect{40, 40, 256, 256}}) {
+        float radius = r.w / 2.f;
+        int wrong = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x) {
+                float d = std::hypot(x + 0.5f - (r.x + radius), y + 0.5f - (r.y + radius));
+                Rgba p = pixel(s, x, y);
+                if (d < radius - 1.5f && !near(p, {255, 255, 255, 255}, 8)) ++wrong;
+                if (d > radius + 1.5f && !near(p, kBlue, 8)) ++wrong;
+            }
+        EXPECT_EQ(wrong, 0) << "disc drawn at " << r.w << " px";
+    }
+}
+
+TEST_F(HeadlessRendererTest, UnusableSpriteDrawsNothingAndIsLoggedOnce) {
+    for (const char* path : {"UI/Nowhere", "UI/Broken"}) {
+        test::LogCatcher log;
+        for (int i = 0; i < 3; ++i)
+            renderer.render(frame(200, 100, {DrawSprite{path, {0, 0, 200, 100}, Color::white()}}));
+        EXPECT_EQ(log.count(path), 1) << path;
+        EXPECT_EQ(countPixels(renderer.surface(), {0, 0, 200, 100}, true,
+                              [](Rgba p) { return !near(p, kBlue, 0); }),
+                  0)
+            << path;
+    }
+}
+
+TEST_F(HeadlessRendererTest, ReleasesSpritesNoLongerDrawn) {
+    renderer.render(frame(200, 100, {DrawSprite{"UI/Red", {0, 0, 50, 50}, Color::white()}}));
+    SpriteCache& cache = renderer.sdlRenderer().sprites();
+    EXPECT_EQ(cache.textures(), 1u);
+    for (long long i = 0; i < SpriteCache::kIdleFrames; ++i) renderer.render(frame(200, 100, {}));
+    EXPECT_EQ(cache.textures(), 0u);
+    EXPECT_EQ(cache.bytes(), 0u);
+}
+
+// The frame's size is the picture's size, and both ways of saving give the same picture.
+TEST_F(HeadlessRendererTest, SavesTheExactFrameAsPng) {
+    renderer.render(frame(64, 48, {DrawFill{{0, 0, 32, 48}, Color{1, 0, 0, 1}}}));
+    ASSERT_EQ(renderer.width(), 64);
+    ASSERT_EQ(renderer.height(), 48);
+    for (bool direct : {true, false}) {
+        auto file = (content.root() / (direct ? "direct.png" : "read-back.png")).string();
+        ASSERT_TRUE(direct ? renderer.savePng(file) : renderer.sdlRenderer().savePng(file));
+        SDL_Surface* loaded = IMG_Load(file.c_str());
+        ASSERT_NE(loaded, nullptr) << IMG_GetError();
+        EXPECT_EQ(loaded->w, 64);
+        EXPECT_EQ(loaded->h, 48);
+        EXPECT_TRUE(near(pixel(loaded, 10, 10), {255, 0, 0, 255}));
+        EXPECT_TRUE(near(pixel(loaded, 50, 40), kBlue));
+        SDL_FreeSurface(loaded);
+    }
+    EXPECT_FALSE(renderer.savePng((content.root() / "no-such-dir" / "x.png").string()));
+}
+
+}  // namespace
+}  // namespace bellacove::engine::sdl

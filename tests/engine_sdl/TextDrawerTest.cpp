@@ -1,0 +1,239 @@
+// Text through the software renderer: every script of the fallback chain draws, text never
+// leaves its rectangle, and no string can break the drawer.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "SdlTestSupport.h"
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+#include "engine/RichText.h"
+#include "engine/sdl/FontSet.h"
+#include "engine/sdl/HeadlessRenderer.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextLayout.h"
+
+namespace bellacove::engine::sdl {
+namespace {
+
+using test::countPixels;
+using test::Rgba;
+
+constexpr Color kBackground{0, 0, 0, 1};
+
+bool lit(Rgba p) {
+    return p.r > 40 || p.g > 40 || p.b > 40;
+}
+bool reddish(Rgba p) {
+    return p.r > 120 && p.g < 60 && p.b < 60;
+}
+
+DrawText textCommand(std::vector<TextRun> runs, RectF rect, float px, Align align = Align::Center,
+                     bool wrap = true, bool shrink = true, Color outline = {0, 0, 0, 0}) {
+    return DrawText{std::move(runs), rect, px, align, wrap, shrink, false, outline, 1};
+}
+
+class TextDrawerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts = std::make_shared<FontSet>(); }
+    static void TearDownTestSuite() { fonts.reset(); }
+
+    void draw(std::vector<DrawCommand> commands) {
+        renderer.render(DrawList{400, 300, kBackground, std::move(commands)});
+    }
+
+    static inline std::shared_ptr<FontSet> fonts;
+    test::TempContent content;
+    Resources resources{content.root()};
+    HeadlessRenderer renderer{resources, 400, 300, fonts};
+};
+
+TEST_F(TextDrawerTest, EveryScriptDrawsInsideItsRectOnly) {
+    struct Case {
+        const char* script;
+        const char* text;
+    };
+    for (Case c : {Case{"Latin", "Bellacove boutique"}, Case{"Hangul", "안녕하세요 손님"},
+                   Case{"Kana", "ひらがな カタカナ"}, Case{"Han", "漢字中文"}}) {
+        SDL_Rect rect{60, 50, 240, 60};
+        draw({textCommand({{c.text, Color{1, 0, 0, 1}}}, RectF{60, 50, 240, 60}, 36)});
+        const SDL_Surface* s = renderer.surface();
+        EXPECT_GT(countPixels(s, rect, true, reddish), 60) << c.script;
+        EXPECT_EQ(countPixels(s, rect, false, lit), 0) << c.script;
+    }
+}
+
+// Literal tag fragments, controls, emoji, broken UTF-8 and mixed scripts, 10,000 characters.
+std::string hostileText() {
+    const std::string pieces[] = {"<color=#FF0000>red ",
+                                  "</color>",
+                                  "<color=#12>",
+                                  "<color",
+                                  "\x01\x07\t\r\n",
+                                  "\xF0\x9F\x98\x80 ",
+                                  "\xE2\x80\x8D",
+                                  "\xFF\xFE",
+                                  "한국어 ",
+                                  "にほんご",
+                                  "汉字",
+                                  "word ",
+                                  "\xCC\x81"};
+    std::string text;
+    for (size_t i = 0; text.size() < 24000; ++i) text += pieces[i * 7 % std::size(pieces)];
+    return text;
+}
+
+size_t codePoints(const std::string& s) {
+    return std::count_if(s.begin(), s.end(),
+                         [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+}
+
+TEST_F(TextDrawerTest, HostileLongTextStaysInsideItsRect) {
+    const std::string text = hostileText();
+    ASSERT_GE(codePoints(plainText(text)), 10000u);
+    auto runs = parseRichText(text, Color{1, 1, 1, 1});
+    struct Case {
+        bool wrap, shrink;
+        Align align;
+        Color outline;
+    };
+    for (Case c : {Case{true, true, Align::Center, {0, 0, 0, 0}},
+                   Case{false, false, Align::TopLeft, {0, 0, 0, 0}},
+                   Case{true, false, Align::BottomRight, {0, 0, 1, 1}},
+                   Case{false, true, Align::Left, {1, 0, 0, 1}}}) {
+        SDL_Rect rect{30, 40, 240, 160};
+        draw(
+            {textCommand(runs, RectF{30, 40, 240, 160}, 40, c.align, c.wrap, c.shrink, c.outline)});
+        const SDL_Surface* s = renderer.surface();
+        EXPECT_GT(countPixels(s, rect, true, lit), 100)
+            << "wrap " << c.wrap << " shrink " << c.shrink;
+        EXPECT_EQ(countPixels(s, rect, false, lit), 0)
+            << "wrap " << c.wrap << " shrink " << c.shrink;
+    }
+}
+
+TEST_F(TextDrawerTest, OutlineAndRunColoursShowAndOpacityFades) {
+    std::vector<TextRun> runs{{"Red ", Color{1, 0, 0, 1}}, {"Green", Color{0, 1, 0, 1}}};
+    SDL_Rect rect{20, 20, 360, 120};
+    draw({textCommand(runs, RectF{20, 20, 360, 120}, 64, Align::Center, true, true,
+                      Color{0, 0, 1, 1})});
+    const SDL_Surface* s = renderer.surface();
+    EXPECT_GT(countPixels(s, rect, true, reddish), 50);
+    EXPECT_GT(countPixels(s, rect, true, [](Rgba p) { return p.g > 200 && p.r < 60; }), 50);
+    EXPECT_GT(countPixels(s, rect, true, [](Rgba p) { return p.b > 200 && p.r < 60 && p.g < 60; }),
+              50);
+    EXPECT_EQ(countPixels(s, rect, false, lit), 0);
+
+    DrawText faded = textCommand(runs, RectF{20, 20, 360, 120}, 64);
+    faded.opacity = 0.25f;
+    draw({faded});
+    EXPECT_EQ(
+        countPixels(renderer.surface(), rect, true, [](Rgba p) { return p.r > 80 || p.g > 80; }),
+        0);
+    EXPECT_GT(countPixels(renderer.surface(), rect, true, lit), 50);
+}
+
+TEST_F(TextDrawerTest, StaticTextIsComposedOnceAndTheCacheIsCapped) {
+    TextDrawer& cache = renderer.sdlRenderer().text();
+    for (float x : {10.f, 10.5f, 30.f}) {
+        DrawText t = textCommand({{"Same words", Color::white()}}, RectF{x, 10, 200, 40}, 24);
+        t.opacity = x / 30;
+        draw({t});
+    }
+    EXPECT_EQ(cache.cachedTextures(), 1u);
+    for (size_t i = 0; i < TextDrawer::kMaxEntries + 20; ++i)
+        draw({textCommand({{std::to_string(i), Color::white()}}, RectF{10, 10, 100, 30}, 20)});
+    EXPECT_EQ(cache.cachedTextures(), TextDrawer::kMaxEntries);
+}
+
+TEST_F(TextDrawerTest, WithoutUsableFontsTextIsSkipped) {
+    test::LogCatcher log;
+    for (auto chain : {std::vector<FontSet::Face>{},
+                       std::vector<FontSet::Face>{{"/nonexistent/Font.ttf", 0, {}, 0}}}) {
+        HeadlessRenderer bare(resources, 200, 100, std::make_shared<FontSet>(chain));
+        for (int i = 0; i < 2; ++i)
+            bare.render(DrawList{
+                200,
+                100,
+                kBackground,
+                {textCommand({{"hello 안녕", Color::white()}}, RectF{0, 0, 200, 100}, 30)}});
+        EXPECT_EQ(countPixels(bare.surface(), {0, 0, 200, 100}, true, lit), 0);
+    }
+    EXPECT_EQ(log.count("/nonexistent/Font.ttf"), 1);
+}
+
+// Line breaking, seen through the text of each line (a gap between pieces is a space).
+class TextLayoutTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { fonts = std::make_shared<FontSet>(); }
+    static void TearDownTestSuite() { fonts.reset(); }
+
+    static TextLayout layout(const std::string& text, int width, bool wrap = true,
+                             int height = 10000, bool shrink = false, float px = 24) {
+        return TextLayout::make(*fonts, {{text, Color::white()}}, px, false, wrap, shrink,
+                                {width, height});
+    }
+    static int naturalWidth(const std::string& text) { return layout(text, 1, false).width(); }
+    static std::vector<std::string> lineTexts(const TextLayout& l) {
+        std::vector<std::string> out;
+        for (const auto& line : l.lines()) {
+            std::string s;
+            int end = 0;
+            for (const auto& p : line.pieces) {
+                if (p.x > end && !s.empty()) s += ' ';
+                s += p.utf8;
+                end = p.x + p.width;
+            }
+            out.push_back(s);
+        }
+        return out;
+    }
+
+    static inline std::shared_ptr<FontSet> fonts;
+};
+
+TEST_F(TextLayoutTest, BreaksLines) {
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(lineTexts(layout("one\ntwo", 1000)), (Lines{"one", "two"}));
+    EXPECT_EQ(lineTexts(layout("alpha beta gamma", naturalWidth("alpha beta"))),
+              (Lines{"alpha beta", "gamma"}));
+    EXPECT_EQ(lineTexts(layout("alpha beta gamma", 1000, false)), (Lines{"alpha beta gamma"}));
+    EXPECT_EQ(lineTexts(layout("a\x01\x7f"
+                               "b\t\xE2\x80\x8B"
+                               "c",
+                               1000)),
+              (Lines{"ab c"}));
+    // CJK breaks between characters, but a closing mark stays with the one before it.
+    EXPECT_EQ(lineTexts(layout("あいうえお。", naturalWidth("あいうえお"))),
+              (Lines{"あいうえ", "お。"}));
+    EXPECT_EQ(lineTexts(layout("한국어문장", naturalWidth("한국어"))), (Lines{"한국어", "문장"}));
+}
+
+TEST_F(TextLayoutTest, NoLineIsWiderThanTheBox) {
+    for (const std::string& text :
+         {std::string(300, 'x'), std::string("漢字かなカナ한글") + std::string(40, 'w'),
+          std::string("short words and averyveryverylongwordthatcannotfit")}) {
+        TextLayout l = layout(text, 90);
+        EXPECT_GT(l.lines().size(), 1u) << text;
+        for (const auto& line : l.lines()) EXPECT_LE(line.width, 90) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, ShrinksToTheLargestSizeThatFits) {
+    const std::string text = "Welcome to the boutique, dear guest";
+    TextLayout full = layout(text, 200, true, 40, false, 64);
+    TextLayout shrunk = layout(text, 200, true, 40, true, 64);
+    EXPECT_FALSE(full.fits());
+    EXPECT_TRUE(shrunk.fits());
+    EXPECT_LT(shrunk.px(), 64);
+    EXPECT_GE(shrunk.px(), TextLayout::kMinPx);
+    EXPECT_FALSE(layout(text, 200, true, 40, false, static_cast<float>(shrunk.px() + 1)).fits());
+    EXPECT_EQ(layout("fits", 200, true, 40, true, 20).px(), 20);  // never grows
+}
+
+}  // namespace
+}  // namespace bellacove::engine::sdl
