@@ -1,0 +1,111 @@
+// Bellacove in a window: SDL2 video, audio and input on the real clocks.
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/Host.h"
+#include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlWindow.h"
+#include "game/Game.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: bellacove [options]
+
+Starts the game in a window.
+
+Options:
+  --store PATH             preferences store file (default: $XDG_DATA_HOME/bellacove/preferences.db,
+                           else ~/.local/share/bellacove/preferences.db)
+  --content DIR            content folder (default: $BELLACOVE_CONTENT, else the one it was built with)
+  --window WxH             window size in points (default: 540x960)
+  --device-language NAME   device language as an English name, e.g. Korean (default: from LANG)
+  --culture LOCALE         number and date culture, e.g. de_DE (default: from LC_ALL/LANG)
+  --help                   this text
+)";
+
+bool parseSize(std::string_view s, int& w, int& h) {
+    return std::sscanf(std::string(s).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace bellacove;
+    game::GameOptions options;
+    int width = engine::sdl::SdlWindow::kDefaultWidth;
+    int height = engine::sdl::SdlWindow::kDefaultHeight;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "bellacove: %s needs a value\n", argv[i]);
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--store") {
+            options.storePath = value();
+        } else if (arg == "--content") {
+            options.contentDir = value();
+        } else if (arg == "--device-language") {
+            options.deviceLanguage = value();
+        } else if (arg == "--culture") {
+            options.culture = value();
+        } else if (arg == "--window") {
+            if (!parseSize(value(), width, height)) {
+                std::fprintf(stderr, "bellacove: --window takes WxH, e.g. 540x960\n");
+                return 2;
+            }
+        } else {
+            std::fprintf(stderr, "bellacove: unknown option %s (try --help)\n", argv[i]);
+            return 2;
+        }
+    }
+    if (options.contentDir.empty()) options.contentDir = game::Game::defaultContentDir();
+
+    engine::Resources resources(options.contentDir);
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    try {
+        window = std::make_unique<engine::sdl::SdlWindow>(resources, width, height);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bellacove: cannot open the game window: %s\n", e.what());
+        return 1;
+    }
+    engine::sdl::SdlAudio audio(resources);
+    engine::SystemWallClock wallClock;
+    options.screen = window->drawableSize();
+    game::Game game(options, resources, audio, wallClock);
+    game.start();
+
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kMinFrame =
+        std::chrono::microseconds(8000);  // vsync paces us; this guards without it
+    auto last = Clock::now();
+    while (window->pumpEvents(game.host()) && !game.host().quitRequested()) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        if (game.host().paused()) {
+            // In the background a phone gives us no frames; the wall clock runs on regardless.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            continue;
+        }
+        game.host().step(dt);
+        window->renderer().render(game.host().buildDrawList());
+        auto spent = Clock::now() - now;
+        if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
+    }
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "game/Game.h"
+
+#include <cstdlib>
+
+#include "engine/Log.h"
+#include "game/Scenes/SceneRegistry.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "platform/Device.h"
+
+namespace bellacove::game {
+
+std::filesystem::path Game::defaultContentDir() {
+    if (const char* env = std::getenv("BELLACOVE_CONTENT"); env && *env) return env;
+    return BELLACOVE_CONTENT_DIR;
+}
+
+Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBackend& audio,
+           engine::WallClock& clock)
+    : options_(std::move(options)), resources_(resources) {
+    if (options_.contentDir.empty()) options_.contentDir = resources.root();
+    if (options_.storePath.empty()) options_.storePath = platform::PreferencesStore::defaultPath();
+    store_ = std::make_unique<platform::PreferencesStore>(
+        options_.storePath, [](std::string_view m) { engine::logWarning(m); });
+    std::string locale =
+        options_.culture.empty() ? platform::Culture::localeFromEnvironment() : options_.culture;
+    culture_ = options_.timeZone.empty()
+                   ? std::make_unique<platform::Culture>(locale)
+                   : std::make_unique<platform::Culture>(locale, options_.timeZone);
+    random_ = std::make_unique<platform::Random>(
+        options_.seed ? *options_.seed : static_cast<uint64_t>(clock.nowMillis()));
+    dispatcher_ = std::make_unique<platform::MainThreadDispatcher>();
+    host_ = std::make_unique<engine::Host>(resources_, audio);
+    host_->setScreenSize(options_.screen);
+    host_->setFrameHook([d = dispatcher_.get()] { d->drain(); });
+
+    services_.host = host_.get();
+    services_.store = store_.get();
+    services_.culture = culture_.get();
+    services_.random = random_.get();
+    services_.dispatcher = dispatcher_.get();
+    services_.wallClock = &clock;
+    services_.deviceLanguage = options_.deviceLanguage.empty()
+                                   ? platform::Device::languageFromEnvironment()
+                                   : options_.deviceLanguage;
+    installServices(&services_);
+
+    CSVReader::setTextLoader(
+        [r = &resources_](std::string_view path) -> std::optional<std::string> {
+            auto text = r->loadText(path);
+            if (!text) return std::nullopt;
+            return *text;
+        });
+    CSVReader::setNumberFormat(culture_->decimalSeparator(), culture_->groupSeparator());
+    registerScenes(*host_);
+}
+
+Game::~Game() {
+    host_.reset();  // components may still use the services as they end
+    installServices(nullptr);
+}
+
+void Game::start() {
+    host_->boot("Title");
+}
+
+}  // namespace bellacove::game

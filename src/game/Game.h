@@ -1,0 +1,76 @@
+#pragma once
+// One running game: the host with its scenes and the platform services, wired together.
+// The window app and the QA driver both build one; they differ only in the backends and
+// the clock they hand in.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/AudioBackend.h"
+#include "engine/Host.h"
+#include "engine/Resources.h"
+#include "engine/WallClock.h"
+#include "game/Platform/Services.h"
+#include "platform/Culture.h"
+#include "platform/MainThreadDispatcher.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Random.h"
+
+namespace bellacove::game {
+
+struct GameOptions {
+    std::filesystem::path contentDir;  ///< empty: the root of the resources handed in
+    std::filesystem::path storePath;   ///< empty: the user's data folder
+    std::optional<uint64_t> seed;      ///< empty: from the wall clock
+    std::string deviceLanguage;        ///< empty: from the environment
+    std::string culture;               ///< empty: from the environment
+    std::string timeZone;              ///< empty: the process's own
+    engine::Vec2 screen{1080, 1920};
+
+    /// How the house-ad service answers loads: every load fills, every load fails, or no
+    /// ad is ever offered.
+    enum class Ads { Fill, Fail, None };
+    Ads ads = Ads::Fill;
+    /// How the consent service answers its information update.
+    enum class Consent { Ok, Error };
+    Consent consent = Consent::Ok;
+};
+
+class Game {
+public:
+    /// `resources` maps resource paths under options.contentDir; the backends share it.
+    Game(GameOptions options, engine::Resources& resources, engine::AudioBackend& audio,
+         engine::WallClock& clock);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    /// Loads the title scene.
+    void start();
+
+    engine::Host& host() { return *host_; }
+    engine::Resources& resources() { return resources_; }
+    platform::PreferencesStore& store() { return *store_; }
+    platform::Culture& culture() { return *culture_; }
+    platform::Random& random() { return *random_; }
+    platform::MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    const GameOptions& options() const { return options_; }
+
+    /// The content folder: the option, else $BELLACOVE_CONTENT, else the source tree's.
+    static std::filesystem::path defaultContentDir();
+
+private:
+    GameOptions options_;
+    engine::Resources& resources_;
+    std::unique_ptr<platform::PreferencesStore> store_;
+    std::unique_ptr<platform::Culture> culture_;
+    std::unique_ptr<platform::Random> random_;
+    std::unique_ptr<platform::MainThreadDispatcher> dispatcher_;
+    std::unique_ptr<engine::Host> host_;
+    GameServices services_;
+};
+
+}  // namespace bellacove::game

@@ -1,0 +1,37 @@
+#include "game/HeadlessGame.h"
+
+#include <cmath>
+
+namespace bellacove::game {
+
+HeadlessGame::HeadlessGame(GameOptions options, int64_t startMillis)
+    : options_(std::move(options)), clock_(startMillis) {
+    if (options_.contentDir.empty()) options_.contentDir = Game::defaultContentDir();
+    resources_ = std::make_unique<engine::Resources>(options_.contentDir);
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::launch() {
+    game_.reset();
+    audio_.stopMusic();
+    game_ = std::make_unique<Game>(options_, *resources_, audio_, clock_);
+    game_->start();
+}
+
+void HeadlessGame::relaunch() {
+    launch();
+}
+
+void HeadlessGame::frames(long long n) {
+    for (long long i = 0; i < n; ++i) {
+        clock_.advance(kFrame);
+        game_->host().step(kFrame);
+    }
+}
+
+void HeadlessGame::run(double seconds) {
+    frames(std::llround(seconds * 60.0));
+}
+
+}  // namespace bellacove::game

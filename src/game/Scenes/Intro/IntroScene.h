@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/Scene.h"
+namespace bellacove::game {
+void buildIntroScene(engine::Scene& scene);
+}

@@ -1,0 +1,98 @@
+#include "game/Scenes/Main/CatPanels.h"
+
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scripts/Main/Main/CatManager.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+
+namespace bellacove::game {
+namespace {
+
+constexpr int kPopupOrder = 40;
+
+// A modal panel: a soft backdrop that takes every press, and a card in the middle.
+engine::Element& modal(engine::Element& canvas, const char* name, float cardH,
+                       engine::Element*& card) {
+    auto& panel = ui::fill(canvas, name);
+    panel.setDrawingOrder(kPopupOrder);
+    panel.receivesPointer = true;
+    panel.sprite().path = "UI/UI_Backdrop";
+    card = &ui::image(panel, "Card", "UI/UI_Panel_Message", ui::kCenter, 0, 0, 900, cardH);
+    card->animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    return panel;
+}
+
+}  // namespace
+
+void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
+    // The cats stand by the counter; one of them is in the shop each day.
+    auto& cats = ui::place(canvas, "Cats", ui::kBottom, 300, -560, 260, 260);
+    auto& catManager = managers.child("CatManager").add<CatManager>();
+    for (int i = 1; i <= 3; ++i) {
+        auto& cat = ui::image(cats, "Cat0" + std::to_string(i), "UI/Cat0" + std::to_string(i),
+                              ui::kCenter, 0, 0, 260, 260);
+        cat.animation() = {engine::Tween::Bob, true, 0.3f * static_cast<float>(i), 2.2f, 6};
+        catManager.catList.push_back(&cat);
+    }
+
+    auto& m = managers.child("CatMessageManager").add<CatMessageManager>();
+    auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/UI_Bubble", ui::kBottom, 160,
+                            -800, 520, 200);
+    alarm.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    m.image_CatMessage_GuestAlarm = &alarm;
+    m.text_GuestAlarm = &ui::label(alarm, "Text_GuestAlarm", "", 44, ui::rgb(0x5D3A4A), ui::kCenter,
+                                   0, -10, 440, 140);
+
+    engine::Element* card = nullptr;
+    auto& popup = modal(canvas, "Panel_SystemMessage", 560, card);
+    ui::image(*card, "Cat", "UI/Cat01", ui::kTop, 0, -40, 220, 220);
+    m.panel_SystemMessage = &popup;
+    m.text_SystemMessage = &ui::label(*card, "Text_SystemMessage", "", 54, ui::rgb(0x5D3A4A),
+                                      ui::kCenter, 0, 20, 780, 260);
+    auto& ok =
+        ui::image(*card, "Btn_Close", "UI/UI_Confirm_Active_Short", ui::kBottom, 0, -90, 300, 120);
+    ui::bindPress(ok, m, "Btn_CloseSystemMessage", &CatMessageManager::Btn_CloseSystemMessage);
+    ui::image(ok, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
+
+    auto& tutorial = modal(canvas, "Panel_Tutorial", 1100, card);
+    m.panel_Tutorial = &tutorial;
+    m.image_Tutorial_Play =
+        &ui::image(*card, "Image_Tutorial_Play", "UI/Tutorial_Play", ui::kTop, 0, 330, 760, 520);
+    m.image_Tutorial_FreePlay = &ui::image(*card, "Image_Tutorial_FreePlay", "UI/Tutorial_FreePlay",
+                                           ui::kTop, 0, 330, 760, 520);
+    m.text_Tutorial = &ui::label(*card, "Text_Tutorial", "", 50, ui::rgb(0x5D3A4A), ui::kBottom, 0,
+                                 -300, 800, 260);
+    auto& close = ui::image(*card, "Btn_CloseTutorial", "UI/UI_Confirm_Active_Short", ui::kBottom,
+                            0, -90, 300, 120);
+    ui::bindPress(close, m, "Btn_CloseTutorial", &CatMessageManager::Btn_CloseTutorial);
+    ui::image(close, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
+
+    // The dress-up hint points at the dress-up button; a press anywhere on it puts it away
+    // until the next time the goals panel closes.
+    auto& dressUp = ui::fill(canvas, "Panel_Tutorial_DressUp");
+    dressUp.setDrawingOrder(kPopupOrder);
+    dressUp.sprite().path = "UI/UI_Backdrop";
+    auto& dismiss = dressUp.button();
+    dismiss.handlerComponent = "Panel_Tutorial_DressUp";
+    dismiss.handlerName = "Dismiss";
+    dismiss.onPress = [&dressUp] { dressUp.setActive(false); };
+    m.panel_Tutorial_DressUp = &dressUp;
+    m.image_Tutorial_DressUp = &ui::image(dressUp, "Image_Tutorial_DressUp", "UI/Tutorial_DressUp",
+                                          ui::kBottomLeft, 200, -420, 300, 300);
+    m.image_Tutorial_DressUp->animation() = {engine::Tween::Bob, true, 0, 1.0f, 16};
+    auto& bubble = ui::image(dressUp, "Bubble", "UI/UI_Bubble", ui::kCenter, 0, 200, 900, 360);
+    m.text_Tutorial_DressUp = &ui::label(bubble, "Text_Tutorial_DressUp", "", 50, ui::rgb(0x5D3A4A),
+                                         ui::kCenter, 0, -10, 800, 280);
+
+    auto& designBag = modal(canvas, "Panel_Tutorial_DesignBag", 700, card);
+    m.panel_Tutorial_DesignBag = &designBag;
+    ui::image(*card, "Bag", "UI/Title_Bag", ui::kTop, 0, 140, 220, 220);
+    m.text_Tutorial_DesignBag = &ui::label(*card, "Text_Tutorial_DesignBag", "", 50,
+                                           ui::rgb(0x5D3A4A), ui::kCenter, 0, 60, 800, 240);
+    auto& closeBag = ui::image(*card, "Btn_CloseTutorial_DesignBag", "UI/UI_Confirm_Active_Short",
+                               ui::kBottom, 0, -90, 300, 120);
+    ui::bindPress(closeBag, m, "Btn_CloseTutorial_DesignBag",
+                  &CatMessageManager::Btn_CloseTutorial_DesignBag);
+    ui::image(closeBag, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,16 @@
+#include "game/Scenes/SceneRegistry.h"
+
+#include "engine/Host.h"
+#include "game/Scenes/Intro/IntroScene.h"
+#include "game/Scenes/Main/MainScene.h"
+#include "game/Scenes/Title/TitleScene.h"
+
+namespace bellacove::game {
+
+void registerScenes(engine::Host& host) {
+    host.registerScene("Title", buildTitleScene);
+    host.registerScene("Intro", buildIntroScene);
+    host.registerScene("Main", buildMainScene);
+}
+
+}  // namespace bellacove::game

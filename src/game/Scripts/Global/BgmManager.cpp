@@ -1,0 +1,40 @@
+#include "game/Scripts/Global/BgmManager.h"
+
+#include "engine/AudioBackend.h"
+#include "engine/Host.h"
+#include "game/Platform/Services.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+BgmManager* BgmManager::instance = nullptr;
+
+BgmManager::~BgmManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void BgmManager::onCreate() {
+    if (instance && instance != this) {
+        host().destroy(element());
+        return;
+    }
+    instance = this;
+    host().keepAcrossScenes(element());
+}
+
+void BgmManager::onStart() {
+    audioControl = &host().audio();
+    BGMOnOrOff();
+}
+
+void BgmManager::BGMOnOrOff() {
+    engine::AudioBackend& audio = audioControl ? *audioControl : host().audio();
+    if (store().getInt("saveSound") == 1) {
+        audio.stopMusic();
+        return;
+    }
+    audio.stopMusic();
+    audio.playMusic(music);
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,101 @@
+#include "game/Scripts/Global/DataTable.h"
+
+#include <charconv>
+
+// GCC 12 at -O3 reports a false -Wrestrict inside DataError's inline message building
+// (GCC bug 105329, `"literal" + std::string`); the warning belongs to that header.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#include "engine/DataError.h"
+#pragma GCC diagnostic pop
+
+namespace bellacove::game {
+
+namespace detail {
+
+int TableData::columnOf(std::string_view name, uint32_t count) const {
+    const auto it = index.find(name);
+    if (it == index.end()) return -1;
+    const ColumnSlot slot = it->second;
+    if (slot.last < count) return static_cast<int>(slot.last);
+    if (slot.first >= count) return -1;
+    // A repeated name on a short line: the latest occurrence the line reaches wins.
+    for (uint32_t j = count; j-- > slot.first;) {
+        if (columns[j] == name) return static_cast<int>(j);
+    }
+    return static_cast<int>(slot.first);
+}
+
+}  // namespace detail
+
+namespace {
+
+std::string describe(const Cell& cell) {
+    if (const auto* i = std::get_if<int32_t>(&cell)) return "the integer " + std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&cell)) {
+        char buf[32];
+        const auto res = std::to_chars(buf, buf + sizeof buf, *f);
+        return "the float " + std::string(buf, res.ptr);
+    }
+    constexpr std::size_t kShown = 40;
+    const std::string_view text = std::get<std::string_view>(cell);
+    std::string shown(text.substr(0, kShown));
+    if (text.size() > kShown) shown += "...";
+    return "the text \"" + shown + "\"";
+}
+
+}  // namespace
+
+const Cell* DataRow::find(std::string_view column) const {
+    const int j = table_->columnOf(column, count_);
+    return j < 0 ? nullptr : cells_ + j;
+}
+
+int32_t DataRow::Int(std::string_view column) const {
+    const int j = table_->columnOf(column, count_);
+    if (j >= 0) {
+        if (const auto* v = std::get_if<int32_t>(cells_ + j)) return *v;
+    }
+    fail(column, j, "an integer");
+}
+
+std::string DataRow::Text(std::string_view column) const {
+    const int j = table_->columnOf(column, count_);
+    if (j >= 0) {
+        if (const auto* v = std::get_if<std::string_view>(cells_ + j)) return std::string(*v);
+    }
+    fail(column, j, "text");
+}
+
+void DataRow::fail(std::string_view column, int index, std::string_view wanted) const {
+    const std::string name = "\"" + std::string(column) + "\"";
+    if (index >= 0) {
+        throw engine::DataError(table_->file, line_, index + 1,
+                                "column " + name + " holds " + describe(cells_[index]) +
+                                    ", expected " + std::string(wanted));
+    }
+    const auto it = table_->index.find(column);
+    if (it == table_->index.end()) {
+        throw engine::DataError(table_->file, line_, 0, "no column " + name + " in the header");
+    }
+    throw engine::DataError(table_->file, line_, static_cast<int>(it->second.first) + 1,
+                            "row has no cell for column " + name + " (line too short)");
+}
+
+DataTable::DataTable(std::string file) : data_(std::make_unique<detail::TableData>()) {
+    data_->file = std::move(file);
+}
+
+DataTable::DataTable(std::unique_ptr<detail::TableData> data) : data_(std::move(data)) {}
+
+DataTable::~DataTable() = default;
+DataTable::DataTable(DataTable&&) noexcept = default;
+DataTable& DataTable::operator=(DataTable&&) noexcept = default;
+
+const detail::TableData& DataTable::data() const {
+    // A moved-from table reads as an empty one.
+    static const detail::TableData kEmpty;
+    return data_ ? *data_ : kEmpty;
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,112 @@
+#pragma once
+// A table read from a CSV resource: rows in file order, each a set of typed cells found by
+// column name. Rows and text cells are views into storage the table owns (one heap block), so
+// they stay valid as long as the table lives, also after the table is moved.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace bellacove::game {
+
+/// One cell: an integer, a float or a text. A text cell views its table's storage, so a copy
+/// of a Cell must not outlive the table it came from.
+using Cell = std::variant<int32_t, float, std::string_view>;
+
+class DataRow;
+
+namespace detail {
+
+struct StringHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const noexcept {
+        return std::hash<std::string_view>{}(s);
+    }
+};
+
+/// Where a column name sits in the header; first != last only for a repeated name.
+struct ColumnSlot {
+    uint32_t first;
+    uint32_t last;
+};
+
+/// Everything a table owns, kept in one heap block so rows can point into it.
+struct TableData {
+    std::string file;
+    std::string text;  ///< the resource text; text cells view it (converted in place)
+    std::vector<std::string> columns;
+    std::unordered_map<std::string, ColumnSlot, StringHash, std::equal_to<>> index;
+    std::vector<Cell> cells;  ///< all rows' cells, row after row, in header order
+    std::vector<DataRow> rows;
+
+    /// The header index whose cell a row of `count` cells holds under `name`, or -1.
+    int columnOf(std::string_view name, uint32_t count) const;
+};
+
+}  // namespace detail
+
+class DataRow {
+  public:
+    /// The integer cell under `column`; a missing column or a cell of another kind throws
+    /// engine::DataError naming file, line and column.
+    int32_t Int(std::string_view column) const;
+    /// The text cell under `column`; throws like Int.
+    std::string Text(std::string_view column) const;
+    bool Has(std::string_view column) const { return find(column) != nullptr; }
+    /// The cell under `column`, or nullptr when this row has none.
+    const Cell* find(std::string_view column) const;
+    /// 1-based line of the row in its file.
+    int line() const { return line_; }
+
+  private:
+    friend class CSVReader;
+    friend class DataTable;
+
+    DataRow(const detail::TableData* table, uint32_t count, int line)
+        : table_(table), count_(count), line_(line) {}
+
+    [[noreturn]] void fail(std::string_view column, int index, std::string_view wanted) const;
+
+    const detail::TableData* table_;
+    const Cell* cells_ = nullptr;  ///< set once the table's cell storage stops growing
+    uint32_t count_;               ///< cells this row holds: header columns 0 .. count_-1
+    int line_;
+};
+
+class DataTable {
+  public:
+    using const_iterator = std::vector<DataRow>::const_iterator;
+
+    explicit DataTable(std::string file = {});
+    ~DataTable();
+    DataTable(DataTable&&) noexcept;
+    DataTable& operator=(DataTable&&) noexcept;
+    // Rows point into the storage; a copy would have to re-point every row and text cell,
+    // and no caller shares a table.
+    DataTable(const DataTable&) = delete;
+    DataTable& operator=(const DataTable&) = delete;
+
+    std::size_t size() const { return data().rows.size(); }
+    bool empty() const { return data().rows.empty(); }
+    const DataRow& operator[](std::size_t i) const { return data().rows[i]; }
+    const_iterator begin() const { return data().rows.begin(); }
+    const_iterator end() const { return data().rows.end(); }
+    const std::string& file() const { return data().file; }
+    /// Column names exactly as the header line writes them, repeats included.
+    const std::vector<std::string>& columns() const { return data().columns; }
+
+  private:
+    friend class CSVReader;
+
+    explicit DataTable(std::unique_ptr<detail::TableData> data);
+    const detail::TableData& data() const;
+
+    std::unique_ptr<detail::TableData> data_;
+};
+
+}  // namespace bellacove::game

@@ -1,0 +1,32 @@
+#include "game/Scripts/Global/GameSceneManager.h"
+
+#include "engine/Host.h"
+#include "game/Scripts/Global/LoadingManager.h"
+
+namespace bellacove::game {
+
+GameSceneManager* GameSceneManager::instance = nullptr;
+
+GameSceneManager::~GameSceneManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameSceneManager::onCreate() {
+    if (instance && instance != this) {
+        host().destroy(element());
+        return;
+    }
+    instance = this;
+}
+
+void GameSceneManager::LoadScene(const std::string& sceneName) {
+    startSequence(WaitSceneOut(sceneName));
+}
+
+engine::Sequence GameSceneManager::WaitSceneOut(std::string sceneName) {
+    if (LoadingManager::instance) LoadingManager::instance->ShowLoading();
+    co_await engine::seconds(kSceneOutSeconds);
+    host().loadScene(sceneName);
+}
+
+}  // namespace bellacove::game

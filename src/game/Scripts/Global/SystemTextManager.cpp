@@ -1,0 +1,36 @@
+#include "game/Scripts/Global/SystemTextManager.h"
+
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+SystemTextManager* SystemTextManager::instance = nullptr;
+std::string SystemTextManager::stringSystemMessage;
+
+SystemTextManager::~SystemTextManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void SystemTextManager::onCreate() {
+    if (!instance) instance = this;
+    stringSystemMessage.clear();
+}
+
+void SystemTextManager::DataText(int sendId) {
+    DataTable data = CSVReader::Read("CSV/SystemMessage");
+    std::string column = "message" + store().getString("saveLanguage");
+    for (const auto& row : data) {
+        int id = row.Int("id");
+        std::string message = row.Text(column);
+        if (id == sendId) stringSystemMessage = std::move(message);
+    }
+}
+
+const std::string& SystemTextManager::Text(int sendId) {
+    DataText(sendId);
+    return stringSystemMessage;
+}
+
+}  // namespace bellacove::game

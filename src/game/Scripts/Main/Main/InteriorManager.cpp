@@ -1,0 +1,55 @@
+#include "game/Scripts/Main/Main/InteriorManager.h"
+
+#include "engine/Element.h"
+#include "engine/RichText.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+InteriorManager::InteriorManager() {
+    expose("image_Hammer", image_Hammer);
+    expose("image_Effect", image_Effect);
+    expose("image_Message", image_Message);
+    expose("text_Description_Interior", text_Description_Interior);
+    expose("text_ShopName", text_ShopName);
+}
+
+void InteriorManager::onCreate() {
+    element().setActive(false);
+}
+
+std::string InteriorManager::shownShopName() {
+    std::string name = store().getString("saveShopName");
+    bool blank = name.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
+    return blank ? kDefaultShopName : name;
+}
+
+void InteriorManager::onEnable() {
+    if (image_Effect) image_Effect->setActive(false);
+    if (image_Message) image_Message->setActive(false);
+    if (image_Hammer) image_Hammer->setActive(true);
+    if (text_Description_Interior)
+        text_Description_Interior->text().text = SystemTextManager::Text(306);
+    // The player's own name is shown as typed, never read as markup.
+    if (text_ShopName) text_ShopName->text().text = engine::escapeRichText(shownShopName());
+    stopAllSequences();
+    startSequence(RefreshScene());
+}
+
+engine::Sequence InteriorManager::RefreshScene() {
+    co_await engine::seconds(0.5);
+    if (AudioManager::instance) AudioManager::instance->PlayHammerSound();
+    co_await engine::seconds(5.5);
+    if (image_Hammer) image_Hammer->setActive(false);
+    co_await engine::seconds(2);
+    if (image_Effect) image_Effect->setActive(true);
+    if (image_Message) image_Message->setActive(true);
+    co_await engine::seconds(3);
+    if (GameSceneManager::instance) GameSceneManager::instance->LoadScene("Main");
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,43 @@
+#include "game/Scripts/Main/Main/MyCharacterManager.h"
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/Tint.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+MyCharacterManager* MyCharacterManager::instance = nullptr;
+
+MyCharacterManager::MyCharacterManager() {
+    expose("imageList_Dress", imageList_Dress);
+    expose("ani_MyCharacter", ani_MyCharacter);
+}
+
+MyCharacterManager::~MyCharacterManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void MyCharacterManager::onCreate() {
+    instance = this;
+}
+
+void MyCharacterManager::onStart() {
+    engine::Animation* idle = ani_MyCharacter ? &ani_MyCharacter->animation() : nullptr;
+    if (idle) idle->playing = false;
+    ShowMyDress();
+    if (idle) idle->playing = true;
+}
+
+void MyCharacterManager::ShowMyDress() {
+    for (auto* layer : imageList_Dress) layer->setActive(false);
+    for (auto* layer : imageList_Dress) {
+        const std::string& name = layer->name();
+        if (store().getInt("saveDress" + name) != 1) continue;
+        layer->setActive(true);
+        layer->sprite().tint = tintFromCode(store().getString("saveDressColor" + name));
+    }
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,38 @@
+#include "game/Scripts/Title/TitleManager.h"
+
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/GameSceneManager.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+TitleManager* TitleManager::instance = nullptr;
+
+TitleManager::~TitleManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void TitleManager::onCreate() {
+    instance = this;
+    if (!store().hasKey("saveLanguage")) DataLanguage();
+}
+
+void TitleManager::onStart() {
+    const char* next = store().getInt("saveIntro") != 0 ? "Main" : "Intro";
+    if (GameSceneManager::instance) GameSceneManager::instance->LoadScene(next);
+}
+
+void TitleManager::DataLanguage() {
+    DataTable data = CSVReader::Read("CSV/Language");
+    const std::string& device = services().deviceLanguage;
+    // No early exit: when two rows name the same language the later one stays.
+    for (const auto& row : data) {
+        std::string code = row.Text("code");
+        std::string language = row.Text("language");
+        if (device == language) store().setString("saveLanguage", code);
+    }
+    if (!store().hasKey("saveLanguage")) store().setString("saveLanguage", "En");
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,120 @@
+// The hub's cat, hints and the player's own character.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "GameFixture.h"
+#include "game/Scripts/Main/Main/CatManager.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Main/MyCharacterManager.h"
+
+namespace bellacove::game::testing {
+namespace {
+
+using HubTest = MiniGameTest;
+
+TEST_F(HubTest, PopupAndGuestAlarm) {
+    playIntoMain();
+    auto& cat = *CatMessageManager::instance;
+    EXPECT_FALSE(cat.panel_SystemMessage->activeInTree());
+    EXPECT_EQ(cat.text_GuestAlarm->text().text, "Guests are coming!");
+    cat.OpenSystemMessage(501);
+    cat.OpenSystemMessage(404);  // replaces the text, stays open
+    EXPECT_TRUE(cat.panel_SystemMessage->activeInTree());
+    EXPECT_EQ(cat.text_SystemMessage->text().text, "Design your bag!");
+    game().frames(1);
+    auto* hit = host().hitTest(
+        host().find("Canvas/Panel_SystemMessage/Card/Btn_Close")->screenRect.center());
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->path(), "Canvas/Panel_SystemMessage/Card/Btn_Close");
+    host().pointerDown(
+        host().find("Canvas/Panel_SystemMessage/Card/Btn_Close")->screenRect.center());
+    host().pointerUp(host().find("Canvas/Panel_SystemMessage/Card/Btn_Close")->screenRect.center());
+    game().frames(1);
+    EXPECT_FALSE(cat.panel_SystemMessage->activeInTree());
+}
+
+TEST_F(HubTest, HintsByLevel) {
+    playIntoMain();
+    auto& cat = *CatMessageManager::instance;
+    struct Case {
+        int level;
+        bool dressUp, designBag;
+    };
+    for (auto c :
+         {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{5, true, true}}) {
+        prefs().setInt("saveMyLevel", c.level);
+        cat.panel_Tutorial_DressUp->setActive(false);
+        cat.panel_Tutorial_DesignBag->setActive(false);
+        cat.Tutorial_DressUp();
+        cat.Tutorial_DesignBag();
+        EXPECT_EQ(cat.panel_Tutorial_DressUp->activeSelf(), c.dressUp) << c.level;
+        EXPECT_EQ(cat.panel_Tutorial_DesignBag->activeSelf(), c.designBag) << c.level;
+    }
+    EXPECT_EQ(cat.text_Tutorial_DesignBag->text().text, "Design your bag!");
+    cat.Btn_CloseTutorial_DesignBag();
+    cat.Tutorial_DesignBag();
+    EXPECT_FALSE(cat.panel_Tutorial_DesignBag->activeSelf());
+    EXPECT_EQ(prefs().getInt("saveTutorial_DesignBag"), 1);
+    prefs().setInt("saveTutorial_DressUp", 1);
+    cat.panel_Tutorial_DressUp->setActive(false);
+    cat.Tutorial_DressUp();
+    EXPECT_FALSE(cat.panel_Tutorial_DressUp->activeSelf());
+}
+
+TEST_F(HubTest, PlayHintsShareOnePanel) {
+    playIntoMain();
+    auto& cat = *CatMessageManager::instance;
+    cat.ShowTutorial_Play();
+    EXPECT_TRUE(cat.image_Tutorial_Play->activeSelf());
+    EXPECT_FALSE(cat.image_Tutorial_FreePlay->activeSelf());
+    cat.ShowTutorial_FreePlay();
+    EXPECT_FALSE(cat.image_Tutorial_Play->activeSelf());
+    EXPECT_EQ(cat.text_Tutorial->text().text, "Any item will do.");
+    cat.Btn_CloseTutorial();
+    EXPECT_FALSE(cat.panel_Tutorial->activeSelf());
+}
+
+TEST_F(HubTest, OneCatEachStartDrawnFromTheSeed) {
+    playIntoMain();
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 30; ++i) {
+        host().loadScene("Main");
+        game().frames(1);
+        int shown = 0;
+        for (const char* name : {"Canvas/Cats/Cat01", "Canvas/Cats/Cat02", "Canvas/Cats/Cat03"})
+            if (visible(name)) {
+                ++shown;
+                ++seen[name];
+            }
+        ASSERT_EQ(shown, 1);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(HubTest, CharacterWearsTheSavedOutfit) {
+    launch();
+    prefs().setInt("saveIntro", 1);
+    prefs().setInt("saveDress101_Body01", 1);
+    prefs().setString("saveDressColor101_Body01", "F0C8A0");
+    prefs().setInt("saveDress106_Hair_Front07", 1);  // no tint code: shown untinted
+    prefs().setInt("saveDress109_D_Top01", 2);       // only exactly 1 is worn
+    prefs().setInt("saveDress110_D_Bottom01", 0);
+    game().relaunch();
+    game().run(1.5);
+    ASSERT_EQ(host().sceneName(), "Main");
+    auto* body = host().find("Canvas/MyCharacter/Layers/101_Body01");
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->activeInTree());
+    EXPECT_EQ(body->sprite().tint, engine::Color::fromRgba8(0xF0, 0xC8, 0xA0));
+    EXPECT_TRUE(visible("Canvas/MyCharacter/Layers/106_Hair_Front07"));
+    EXPECT_EQ(host().find("Canvas/MyCharacter/Layers/106_Hair_Front07")->sprite().tint,
+              engine::Color::white());
+    EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/109_D_Top01"));
+    EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/110_D_Bottom01"));
+    EXPECT_TRUE(MyCharacterManager::instance->ani_MyCharacter->animation().playing);
+}
+
+}  // namespace
+}  // namespace bellacove::game::testing
