@@ -6,24 +6,20 @@
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/CatPanels.h"
+#include "game/Scenes/Main/GoalsPanel.h"
+#include "game/Scenes/Main/GuestSpots.h"
+#include "game/Scenes/Main/MainLayers.h"
 #include "game/Scenes/Main/MoneyPanel.h"
+#include "game/Scenes/Main/PlayScreen.h"
+#include "game/Scenes/Main/ShoppingPanel.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
+
 namespace {
-
-constexpr int kInteriorOrder = 60;
-
-// The round buttons of the hub; the managers that open their panels bind them.
-engine::Element& hubButton(engine::Element& parent, const char* name, const char* icon,
-                           ui::Anchor anchor, float x, float y) {
-    auto& b = ui::image(parent, name, "UI/UI_Button_Round", anchor, x, y, 190, 190);
-    ui::image(b, "Icon", icon, ui::kCenter, 0, -6, 130, 130);
-    b.button();
-    return b;
-}
-
+constexpr float kWorldHalfHeight = 5;
+constexpr float kLookDepth = 500;  ///< behind everything that stands in the shop
 }  // namespace
 
 void buildMainScene(engine::Scene& scene) {
@@ -32,13 +28,14 @@ void buildMainScene(engine::Scene& scene) {
     auto& managers = scene.world().child("Managers");
     addSceneBase(scene);
 
-    // The shop: its look fills the screen behind everything.
+    // The shop floor is the world: ten units tall, guests stand on it at their spots. Its
+    // look is drawn 3:4 wide so that screens from 9:16 to 3:4 never see past its edges.
+    scene.camera().orthographicSize = kWorldHalfHeight;
     int shop = store().getInt("saveMyShop");
-    auto& look = ui::fill(canvas, "ShopLook");
-    look.setName("Shop" + std::to_string(shop));
+    auto& look = scene.world().child("ShopLook");
+    look.transform().z = kLookDepth;
+    look.sized(kWorldHalfHeight * 2 * 0.75f, kWorldHalfHeight * 2);
     look.sprite().path = "Shop/Shop" + std::to_string(shop) + "_Background";
-    ui::image(look, "Counter", "Shop/Shop" + std::to_string(shop) + "_Counter", ui::kBottom, 0,
-              -420, 1080, 420);
 
     // The player's own character stands by the door.
     auto& me = ui::place(canvas, "MyCharacter", ui::kBottomLeft, 210, -520, 330, 550);
@@ -48,17 +45,14 @@ void buildMainScene(engine::Scene& scene) {
     myCharacter.imageList_Dress = character.layers;
     myCharacter.ani_MyCharacter = &me;
 
+    buildGuestSpots(scene, managers);
     buildCatPanels(canvas, managers);
     buildMoneyPanel(canvas);
 
-    // The three buttons the shop level opens; hidden until the level says otherwise.
-    auto& bar = ui::place(canvas, "MainButtons", ui::kBottom, 0, -110, 1080, 220);
-    for (auto* b : {&hubButton(bar, "Btn_GoToDressUp", "UI/I_DressUp", ui::kCenter, -420, 0),
-                    &hubButton(bar, "Btn_RoomShop", "UI/I_RoomShop", ui::kCenter, -210, 0),
-                    &hubButton(bar, "Btn_DesignBag", "UI/I_DesignBag", ui::kCenter, 0, 0)})
-        b->setActive(false);
-
-    buildInteriorPanel(canvas, kInteriorOrder);
+    buildGoalsPanel(scene, managers);
+    buildShoppingPanel(scene, managers);
+    buildPlayScreen(scene, managers);
+    buildInteriorPanel(canvas, layers::kInterior);
 }
 
 }  // namespace bellacove::game
