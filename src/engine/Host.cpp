@@ -10,7 +10,8 @@
 namespace bellacove::engine {
 namespace {
 
-void walkActive(Element& e, const std::function<void(Element&)>& fn) {
+template <class Fn>
+void walkActive(Element& e, Fn& fn) {
     if (e.destroyed() || !e.activeSelf()) return;
     fn(e);
     // Index-based: a handler may add children.
@@ -92,6 +93,7 @@ void Host::guard(const std::function<void()>& fn) {
 }
 
 void Host::componentAttached(Component& c) {
+    treeChanged();
     // A component added to a live scene after its creation pass is created and started at once.
     Scene* s = c.element().scene();
     if (creating_ || !s || (s != scene_.get() && s != persistent_.get()) || c.created_) return;
@@ -128,6 +130,7 @@ void Host::createAndStart(Scene& scene) {
 
 void Host::activeChanged(Element& element, bool wasActiveInTree) {
     bool entering = !wasActiveInTree;
+    if (entering) shownSinceLayout_ = true;
     std::function<void(Element&)> visit = [&](Element& e) {
         if (e.destroyed() || !e.activeSelf()) return;
         for (size_t i = 0; i < e.components().size(); ++i) {
@@ -176,6 +179,7 @@ void Host::keepAcrossScenes(Element& element) {
     if (it == siblings.end()) return;
     std::unique_ptr<Element> owned = std::move(*it);
     siblings.erase(it);
+    treeChanged();
     owned->parent_ = &newParent;
     owned->setSceneRecursive(&target);
     newParent.children_.push_back(std::move(owned));
@@ -197,6 +201,7 @@ void Host::destroy(Element& element) {
 void Host::flushDestroyed() {
     auto pending = std::move(toDestroy_);
     toDestroy_.clear();
+    if (!pending.empty()) treeChanged();
     for (Element* e : pending) {
         if (inSubtree(pressed_, e)) pressed_ = nullptr;
         if (inSubtree(selected_, e)) selected_ = nullptr;
@@ -226,6 +231,7 @@ void Host::applySceneChange() {
                                     [&](Element* e) { return e->scene() == scene_.get(); }),
                      toDestroy_.end());
     scene_.reset();  // managers end with their scene; their sequences go with them
+    treeChanged();
     auto scene = std::make_unique<Scene>(*this, name);
     creating_ = true;
     it->second(*scene);
@@ -234,10 +240,24 @@ void Host::applySceneChange() {
     createAndStart(*scene_);
 }
 
+void Host::treeChanged() {
+    sceneOrder_.reset();
+    persistentOrder_.reset();
+}
+
+std::shared_ptr<const std::vector<Component*>> Host::componentOrder(Scene& scene) {
+    auto& cached = &scene == persistent_.get() ? persistentOrder_ : sceneOrder_;
+    if (!cached)
+        cached = std::make_shared<const std::vector<Component*>>(scene.componentsInTreeOrder());
+    return cached;
+}
+
 void Host::forEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly) {
     for (Scene* s : {persistent_.get(), scene_.get()}) {
         if (!s) continue;
-        for (Component* c : s->componentsInTreeOrder()) {
+        // A snapshot, as before: components added by a handler wait for the next pass.
+        auto order = componentOrder(*s);
+        for (Component* c : *order) {
             if (c->element().destroyed() || !c->created_) continue;
             if (startedOnly && (!c->started_ || !c->element().activeInTree())) continue;
             fn(*c);
@@ -254,32 +274,29 @@ void Host::step(double frameSeconds) {
     fixedAccumulator_ += dt;
     while (fixedAccumulator_ + 1e-9 >= kFixedTick) {
         fixedAccumulator_ -= kFixedTick;
+        // forEachLiveComponent(..., true) passes only started components shown in the tree.
         forEachLiveComponent(
-            [&](Component& c) {
-                if (c.element().activeInTree() && !c.element().destroyed())
-                    guard([&] { c.onFixedTick(static_cast<float>(kFixedTick)); });
-            },
+            [&](Component& c) { guard([&] { c.onFixedTick(static_cast<float>(kFixedTick)); }); },
             true);
     }
-    layout();
+    layoutTree(true);
     while (!input_.empty()) {
         InputEvent e = std::move(input_.front());
         input_.pop_front();
         routeInput(e);
     }
-    forEachLiveComponent(
-        [&](Component& c) {
-            if (c.element().activeInTree() && !c.element().destroyed())
-                guard([&] { c.onUpdate(static_cast<float>(dt)); });
-        },
-        true);
+    forEachLiveComponent([&](Component& c) { guard([&] { c.onUpdate(static_cast<float>(dt)); }); },
+                         true);
     sequences_.tick(time_, frame_);
     for (Scene* s : {persistent_.get(), scene_.get()}) {
         if (!s) continue;
-        walkActive(s->root(), [&](Element& e) {
+        auto advance = [&](Element& e) {
             if (auto* a = e.animationPart(); a && a->playing) a->time += static_cast<float>(dt);
-        });
+        };
+        walkActive(s->root(), advance);
     }
+    // What the frame showed gets its rectangles now, as a full layout would have given them.
+    if (shownSinceLayout_) layoutTree(true);
     flushDestroyed();
     applySceneChange();
     flushDestroyed();
@@ -305,7 +322,8 @@ Vec2 Host::worldToScreen(Vec2 p) const {
     return scene_ ? scene_->camera().worldToScreen(p, screen_) : p;
 }
 
-void Host::layoutInterface(Element& e, RectF parent, float scale) {
+void Host::layoutInterface(Element& e, RectF parent, float scale, bool shownOnly) {
+    if (shownOnly && !e.activeSelf()) return;
     const Transform& t = e.transform();
     Vec2 size = t.size;
     if (const Sprite* s = e.spritePart(); s && s->nativeSize && !s->path.empty())
@@ -321,10 +339,12 @@ void Host::layoutInterface(Element& e, RectF parent, float scale) {
     float py = ay0 + (ay1 - ay0) * t.pivot.y + t.position.y;
     RectF rect{px - w * t.pivot.x, py - h * t.pivot.y, w, h};
     e.screenRect = {rect.x * scale, rect.y * scale, rect.w * scale, rect.h * scale};
-    for (auto& c : e.children()) layoutInterface(*c, rect, scale);
+    for (auto& c : e.children()) layoutInterface(*c, rect, scale, shownOnly);
 }
 
-void Host::layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam) {
+void Host::layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam,
+                       bool shownOnly) {
+    if (shownOnly && !e.activeSelf()) return;
     const Transform& t = e.transform();
     Vec2 pos = parentPos + t.position * parentScale;
     Vec2 scale = parentScale * t.scale;
@@ -336,17 +356,22 @@ void Host::layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camer
     Vec2 a = cam.worldToScreen(topLeft, screen_);
     float ppu = cam.pixelsPerUnit(screen_);
     e.screenRect = {a.x, a.y, size.x * ppu, size.y * ppu};
-    for (auto& c : e.children()) layoutWorld(*c, pos, scale, cam);
+    for (auto& c : e.children()) layoutWorld(*c, pos, scale, cam, shownOnly);
 }
 
 void Host::layout() {
+    layoutTree(false);
+}
+
+void Host::layoutTree(bool shownOnly) {
+    shownSinceLayout_ = false;
     for (Scene* s : {scene_.get(), persistent_.get()}) {
         if (!s) continue;
         float scale = s == persistent_.get() ? canvasScale() : s->canvasScaler().scaleFor(screen_);
         RectF ref{0, 0, screen_.x / scale, screen_.y / scale};
-        layoutInterface(s->canvas(), ref, scale);
+        layoutInterface(s->canvas(), ref, scale, shownOnly);
         const Camera& cam = scene_ ? scene_->camera() : s->camera();
-        layoutWorld(s->world(), {0, 0}, {1, 1}, cam);
+        layoutWorld(s->world(), {0, 0}, {1, 1}, cam, shownOnly);
     }
 }
 

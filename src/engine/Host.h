@@ -78,7 +78,10 @@ public:
     // Screen and layout.
     void setScreenSize(Vec2 size) { screen_ = size; }
     Vec2 screenSize() const { return screen_; }
-    /// Lays out every element (screenRect); step() and buildDrawList() call it.
+    /// Lays out every element, hidden ones included (screenRect); buildDrawList() and
+    /// pressableElements() call it. step() lays out only the elements shown in the tree (all
+    /// that a frame draws or hits), at its start and again at its end when something was
+    /// shown during the frame; a hidden element keeps the rectangle of its last layout.
     void layout();
     DrawList buildDrawList();
     float canvasScale() const;
@@ -122,10 +125,16 @@ private:
     void flushDestroyed();
     void routeInput(const InputEvent& e);
     void forEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly);
+    /// The scene's components in tree order, kept between frames and rebuilt after the tree
+    /// changes; callers hold the snapshot while handlers change the tree again.
+    std::shared_ptr<const std::vector<Component*>> componentOrder(Scene& scene);
+    void treeChanged();
     void setFocus(Element* e);
     std::vector<Element*> interfaceDrawOrder();
-    void layoutInterface(Element& e, RectF parentRef, float scale);
-    void layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam);
+    void layoutTree(bool shownOnly);
+    void layoutInterface(Element& e, RectF parentRef, float scale, bool shownOnly);
+    void layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam,
+                     bool shownOnly);
 
     Resources& resources_;
     AudioBackend& audio_;
@@ -137,6 +146,8 @@ private:
     std::vector<Element*> toDestroy_;
     std::function<void()> frameHook_;
     std::deque<InputEvent> input_;
+    std::shared_ptr<const std::vector<Component*>> sceneOrder_;       ///< null: rebuild
+    std::shared_ptr<const std::vector<Component*>> persistentOrder_;  ///< null: rebuild
 
     double time_ = 0;
     double fixedAccumulator_ = 0;
@@ -145,6 +156,7 @@ private:
     bool paused_ = false;
     bool quitRequested_ = false;
     bool creating_ = false;
+    bool shownSinceLayout_ = false;  ///< an element entered the active tree since step's layout
     Vec2 screen_{1080, 1920};
 
     Element* pressed_ = nullptr;

@@ -3,6 +3,7 @@
 // virtual clock of tests can jump as if the game had been closed for a while.
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 namespace bellacove::engine {
@@ -26,7 +27,7 @@ public:
 class VirtualWallClock final : public WallClock {
 public:
     explicit VirtualWallClock(int64_t startMillis) : base_(startMillis) {}
-    int64_t nowMillis() const override { return base_ + static_cast<int64_t>(elapsed_ * 1000.0); }
+    int64_t nowMillis() const override { return base_ + std::llround(elapsed_ * 1000.0); }
     void advance(double seconds) { elapsed_ += seconds; }
     void set(int64_t millis) {
         base_ = millis;

@@ -25,7 +25,7 @@ inline std::filesystem::path makeTempDir(const std::string& tag) {
 class GameTest : public ::testing::Test {
 protected:
     // 2026-12-22 10:00:00 UTC
-    static constexpr int64_t kStart = 1798020000000;
+    static constexpr int64_t kStart = 1797933600000;
 
     void TearDown() override {
         headless_.reset();

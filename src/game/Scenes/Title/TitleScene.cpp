@@ -2,31 +2,44 @@
 
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Title/TitleManager.h"
 
 namespace bellacove::game {
+namespace {
+
+// The game's name over its bag, as the title shows it.
+void titleArt(engine::Element& parent) {
+    auto& logo = ui::place(parent, "Logo", ui::kCenter, 0, -330, 960, 420);
+    auto& name = ui::label(logo, "Text_Name", "Bellacove", 190, ui::rgb(0xB03A6B), ui::kCenter, 0,
+                           -30, 960, 240);
+    name.text().bold = true;
+    name.text().outline = engine::Color::white();
+    ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130,
+              800, 100);
+    logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
+    auto& bag = ui::image(parent, "TitleBag", "UI/Title_Bag", ui::kCenter, 0, 300, 420, 420);
+    bag.animation() = {engine::Tween::Bob, true, 0, 1.8f, 14};
+}
+
+}  // namespace
 
 void buildTitleScene(engine::Scene& scene) {
     scene.camera().background = ui::rgb(0xFCE4EC);
     auto& canvas = scene.canvas();
     auto& bg = ui::fill(canvas, "Background");
     bg.sprite().path = "UI/Title_Background";
-
-    auto& logo = ui::place(canvas, "Logo", ui::kCenter, 0, -330, 960, 420);
-    auto& name = ui::label(logo, "Text_Name", "Bellacove", 190, ui::rgb(0xB03A6B), ui::kCenter, 0,
-                           -30, 960, 240);
-    name.text().bold = true;
-    name.text().outline = engine::Color::white();
-    ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130, 800,
-              100);
-    logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
-
-    auto& bag = ui::image(canvas, "Bag", "UI/Title_Bag", ui::kCenter, 0, 300, 420, 420);
-    bag.animation() = {engine::Tween::Bob, true, 0, 1.8f, 14};
+    titleArt(canvas);
 
     canvas.child("TitleManager").add<TitleManager>();
-    // The title itself is the first thing seen: no incoming curtain over it.
-    addSceneBase(scene, false);
+    // The title is the first thing seen: no incoming curtain over it. Its way out starts at
+    // once, so the outgoing overlay is the title card itself, with the dots turning below.
+    auto& loading = addSceneBase(scene, false);
+    engine::Element& out = *loading.panel_Loading_Out;
+    out.sprite().path = "UI/Title_Background";
+    titleArt(out);
+    if (auto* spinner = out.find("Spinner")) spinner->at(0, 720).sized(160, 160);
+    if (auto* smallBag = out.find("Bag")) smallBag->setActive(false);
 }
 
 }  // namespace bellacove::game

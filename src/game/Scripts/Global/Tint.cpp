@@ -8,7 +8,11 @@
 namespace bellacove::game {
 
 engine::Color tintFromCode(std::string_view code) {
-    auto rgba = platform::Culture::parseHtmlColor("#" + std::string(code));
+    std::string html;
+    html.reserve(code.size() + 1);
+    html += '#';
+    html += code;
+    auto rgba = platform::Culture::parseHtmlColor(html);
     if (!rgba) return engine::Color::white();
     return engine::Color::fromRgba8(rgba->r, rgba->g, rgba->b, rgba->a);
 }

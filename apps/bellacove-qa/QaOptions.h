@@ -1,0 +1,25 @@
+#pragma once
+// The command line of bellacove-qa, and its --help.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/Game.h"
+
+namespace bellacove::qa {
+
+struct QaOptions {
+    game::GameOptions game;       ///< store, content, seed, languages, zone, screen, ads
+    int64_t startMillis = 0;      ///< the wall clock at start (--clock)
+    std::string clockText;        ///< --clock as written
+    std::string scriptPath;       ///< "-" for standard input
+    bool temporaryStore = false;  ///< no --store: a fresh store removed at exit
+    bool help = false;
+
+    /// Nullopt, with a one-line reason in *error, for a command line that does not parse.
+    static std::optional<QaOptions> parse(int argc, char** argv, std::string* error);
+    static std::string helpText();
+};
+
+}  // namespace bellacove::qa

@@ -1,0 +1,540 @@
+#include "QaRunner.h"
+
+#include <stdlib.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/RichText.h"
+#include "engine/Scene.h"
+#include "game/Testing/IsoDateTime.h"
+#include "game/Testing/QaFinder.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::qa {
+namespace {
+
+using Kind = game::qa::QaCommand::Kind;
+using engine::Element;
+using game::qa::QaFinder;
+using Store = platform::PreferencesStore;
+
+/// A command that did not pass; the message says what was expected and what was found.
+struct Failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+std::string inQuotes(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+std::string kindName(Store::Kind k) {
+    switch (k) {
+        case Store::Kind::Int:
+            return "int";
+        case Store::Kind::Float:
+            return "float";
+        case Store::Kind::Text:
+            return "text";
+    }
+    return "?";
+}
+
+Json valueJson(const Store::Entry& e) {
+    switch (e.kind) {
+        case Store::Kind::Int:
+            return std::get<int32_t>(e.value);
+        case Store::Kind::Float:
+            return ElementJson::storedFloat(std::get<float>(e.value));
+        case Store::Kind::Text:
+            return std::get<std::string>(e.value);
+    }
+    return nullptr;
+}
+
+std::string valueText(const Store::Entry& e) {
+    switch (e.kind) {
+        case Store::Kind::Int:
+            return std::to_string(std::get<int32_t>(e.value));
+        case Store::Kind::Float:
+            return valueJson(e).dump();
+        case Store::Kind::Text:
+            return inQuotes(std::get<std::string>(e.value));
+    }
+    return "?";
+}
+
+std::optional<Store::Entry> entryOf(const Store& store, const std::string& key) {
+    if (!store.hasKey(key)) return std::nullopt;
+    for (auto& e : store.entries())
+        if (e.key == key) return e;
+    return std::nullopt;
+}
+
+// The first text an element shows: its own, or its first shown descendant's.
+const engine::Text* labelOf(const Element& e) {
+    if (const engine::Text* t = e.textPart(); t && !t->text.empty()) return t;
+    for (const auto& c : e.children())
+        if (!c->destroyed() && c->activeSelf())
+            if (const engine::Text* t = labelOf(*c)) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+QaRunner::QaRunner(QaOptions options, std::ostream& out) : options_(std::move(options)), out_(out) {
+    engine::setLogSink([this](engine::LogLevel level, std::string_view message) {
+        std::lock_guard lock(logMutex_);
+        log_.push_back({level, std::string(message)});
+    });
+    if (options_.temporaryStore) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "bellacove-qa-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("cannot make a temporary folder for the store");
+        temporaryDir_ = pattern;
+        options_.game.storePath = temporaryDir_ / "store.db";
+    }
+    game_ = std::make_unique<game::HeadlessGame>(options_.game, options_.startMillis);
+    game_->launch();
+}
+
+QaRunner::~QaRunner() {
+    renderer_.reset();
+    game_.reset();
+    engine::setLogSink({});
+    if (!temporaryDir_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(temporaryDir_, ec);
+    }
+}
+
+int QaRunner::run(const game::qa::QaScript& script) {
+    for (const Command& c : script.commands) {
+        Json result;
+        try {
+            result = execute(c);
+        } catch (const Failure& f) {
+            result = Json{{"ok", false},
+                          {"line", c.line},
+                          {"cmd", Command::name(c.kind)},
+                          {"error", f.what()}};
+        } catch (const std::exception& e) {
+            // The game itself threw past its own guards: report it as this command's failure.
+            result = Json{{"ok", false},
+                          {"line", c.line},
+                          {"cmd", Command::name(c.kind)},
+                          {"error", std::string("the game failed: ") + e.what()}};
+        }
+        if (!result.value("ok", false)) {
+            // What the game logged on the way is often the reason.
+            auto pending = takeLog();
+            if (!pending.empty()) {
+                Json lines = Json::array();
+                for (auto& l : pending)
+                    lines.push_back(
+                        Json{{"level", engine::toString(l.level)}, {"message", l.message}});
+                result["log"] = std::move(lines);
+            }
+            out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n"
+                 << std::flush;
+            return 1;
+        }
+        out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
+    }
+    return 0;
+}
+
+std::vector<QaRunner::LogLine> QaRunner::takeLog() {
+    std::lock_guard lock(logMutex_);
+    return std::exchange(log_, {});
+}
+
+std::string QaRunner::clockText() {
+    return game::qa::IsoDateTime::formatUtc(game_->clock().nowMillis());
+}
+
+Element& QaRunner::resolve(const game::qa::QaAddress& address) {
+    QaFinder::Result r = QaFinder(host()).find(address);
+    if (!r.element) throw Failure(r.error);
+    return *r.element;
+}
+
+Json QaRunner::execute(const Command& c) {
+    Json j{{"ok", true}, {"line", c.line}, {"cmd", Command::name(c.kind)}};
+    switch (c.kind) {
+        case Kind::Run:
+        case Kind::Frames: {
+            long long n = c.kind == Kind::Run ? std::llround(c.seconds * 60.0) : c.frames;
+            frames(n);
+            if (c.kind == Kind::Run) j["seconds"] = c.seconds;
+            j["frames"] = n;
+            j["scene"] = host().sceneName();
+            j["clock"] = clockText();
+            break;
+        }
+        case Kind::ClockAdvance:
+            game_->clock().advance(c.seconds);
+            j["seconds"] = c.seconds;
+            j["clock"] = clockText();
+            break;
+        case Kind::ClockSet:
+            game_->clock().set(c.time.toEpochMillis(options_.game.timeZone));
+            j["clock"] = clockText();
+            break;
+        case Kind::Tap:
+            tap(c, j);
+            break;
+        case Kind::Drag:
+            drag(c, j);
+            break;
+        case Kind::Type:
+            type(c, j);
+            break;
+        case Kind::Pause:
+        case Kind::Resume:
+            host().notifyPause(c.kind == Kind::Pause);
+            j["paused"] = host().paused();
+            break;
+        case Kind::Relaunch:
+            renderer_.reset();  // it draws with the old game's resources
+            game_->relaunch();
+            j["scene"] = host().sceneName();
+            break;
+        case Kind::ExpectScene:
+            if (host().sceneName() != c.text)
+                throw Failure("expected scene " + c.text + ", found " + host().sceneName());
+            j["scene"] = c.text;
+            break;
+        case Kind::ExpectVisible:
+            expectVisibility(c, true, j);
+            break;
+        case Kind::ExpectHidden:
+            expectVisibility(c, false, j);
+            break;
+        case Kind::ExpectText:
+            expectText(c, j);
+            break;
+        case Kind::ExpectSprite:
+            expectSprite(c, j);
+            break;
+        case Kind::ExpectStore:
+            expectStore(c, j);
+            break;
+        case Kind::StoreGet:
+            storeGet(c, j);
+            break;
+        case Kind::StoreSet:
+            storeSet(c, j);
+            break;
+        case Kind::StoreDump:
+            storeDump(j);
+            break;
+        case Kind::Dump:
+            dump(c, j);
+            break;
+        case Kind::Pressable:
+            pressable(j);
+            break;
+        case Kind::Shot:
+            shot(c, j);
+            break;
+        case Kind::Log: {
+            Json lines = Json::array();
+            for (auto& l : takeLog())
+                lines.push_back(Json{{"level", engine::toString(l.level)}, {"message", l.message}});
+            j["lines"] = std::move(lines);
+            break;
+        }
+    }
+    return j;
+}
+
+Element& QaRunner::pressTarget(Element& target, engine::Vec2 p, const std::string& name,
+                               const char* action) {
+    QaFinder::Result r = QaFinder(host()).pressTarget(target, p, name, action);
+    if (!r.element) throw Failure(r.error);
+    return *r.element;
+}
+
+void QaRunner::tap(const Command& c, Json& j) {
+    Element& e = resolve(*c.address);
+    const std::string& name = c.address->text;
+    host().layout();
+    if (e.activeInTree() && (e.screenRect.w <= 0 || e.screenRect.h <= 0))
+        throw Failure("cannot tap " + name + ": it has no area on screen");
+    engine::Vec2 p = e.screenRect.center();
+    Element& pressed = pressTarget(e, p, name, "tap");
+    std::string pressedPath = pressed.path();
+    const engine::Button* b = pressed.buttonPart();
+    j["name"] = name;
+    j["path"] = e.path();
+    j["at"] = ElementJson::point(p);
+    j["pressed"] = pressedPath;
+    j["handler"] = b && !b->handlerComponent.empty()
+                       ? Json(b->handlerComponent + "." + b->handlerName)
+                       : Json(nullptr);
+    j["pressable"] = b && b->pressable;
+    // One frame between the events, as a finger needs at least one.
+    host().pointerDown(p);
+    frames(1);
+    host().pointerUp(p);
+    frames(1);
+    j["scene"] = host().sceneName();
+}
+
+void QaRunner::drag(const Command& c, Json& j) {
+    Element& e = resolve(*c.address);
+    const std::string& name = c.address->text;
+    host().layout();
+    engine::Vec2 from{c.x1, c.y1}, to{c.x2, c.y2};
+    Element& pressed = pressTarget(e, from, name, "drag");
+    std::string path = pressed.path();
+    host().pointerDown(from);
+    frames(1);
+    for (int i = 1; i <= c.steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(c.steps);
+        host().pointerMove({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        frames(1);
+    }
+    host().pointerUp(to);
+    frames(1);
+    j["name"] = name;
+    j["pressed"] = path;
+    j["from"] = ElementJson::point(from);
+    j["to"] = ElementJson::point(to);
+    j["steps"] = c.steps;
+    host().layout();
+    if (Element* after = host().find(path)) j["rect"] = ElementJson::rect(after->screenRect);
+    j["scene"] = host().sceneName();
+}
+
+void QaRunner::type(const Command& c, Json& j) {
+    Element* field = host().focusedInput();
+    if (!field || field->destroyed())
+        throw Failure("cannot type: no text field has focus (tap one first)");
+    std::string path = field->path();
+    std::string run;
+    auto flush = [&] {
+        if (!run.empty()) host().textInput(std::exchange(run, {}));
+    };
+    for (char ch : c.text) {
+        if (ch == '\n') {
+            flush();
+            host().keyReturn();
+        } else if (ch == '\b') {
+            flush();
+            host().keyBackspace();
+        } else {
+            run += ch;
+        }
+    }
+    flush();
+    frames(1);
+    j["path"] = path;
+    Element* after = host().find(path);
+    if (after && after->textInputPart()) j["text"] = after->textInputPart()->text;
+    j["focused"] = after && host().focusedInput() == after;
+}
+
+void QaRunner::expectVisibility(const Command& c, bool visible, Json& j) {
+    const auto& a = *c.address;
+    j["name"] = a.text;
+    if (!visible && a.form == game::qa::QaAddress::Form::Handler) {
+        QaFinder finder(host());
+        // A mistyped handler must not pass as hidden: some button has to run it.
+        if (!finder.anyButtonRuns(a.component, a.member)) throw Failure(finder.find(a).error);
+        size_t n = finder.handlerElements(a.component, a.member).size();
+        size_t wanted = a.index.value_or(0);
+        if (n > wanted)
+            throw Failure("expected hidden " + a.text + ", found " + std::to_string(n) +
+                          " visible pressable element" + (n == 1 ? "" : "s") + " running " +
+                          a.component + "." + a.member);
+        j["count"] = n;
+        return;
+    }
+    Element& e = resolve(a);
+    j["path"] = e.path();
+    bool shown = e.activeInTree();
+    if (visible && !shown)
+        throw Failure("expected visible " + a.text + ", found hidden (" + QaFinder::hiddenBy(e) +
+                      " is inactive)");
+    if (!visible && shown) throw Failure("expected hidden " + a.text + ", found visible");
+}
+
+void QaRunner::expectText(const Command& c, Json& j) {
+    Element& e = resolve(*c.address);
+    const std::string& name = c.address->text;
+    std::string actual;
+    if (const engine::TextInput* in = e.textInputPart())
+        actual = in->text;
+    else if (const engine::Text* t = e.textPart())
+        actual = t->text;
+    else
+        throw Failure("expected text " + inQuotes(c.text) + " on " + name + ", but it has no text");
+    j["name"] = name;
+    j["path"] = e.path();
+    if (actual == c.text) {
+        j["text"] = actual;
+        return;
+    }
+    std::string plain = engine::plainText(actual);
+    if (plain == c.text) {
+        j["text"] = actual;
+        j["plain"] = plain;
+        return;
+    }
+    throw Failure("expected text " + inQuotes(c.text) + " on " + name + ", found " +
+                  inQuotes(actual) +
+                  (plain != actual ? " (without tags: " + inQuotes(plain) + ")" : ""));
+}
+
+void QaRunner::expectSprite(const Command& c, Json& j) {
+    Element& e = resolve(*c.address);
+    const std::string& name = c.address->text;
+    const engine::Sprite* s = e.spritePart();
+    if (!s) throw Failure("expected sprite " + c.text + " on " + name + ", but it has no sprite");
+    if (s->path != c.text)
+        throw Failure("expected sprite " + c.text + " on " + name + ", found " +
+                      (s->path.empty() ? std::string("no picture") : s->path));
+    j["name"] = name;
+    j["path"] = e.path();
+    j["sprite"] = s->path;
+}
+
+void QaRunner::expectStore(const Command& c, Json& j) {
+    auto entry = entryOf(game_->game().store(), c.text);
+    j["key"] = c.text;
+    if (c.expectAbsent) {
+        if (entry)
+            throw Failure("expected store " + c.text + " absent, found " + valueText(*entry) +
+                          " (" + kindName(entry->kind) + ")");
+        j["kind"] = nullptr;
+        return;
+    }
+    if (!entry) throw Failure("expected store " + c.text + " = " + c.value + ", found no such key");
+    bool same = false;
+    switch (entry->kind) {
+        case Store::Kind::Int: {
+            int32_t v = 0;
+            auto [end, ec] = std::from_chars(c.value.data(), c.value.data() + c.value.size(), v);
+            same = ec == std::errc() && end == c.value.data() + c.value.size() &&
+                   v == std::get<int32_t>(entry->value);
+            break;
+        }
+        case Store::Kind::Float: {
+            float v = 0;
+            auto [end, ec] = std::from_chars(c.value.data(), c.value.data() + c.value.size(), v);
+            same = ec == std::errc() && end == c.value.data() + c.value.size() &&
+                   v == std::get<float>(entry->value);
+            break;
+        }
+        case Store::Kind::Text:
+            same = c.value == std::get<std::string>(entry->value);
+            break;
+    }
+    if (!same)
+        throw Failure("expected store " + c.text + " = " + c.value + ", found " +
+                      valueText(*entry) + " (" + kindName(entry->kind) + ")");
+    j["kind"] = kindName(entry->kind);
+    j["value"] = valueJson(*entry);
+}
+
+void QaRunner::storeGet(const Command& c, Json& j) {
+    auto entry = entryOf(game_->game().store(), c.text);
+    j["key"] = c.text;
+    j["kind"] = entry ? Json(kindName(entry->kind)) : Json(nullptr);
+    j["value"] = entry ? valueJson(*entry) : Json(nullptr);
+}
+
+void QaRunner::storeSet(const Command& c, Json& j) {
+    Store& store = game_->game().store();
+    switch (c.valueKind) {
+        case Command::ValueKind::Int:
+            store.setInt(c.text, std::stoi(c.value));
+            break;
+        case Command::ValueKind::Float: {
+            float v = 0;
+            std::from_chars(c.value.data(), c.value.data() + c.value.size(),
+                            v);  // checked when parsed
+            store.setFloat(c.text, v);
+            break;
+        }
+        case Command::ValueKind::Text:
+            store.setString(c.text, c.value);
+            break;
+    }
+    storeGet(c, j);
+}
+
+void QaRunner::storeDump(Json& j) {
+    Json entries = Json::array();
+    for (const auto& e : game_->game().store().entries())
+        entries.push_back(
+            Json{{"key", e.key}, {"kind", kindName(e.kind)}, {"value", valueJson(e)}});
+    j["entries"] = std::move(entries);
+}
+
+void QaRunner::dump(const Command& c, Json& j) {
+    host().layout();
+    QaFinder finder(host());
+    auto addresses = finder.addressIndex();
+    j["scene"] = host().sceneName();
+    if (c.address) {
+        Element& e = resolve(*c.address);
+        j["name"] = c.address->text;
+        j["element"] = ElementJson::element(e, addresses, true);
+        return;
+    }
+    Json tree = Json::array();
+    if (engine::Scene* s = host().scene())
+        for (const auto& top : s->root().children())
+            tree.push_back(ElementJson::element(*top, addresses, true));
+    j["elements"] = std::move(tree);
+    Json kept = Json::array();
+    for (const auto& top : host().persistent().root().children())
+        for (const auto& e : top->children())
+            if (!e->destroyed()) kept.push_back(ElementJson::element(*e, addresses, true));
+    j["kept"] = std::move(kept);
+}
+
+void QaRunner::pressable(Json& j) {
+    QaFinder finder(host());
+    std::vector<Element*> list = host().pressableElements();  // lays out first
+    auto addresses = finder.addressIndex();
+    Json out = Json::array();
+    for (Element* e : list) {
+        Json item{{"path", e->path()}, {"name", e->name()}};
+        if (auto it = addresses.find(e); it != addresses.end()) item["addresses"] = it->second;
+        if (const engine::Button* b = e->buttonPart(); b && !b->handlerComponent.empty())
+            item["handler"] = b->handlerComponent + "." + b->handlerName;
+        if (const engine::Text* t = labelOf(*e)) item["label"] = engine::plainText(t->text);
+        item["rect"] = ElementJson::rect(e->screenRect);
+        Element* hit = host().hitTest(e->screenRect.center());
+        item["reachable"] = hit == e;
+        if (hit != e) item["coveredBy"] = hit ? Json(hit->path()) : Json(nullptr);
+        out.push_back(std::move(item));
+    }
+    j["elements"] = std::move(out);
+}
+
+void QaRunner::shot(const Command& c, Json& j) {
+    engine::DrawList frame = host().buildDrawList();
+    if (!renderer_) {
+        if (!fonts_) fonts_ = std::make_shared<engine::sdl::FontSet>();
+        renderer_ = std::make_unique<engine::sdl::HeadlessRenderer>(
+            game_->game().resources(), frame.width, frame.height, fonts_);
+    }
+    renderer_->render(frame);
+    if (!renderer_->savePng(c.text))
+        throw Failure("cannot write the screenshot " + c.text + " (see the log)");
+    j["file"] = c.text;
+    j["width"] = frame.width;
+    j["height"] = frame.height;
+}
+
+}  // namespace bellacove::qa

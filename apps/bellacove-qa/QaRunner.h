@@ -1,0 +1,74 @@
+#pragma once
+// Plays a parsed QA script on a headless game and prints one JSON line per command.
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ElementJson.h"
+#include "QaOptions.h"
+#include "engine/Log.h"
+#include "engine/sdl/HeadlessRenderer.h"
+#include "game/HeadlessGame.h"
+#include "game/Testing/QaScript.h"
+
+namespace bellacove::qa {
+
+class QaRunner {
+public:
+    /// Captures the log and launches the game at the title.
+    QaRunner(QaOptions options, std::ostream& out);
+    ~QaRunner();
+    QaRunner(const QaRunner&) = delete;
+    QaRunner& operator=(const QaRunner&) = delete;
+
+    /// Runs every command in order; 0 when all passed, 1 at the first failure.
+    int run(const game::qa::QaScript& script);
+
+private:
+    struct LogLine {
+        engine::LogLevel level;
+        std::string message;
+    };
+    using Command = game::qa::QaCommand;
+
+    Json execute(const Command& c);
+    engine::Host& host() { return game_->host(); }
+    engine::Element& resolve(const game::qa::QaAddress& address);
+    /// The element that takes a press at p, checked to be `target` or a button around it.
+    engine::Element& pressTarget(engine::Element& target, engine::Vec2 p, const std::string& name,
+                                 const char* action);
+    void frames(long long n) { game_->frames(n); }
+    std::vector<LogLine> takeLog();
+    std::string clockText();
+
+    // Each adds its results to j, or throws a failure.
+    void tap(const Command& c, Json& j);
+    void drag(const Command& c, Json& j);
+    void type(const Command& c, Json& j);
+    void expectVisibility(const Command& c, bool visible, Json& j);
+    void expectText(const Command& c, Json& j);
+    void expectSprite(const Command& c, Json& j);
+    void expectStore(const Command& c, Json& j);
+    void storeGet(const Command& c, Json& j);
+    void storeSet(const Command& c, Json& j);
+    void storeDump(Json& j);
+    void dump(const Command& c, Json& j);
+    void pressable(Json& j);
+    void shot(const Command& c, Json& j);
+
+    QaOptions options_;
+    std::ostream& out_;
+    std::filesystem::path temporaryDir_;
+    std::unique_ptr<game::HeadlessGame> game_;
+    std::unique_ptr<engine::sdl::HeadlessRenderer> renderer_;
+    std::shared_ptr<engine::sdl::FontSet> fonts_;
+    const engine::Resources* rendererResources_ = nullptr;
+    std::mutex logMutex_;
+    std::vector<LogLine> log_;
+};
+
+}  // namespace bellacove::qa

@@ -1,0 +1,82 @@
+#pragma once
+// QA scripts: one command a line, '#' comments. The whole script is parsed before anything
+// runs, so a typo on the last line never leaves a half-played game behind.
+//
+// Words are separated by blanks; a word in double quotes may hold blanks and the escapes
+// \" \\ \n \t \b. A '#' that starts a word outside quotes starts a comment.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Testing/IsoDateTime.h"
+#include "game/Testing/QaAddress.h"
+
+namespace bellacove::game::qa {
+
+struct QaCommand {
+    enum class Kind {
+        Run,
+        Frames,
+        ClockAdvance,
+        ClockSet,
+        Tap,
+        Drag,
+        Type,
+        Pause,
+        Resume,
+        Relaunch,
+        ExpectScene,
+        ExpectVisible,
+        ExpectHidden,
+        ExpectText,
+        ExpectSprite,
+        ExpectStore,
+        StoreGet,
+        StoreSet,
+        StoreDump,
+        Dump,
+        Pressable,
+        Shot,
+        Log
+    };
+    enum class ValueKind { Int, Float, Text };
+
+    /// "run", "clock +", "expect visible", "store set", ...: the name results carry.
+    static std::string_view name(Kind kind);
+
+    Kind kind = Kind::Log;
+    int line = 0;
+    std::optional<QaAddress> address;  ///< tap, drag, expect visible/hidden/text/sprite, dump
+    /// The scene (expect scene), the text (expect text, type), the sprite path (expect
+    /// sprite), the key (expect store, store get/set) or the file (shot).
+    std::string text;
+    std::string value;  ///< expect store, store set: the value as written
+    ValueKind valueKind = ValueKind::Text;
+    bool expectAbsent = false;  ///< expect store KEY absent (the bare word)
+    double seconds = 0;         ///< run, clock +S (negative: back)
+    long long frames = 0;
+    IsoDateTime time;  ///< clock set
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    int steps = 10;  ///< drag
+};
+
+struct QaParseError {
+    int line = 0;
+    std::string message;
+};
+
+class QaScript {
+public:
+    /// Parses every line; commands of lines that fail are left out and their errors kept.
+    static QaScript parse(std::string_view text);
+
+    /// Every command name as it is written, for --help and suggestions.
+    static const std::vector<std::string>& commandNames();
+
+    std::vector<QaCommand> commands;
+    std::vector<QaParseError> errors;
+};
+
+}  // namespace bellacove::game::qa
