@@ -25,9 +25,9 @@ private:
     static std::string format(const std::string& file, int line, int column,
                               const std::string& what) {
         std::string s = file;
-        if (line > 0) s += ":" + std::to_string(line);
-        if (column > 0) s += ":" + std::to_string(column);
-        return s + ": " + what;
+        if (line > 0) s.append(":").append(std::to_string(line));
+        if (column > 0) s.append(":").append(std::to_string(column));
+        return s.append(": ").append(what);
     }
 
     std::string file_;

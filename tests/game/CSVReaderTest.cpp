@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -17,6 +19,10 @@ namespace bellacove::game {
 namespace {
 
 using engine::DataError;
+
+// The names other code relies on; a rename breaks the build here.
+static_assert(CSVReader::TRIM_CHARS == "\"");
+static_assert(!CSVReader::LINE_SPLIT_RE.empty() && !CSVReader::SPLIT_RE.empty());
 
 /// What a cell should hold; owning, unlike Cell.
 using Want = std::variant<int32_t, float, std::string>;
@@ -145,6 +151,11 @@ TEST(CSVReaderTest, CellTyping) {
         {"\t7\t", 7},
         {"<br>7", 7},  // typing sees the converted text: a leading line feed is white space
         {"007", 7},
+        {"12345678", 12345678},
+        {"00000042", 42},
+        {"123456789", 123456789},
+        {"1234567a", "1234567a"},
+        {"101_D_Top01", "101_D_Top01"},
         {"-2147483648", kMin},
         {"2147483647", kMax},
         {"2147483648", 2147483648.0f},
@@ -165,6 +176,8 @@ TEST(CSVReaderTest, CellTyping) {
         {"1e39", "1e39"},  // no float holds it
         {"1e400", "1e400"},
         {",5", ",5"},  // a group separator needs a digit before it
+        {"-,5", "-,5"},
+        {" ,5", " ,5"},
         {"1.5,0", "1.5,0"},
         {"1..5", "1..5"},
         {".", "."},
@@ -366,8 +379,8 @@ TEST(CSVReaderSplitTest, LinesSplitAsThePattern) {
     const std::regex re(std::string(CSVReader::LINE_SPLIT_RE), std::regex::ECMAScript);
     std::mt19937 rng(20240611);
     for (int i = 0; i < 3000; ++i) {
-        // Short texts: std::regex recurses per character.
-        const std::string text = randomText(rng, "ab,\" \r\n\r\n\n\r", 24);
+        // Short texts (std::regex recurses per character), but past the reader's 16-byte chunks.
+        const std::string text = randomText(rng, "ab,\" \r\n\r\n\n\r", 40);
         ASSERT_EQ(owned(CSVReader::SplitLines(text)), regexSplit(text, re)) << "[" << text << "]";
     }
 }
@@ -377,8 +390,38 @@ TEST(CSVReaderSplitTest, CellsSplitAsThePattern) {
     std::mt19937 rng(77);
     for (int i = 0; i < 3000; ++i) {
         // Line breaks never reach this splitter, but both sides must treat them as plain text.
-        const std::string line = randomText(rng, "ab,,,\"\"\" \r\n", 16);
+        const std::string line = randomText(rng, "ab,,,\"\"\" \r\n", 36);
         ASSERT_EQ(owned(CSVReader::SplitCells(line)), regexSplit(line, re)) << "[" << line << "]";
+    }
+}
+
+// Whole texts through Parse: cells of letters, blanks, commas and quotes only, so converting
+// just trims the edge quotes and every cell is text; the rows must be what the patterns cut.
+TEST(CSVReaderSplitTest, ParseCutsRowsAsThePatterns) {
+    const std::regex lineRe(std::string(CSVReader::LINE_SPLIT_RE), std::regex::ECMAScript);
+    const std::regex cellRe(std::string(CSVReader::SPLIT_RE), std::regex::ECMAScript);
+    const std::vector<std::string> header = {"c0", "c1", "c2", "c3", "c4"};
+    std::mt19937 rng(5);
+    for (int i = 0; i < 1000; ++i) {
+        const std::string text = "c0,c1,c2,c3,c4\r\n" + randomText(rng, "ab ,,\"\r\n", 64);
+        SCOPED_TRACE("[" + text + "]");
+        std::vector<WantRow> want;
+        const std::vector<std::string> lines = regexSplit(text, lineRe);
+        for (std::size_t l = 1; l < lines.size(); ++l) {
+            const std::vector<std::string> cells = regexSplit(lines[l], cellRe);
+            if (cells[0].empty()) continue;
+            WantRow row{static_cast<int>(l) + 1, {}};
+            for (std::size_t j = 0; j < header.size() && j < cells.size(); ++j) {
+                const std::size_t b = cells[j].find_first_not_of('"');
+                const std::size_t e = cells[j].find_last_not_of('"');
+                row.cells.emplace_back(header[j], b == std::string::npos
+                                                      ? std::string()
+                                                      : cells[j].substr(b, e - b + 1));
+            }
+            want.push_back(std::move(row));
+        }
+        expectRows(CSVReader::Parse(text, "CSV/Random"), want);
+        if (testing::Test::HasFailure()) return;
     }
 }
 

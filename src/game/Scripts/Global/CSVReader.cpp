@@ -1,3 +1,7 @@
+// CSVReader. In order: chunk masks (SSE2, or byte by byte), LineScanner (lines), forEachCell
+// (cells), convertSpecial (the text conversions), parseInt / parseFloat / appendCell (typing),
+// loading and checking a resource, then the public operations.
+
 #include "game/Scripts/Global/CSVReader.h"
 
 #include <algorithm>
@@ -13,12 +17,7 @@
 #include <emmintrin.h>
 #endif
 
-// GCC 12 at -O3 reports a false -Wrestrict inside DataError's inline message building
-// (GCC bug 105329, `"literal" + std::string`); the warning belongs to that header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 #include "engine/DataError.h"
-#pragma GCC diagnostic pop
 
 namespace bellacove::game {
 
@@ -160,40 +159,38 @@ void forEachCell(const std::vector<ChunkMasks>& masks, std::size_t size, OnCell&
 // The cell conversions, in their order, written over the cell's own bytes (none makes a cell
 // longer), for a cell that holds a quote, slash or '<'; no other cell can change.
 std::string_view convertSpecial(char* begin, char* end) {
-    {
-        const char trim = CSVReader::TRIM_CHARS[0];
-        while (begin < end && *begin == trim) ++begin;
-        while (end > begin && end[-1] == trim) --end;
-        if (auto* in = static_cast<char*>(std::memchr(begin, '/', std::size_t(end - begin)))) {
-            // "//" goes; a run of slashes keeps one when odd ("///" leaves "/").
-            char* out = in;
-            while (in < end) {
-                if (in[0] == '/' && in + 1 < end && in[1] == '/') {
-                    in += 2;
-                } else {
-                    *out++ = *in++;
-                }
+    const char trim = CSVReader::TRIM_CHARS[0];
+    while (begin < end && *begin == trim) ++begin;
+    while (end > begin && end[-1] == trim) --end;
+    if (auto* in = static_cast<char*>(std::memchr(begin, '/', std::size_t(end - begin)))) {
+        // "//" goes; a run of slashes keeps one when odd ("///" leaves "/").
+        char* out = in;
+        while (in < end) {
+            if (in[0] == '/' && in + 1 < end && in[1] == '/') {
+                in += 2;
+            } else {
+                *out++ = *in++;
             }
-            end = out;
         }
-        if (auto* in = static_cast<char*>(std::memchr(begin, '<', std::size_t(end - begin)))) {
-            // "<br>" and "<c>" can neither overlap nor form each other, so one pass does both
-            // replacements as two passes in a row would.
-            char* out = in;
-            while (in < end) {
-                const auto left = end - in;
-                if (left >= 4 && std::memcmp(in, "<br>", 4) == 0) {
-                    *out++ = '\n';
-                    in += 4;
-                } else if (left >= 3 && std::memcmp(in, "<c>", 3) == 0) {
-                    *out++ = ',';
-                    in += 3;
-                } else {
-                    *out++ = *in++;
-                }
+        end = out;
+    }
+    if (auto* in = static_cast<char*>(std::memchr(begin, '<', std::size_t(end - begin)))) {
+        // "<br>" and "<c>" can neither overlap nor form each other, so one pass does both
+        // replacements as two passes in a row would.
+        char* out = in;
+        while (in < end) {
+            const auto left = end - in;
+            if (left >= 4 && std::memcmp(in, "<br>", 4) == 0) {
+                *out++ = '\n';
+                in += 4;
+            } else if (left >= 3 && std::memcmp(in, "<c>", 3) == 0) {
+                *out++ = ',';
+                in += 3;
+            } else {
+                *out++ = *in++;
             }
-            end = out;
         }
+        end = out;
     }
     return {begin, static_cast<std::size_t>(end - begin)};
 }
@@ -283,8 +280,7 @@ NumberFormat& numberFormat() {
 
 // White space, a sign, digits with group separators before the decimal separator, and an
 // exponent. The number is rewritten in the C locale's form and handed to from_chars.
-// Kept out of line: it is the rare path, and inlined its frame would weigh on every cell.
-[[gnu::noinline]] std::optional<float> parseFloat(std::string_view s, const NumberFormat& format) {
+std::optional<float> parseFloat(std::string_view s, const NumberFormat& format) {
     const std::size_t n = s.size();
     char stackBuffer[256];
     std::string heapBuffer;
@@ -359,8 +355,9 @@ NumberFormat& numberFormat() {
     return static_cast<float>(value);
 }
 
-// Types a converted cell and appends it. Each kind is built in place in the vector: returning
-// a Cell by value costs a stalled copy through the stack on every cell.
+// Types a converted cell that may be a number and appends it. Each kind is built in place in
+// the vector: returning a Cell by value costs a stalled copy through the stack on every cell.
+// Out of line, so the frame this needs does not weigh on the usual cells.
 [[gnu::noinline]] void appendNumberOrText(std::vector<Cell>& cells, std::string_view s,
                                           const NumberFormat& format) {
     std::size_t stop;
@@ -379,25 +376,30 @@ NumberFormat& numberFormat() {
 }
 
 // The two usual cells, a few plain digits or a text that cannot be a number, are typed here;
-// the rest out of line.
-inline void appendCell(std::vector<Cell>& cells, std::string_view s, const NumberFormat& format) {
+// the rest out of line. `limit` is the end of the text the cell lies in.
+inline void appendCell(std::vector<Cell>& cells, std::string_view s, const NumberFormat& format,
+                       const char* limit) {
     const std::size_t n = s.size();
     if (n == 0) {
         cells.emplace_back(std::in_place_index<2>, s);
         return;
     }
     const char c = s[0];
-    if (n <= 9 && isDigit(c)) {
-        // Nine digits cannot overflow.
-        uint32_t value = 0;
-        std::size_t i = 0;
-        for (; i < n; ++i) {
-            const auto digit = static_cast<uint32_t>(static_cast<unsigned char>(s[i]) - '0');
-            if (digit > 9) break;
-            value = value * 10 + digit;
-        }
-        if (i == n) {
-            cells.emplace_back(std::in_place_index<0>, static_cast<int32_t>(value));
+    if (std::endian::native == std::endian::little && n <= 8 && isDigit(c) &&
+        s.data() + 8 <= limit) {
+        // Up to eight plain digits, all at once: the eight bytes at s lie inside the table's
+        // text, and those past the cell are masked off.
+        uint64_t word;
+        std::memcpy(&word, s.data(), 8);
+        const uint64_t cell = n == 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * n)) - 1;
+        uint64_t x = word - 0x3030303030303030ull;
+        const uint64_t notDigit = (x | (x + 0x7676767676767676ull)) & 0x8080808080808080ull;
+        if ((notDigit & cell) == 0) {
+            x = (x & cell) << (8 * (8 - n));  // leading zero digits fill the word
+            x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFull;
+            x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFull;
+            x = (x * 10000 + (x >> 32)) & 0xFFFFFFFFull;
+            cells.emplace_back(std::in_place_index<0>, static_cast<int32_t>(x));
             return;
         }
     }
@@ -552,6 +554,7 @@ DataTable CSVReader::parseOwned(std::string text, std::size_t start, std::string
 
     const NumberFormat& format = numberFormat();
     std::vector<Cell>& cells = data->cells;
+    const char* const limit = data->text.data() + data->text.size();
     int lineNumber = 2;
     do {
         char* const lineStart = base + (line.data() - data->text.data());
@@ -566,7 +569,7 @@ DataTable CSVReader::parseOwned(std::string text, std::size_t start, std::string
                         appendCell(cells,
                                    special ? convertSpecial(first, lineStart + end)
                                            : std::string_view(first, end - begin),
-                                   format);
+                                   format, limit);
                         return ++count < width;
                     });
         if (count > 0) data->rows.push_back(DataRow(data.get(), count, lineNumber));

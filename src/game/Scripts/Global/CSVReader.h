@@ -20,7 +20,7 @@
 namespace bellacove::game {
 
 class CSVReader {
-  public:
+public:
     static constexpr std::string_view LINE_SPLIT_RE = R"(\r\n|\n\r|\n|\r)";
     static constexpr std::string_view SPLIT_RE = R"re(,(?=(?:[^"]*"[^"]*")*(?![^"]*")))re";
     /// Characters dropped from both edges of every cell.
@@ -49,7 +49,7 @@ class CSVReader {
     /// The cells of one line as SPLIT_RE splits them (an empty line is one empty cell).
     static std::vector<std::string_view> SplitCells(std::string_view line);
 
-  private:
+private:
     /// Parses text[start..] in place: the table keeps `text` and its text cells view it.
     static DataTable parseOwned(std::string text, std::size_t start, std::string file);
 };

@@ -2,12 +2,7 @@
 
 #include <charconv>
 
-// GCC 12 at -O3 reports a false -Wrestrict inside DataError's inline message building
-// (GCC bug 105329, `"literal" + std::string`); the warning belongs to that header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
 #include "engine/DataError.h"
-#pragma GCC diagnostic pop
 
 namespace bellacove::game {
 

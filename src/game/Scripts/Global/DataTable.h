@@ -51,7 +51,7 @@ struct TableData {
 }  // namespace detail
 
 class DataRow {
-  public:
+public:
     /// The integer cell under `column`; a missing column or a cell of another kind throws
     /// engine::DataError naming file, line and column.
     int32_t Int(std::string_view column) const;
@@ -63,7 +63,7 @@ class DataRow {
     /// 1-based line of the row in its file.
     int line() const { return line_; }
 
-  private:
+private:
     friend class CSVReader;
     friend class DataTable;
 
@@ -79,7 +79,7 @@ class DataRow {
 };
 
 class DataTable {
-  public:
+public:
     using const_iterator = std::vector<DataRow>::const_iterator;
 
     explicit DataTable(std::string file = {});
@@ -100,7 +100,7 @@ class DataTable {
     /// Column names exactly as the header line writes them, repeats included.
     const std::vector<std::string>& columns() const { return data().columns; }
 
-  private:
+private:
     friend class CSVReader;
 
     explicit DataTable(std::unique_ptr<detail::TableData> data);

@@ -1,0 +1,226 @@
+// CSV table reading: our reader against a straightforward std::regex reader of the same two
+// patterns and conversions, and our reader on ever longer lines (it must stay linear).
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <random>
+#include <regex>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "game/Scripts/Global/CSVReader.h"
+
+namespace {
+
+using bellacove::game::CSVReader;
+
+constexpr std::size_t kTableBytes = 1 << 20;
+#ifdef NDEBUG
+constexpr std::size_t kBaselineBytes = kTableBytes;
+#else
+// The debug build only checks that the benchmarks run; std::regex is very slow there.
+constexpr std::size_t kBaselineBytes = 32 << 10;
+#endif
+
+// A dress-table-like text: 12 columns of ints, short texts and quoted cells with commas,
+// doubled quotes and markup. Lines stay under 200 characters, which std::regex can handle.
+std::string makeTable(std::size_t bytes) {
+    std::mt19937 rng(1234);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    static const char* const kCategories[] = {"D_Top",      "D_Bottom", "D_Shoes",
+                                              "Hair_Front", "Face_Eye", "D_Hat"};
+    static const char* const kStyles[] = {"Cute", "Chic", "Sporty", "Classic", "Punk"};
+    static const char* const kNotes[] = {"\"soft, light, airy\"", "\"a \"\"must\"\" have\"",
+                                         "plain", "\"red, white<c> and blue\""};
+    static const char* const kMessages[] = {"\"Welcome, dear guest!<br>Look around.\"",
+                                            "Thank you//", "\"Say \"\"hi\"\", please\"",
+                                            "A little something for a sunny day"};
+    std::string text =
+        "id,image,category,subCategory,default,shop,price,cashShop,note,messageEn,"
+        "color,cashPrice\n";
+    for (int id = 1; text.size() < bytes; ++id) {
+        const char* category = kCategories[pick(6)];
+        text += std::to_string(id) + "," + std::to_string(100 + pick(900)) + "_" + category +
+                std::to_string(pick(99)) + "," + category + "," + kStyles[pick(5)] + "," +
+                std::to_string(pick(2)) + "," + std::to_string(1 + pick(5)) + "," +
+                std::to_string(pick(100000)) + "," + std::to_string(pick(3)) + "," +
+                kNotes[pick(4)] + "," + kMessages[pick(4)] + ",c" + std::to_string(pick(99999)) +
+                "," + std::to_string(pick(500)) + "\r\n";
+    }
+    return text;
+}
+
+// A system-text-like table: an id, a key and one message per language, some quoted with
+// commas, some with line breaks. Few cells, long texts.
+std::string makeMessages(std::size_t bytes) {
+    std::mt19937 rng(99);
+    static const char* const kWords[] = {"guest", "dress", "shop",  "lovely", "today", "coins",
+                                         "open",  "new",   "style", "cat",    "bag",   "ribbon"};
+    std::string text = "id,key,messageEn,messageKo,messageJa,messageFr,messageDe,messageEs\n";
+    for (int id = 1; text.size() < bytes; ++id) {
+        text += std::to_string(id) + ",Msg_" + std::to_string(id);
+        for (int language = 0; language < 6; ++language) {
+            std::string message;
+            const int words = 4 + static_cast<int>(rng() % 12);
+            for (int w = 0; w < words; ++w)
+                message += std::string(w ? " " : "") + kWords[rng() % 12];
+            if (rng() % 3 == 0) message += "<br>See you!";
+            text += rng() % 2 == 0 ? ",\"" + message + ", dear\"" : "," + message;
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// 16 columns of quoted cells full of commas and doubled quotes, each line `lineBytes` long.
+std::string makeLongLines(std::size_t lineBytes) {
+    std::string text = "c0,c1,c2,c3,c4,c5,c6,c7,c8,c9,c10,c11,c12,c13,c14,c15\n";
+    const std::size_t cellBytes = lineBytes / 16;
+    std::string cell = "\"";
+    while (cell.size() + 12 < cellBytes) cell += "ab, \"\"cd\"\" e";
+    cell += "\"";
+    std::string line;
+    for (int j = 0; j < 16; ++j) line += (j ? "," : "") + cell;
+    line += "\n";
+    const std::size_t lines = std::max<std::size_t>(1, kTableBytes / line.size());
+    for (std::size_t i = 0; i < lines; ++i) text += line;
+    return text;
+}
+
+const std::string& table(std::size_t bytes) {
+    static std::unordered_map<std::size_t, std::string> cache;
+    auto [it, fresh] = cache.try_emplace(bytes);
+    if (fresh) it->second = makeTable(bytes);
+    return it->second;
+}
+
+// The reader as one would first write it: regex splits, a hash map per row.
+class RegexReader {
+public:
+    using Value = std::variant<int32_t, float, std::string>;
+    using Row = std::unordered_map<std::string, Value>;
+
+    std::vector<Row> parse(const std::string& text) const {
+        std::vector<Row> rows;
+        const std::vector<std::string> lines = split(text, lineSplit_);
+        if (lines.size() < 2) return rows;
+        const std::vector<std::string> header = split(lines[0], fieldSplit_);
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            std::vector<std::string> cells = split(lines[i], fieldSplit_);
+            if (cells.empty() || cells[0].empty()) continue;
+            Row row;
+            for (std::size_t j = 0; j < header.size() && j < cells.size(); ++j) {
+                row[header[j]] = typed(converted(std::move(cells[j])));
+            }
+            rows.push_back(std::move(row));
+        }
+        return rows;
+    }
+
+private:
+    static std::vector<std::string> split(const std::string& s, const std::regex& re) {
+        return {std::sregex_token_iterator(s.begin(), s.end(), re, -1),
+                std::sregex_token_iterator()};
+    }
+
+    static void replaceAll(std::string& s, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = s.find(from, at)) != std::string::npos; at += to.size()) {
+            s.replace(at, from.size(), to);
+        }
+    }
+
+    static std::string converted(std::string s) {
+        s.erase(0, s.find_first_not_of('"'));
+        s.erase(s.find_last_not_of('"') + 1);
+        replaceAll(s, "//", "");
+        replaceAll(s, "<br>", "\n");
+        replaceAll(s, "<c>", ",");
+        return s;
+    }
+
+    static Value typed(std::string s) {
+        const std::size_t first = s.find_first_not_of(" \t\r\n\v\f");
+        if (first != std::string::npos) {
+            const std::size_t last = s.find_last_not_of(" \t\r\n\v\f");
+            const char* b = s.data() + first;
+            const char* e = s.data() + last + 1;
+            if (*b == '+') ++b;
+            int32_t i = 0;
+            if (auto r = std::from_chars(b, e, i); r.ec == std::errc() && r.ptr == e) return i;
+            char* end = nullptr;
+            const float f = std::strtof(s.c_str(), &end);
+            if (end == s.c_str() + last + 1) return f;
+        }
+        return s;
+    }
+
+    std::regex lineSplit_{std::string(CSVReader::LINE_SPLIT_RE)};
+    std::regex fieldSplit_{std::string(CSVReader::SPLIT_RE)};
+};
+
+void BM_CsvParse(benchmark::State& state) {
+    const std::string& text = table(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto t = CSVReader::Parse(text, "CSV/Bench");
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvParse)->Arg(50 << 10)->Arg(kTableBytes)->Unit(benchmark::kMicrosecond);
+
+// Read through a loader that hands over a copy, as a resource cache would.
+void BM_CsvRead(benchmark::State& state) {
+    const std::string& text = table(static_cast<std::size_t>(state.range(0)));
+    CSVReader::setTextLoader([&](std::string_view) { return std::optional<std::string>(text); });
+    for (auto _ : state) {
+        auto t = CSVReader::Read("CSV/Bench");
+        benchmark::DoNotOptimize(t);
+    }
+    CSVReader::setTextLoader({});
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvRead)->Arg(50 << 10)->Arg(kTableBytes)->Unit(benchmark::kMicrosecond);
+
+void BM_CsvParseMessages(benchmark::State& state) {
+    const std::string text = makeMessages(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto t = CSVReader::Parse(text, "CSV/SystemMessage");
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvParseMessages)->Arg(50 << 10)->Unit(benchmark::kMicrosecond);
+
+void BM_CsvRegexBaseline(benchmark::State& state) {
+    const std::string& text = table(static_cast<std::size_t>(state.range(0)));
+    const RegexReader reader;
+    for (auto _ : state) {
+        auto rows = reader.parse(text);
+        benchmark::DoNotOptimize(rows);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvRegexBaseline)->Arg(kBaselineBytes)->Unit(benchmark::kMillisecond);
+
+void BM_CsvParseLongLines(benchmark::State& state) {
+    const std::string text = makeLongLines(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        auto t = CSVReader::Parse(text, "CSV/Long");
+        benchmark::DoNotOptimize(t);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_CsvParseLongLines)
+    ->Arg(1 << 10)
+    ->Arg(10 << 10)
+    ->Arg(100 << 10)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// The bench target links no benchmark_main, so one file has to provide it.
