@@ -5,6 +5,7 @@
 #include <map>
 
 #include "GameFixture.h"
+#include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Main/CatManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
@@ -98,8 +99,9 @@ TEST_F(HubTest, CharacterWearsTheSavedOutfit) {
     prefs().setInt("saveIntro", 1);
     prefs().setInt("saveDress101_Body01", 1);
     prefs().setString("saveDressColor101_Body01", "F0C8A0");
-    prefs().setInt("saveDress106_Hair_Front07", 1);  // no tint code: shown untinted
-    prefs().setInt("saveDress109_D_Top01", 2);       // only exactly 1 is worn
+    prefs().setInt("saveDress106_Hair_Front07", 1);  // no tint code: the natural default
+    prefs().setInt("saveDress105_Face_Lips01", 1);
+    prefs().setInt("saveDress109_D_Top01", 2);  // only exactly 1 is worn
     prefs().setInt("saveDress110_D_Bottom01", 0);
     game().relaunch();
     game().run(1.5);
@@ -110,6 +112,10 @@ TEST_F(HubTest, CharacterWearsTheSavedOutfit) {
     EXPECT_EQ(body->sprite().tint, engine::Color::fromRgba8(0xF0, 0xC8, 0xA0));
     EXPECT_TRUE(visible("Canvas/MyCharacter/Layers/106_Hair_Front07"));
     EXPECT_EQ(host().find("Canvas/MyCharacter/Layers/106_Hair_Front07")->sprite().tint,
+              defaultTintFor("106_Hair_Front07"));
+    EXPECT_NE(defaultTintFor("106_Hair_Front07"), engine::Color::white());
+    EXPECT_TRUE(visible("Canvas/MyCharacter/Layers/105_Face_Lips01"));
+    EXPECT_EQ(host().find("Canvas/MyCharacter/Layers/105_Face_Lips01")->sprite().tint,
               engine::Color::white());
     EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/109_D_Top01"));
     EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/110_D_Bottom01"));

@@ -36,7 +36,7 @@ void MyCharacterManager::ShowMyDress() {
         const std::string& name = layer->name();
         if (store().getInt("saveDress" + name) != 1) continue;
         layer->setActive(true);
-        layer->sprite().tint = tintFromCode(store().getString("saveDressColor" + name));
+        layer->sprite().tint = layerTint(name, store().getString("saveDressColor" + name));
     }
 }
 

@@ -18,7 +18,7 @@ public:
     void onStart() override;
 
     /// Shows each layer whose "saveDress" + name is exactly 1, tinted with its saved code; a
-    /// layer without a code that parses stays untinted white.
+    /// layer without a code that parses takes its category's natural default (Tint.h).
     void ShowMyDress();
 
     /// Layer elements, each named after its dress item's image.
