@@ -187,6 +187,10 @@ Commands:
   shot FILE.png            the current frame as a PNG (a relative FILE is relative to the
                            working directory)
   log                      what the game logged since the last log
+  sounds                   the effects played since the last sounds, and the music playing
+  expect music on|off      the music is playing (on) or stopped (off)
+  expect sound PATH        the effect PATH (Sound/Coin) played since the last sounds or
+                           expect sound
 
 Addresses (NAME):
   Component.field          the element bound to a field of the live component

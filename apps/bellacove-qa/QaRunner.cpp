@@ -1,5 +1,7 @@
 #include "QaRunner.h"
 
+#include <algorithm>
+
 #include <stdlib.h>
 
 #include <charconv>
@@ -203,6 +205,7 @@ Json QaRunner::execute(const Command& c) {
         case Kind::Relaunch:
             renderer_.reset();  // it draws with the old game's resources
             game_->relaunch();
+            soundsSeen_ = game_->audio().events().size();
             j["scene"] = host().sceneName();
             break;
         case Kind::ExpectScene:
@@ -243,6 +246,44 @@ Json QaRunner::execute(const Command& c) {
         case Kind::Shot:
             shot(c, j);
             break;
+        case Kind::Sounds: {
+            // Effects played since the last `sounds` (or the start), in order; music as it is now.
+            Json played = Json::array();
+            const auto& events = game_->audio().events();
+            for (size_t i = soundsSeen_; i < events.size(); ++i)
+                if (events[i].kind == engine::RecordingAudio::Event::Effect)
+                    played.push_back(events[i].path);
+            soundsSeen_ = events.size();
+            j["effects"] = std::move(played);
+            j["music"] =
+                game_->audio().musicPlaying() ? Json(game_->audio().music()) : Json(nullptr);
+            break;
+        }
+        case Kind::ExpectSound: {
+            // Played since the last `sounds` or `expect sound`; consumes what it looked at.
+            const auto& events = game_->audio().events();
+            std::vector<std::string> played;
+            for (size_t i = soundsSeen_; i < events.size(); ++i)
+                if (events[i].kind == engine::RecordingAudio::Event::Effect)
+                    played.push_back(events[i].path);
+            soundsSeen_ = events.size();
+            if (std::find(played.begin(), played.end(), c.text) == played.end()) {
+                std::string found;
+                for (auto& p : played) found += (found.empty() ? "" : ", ") + p;
+                throw Failure("expected sound " + c.text + " since the last check, found " +
+                              (found.empty() ? "none" : found));
+            }
+            j["sound"] = c.text;
+            break;
+        }
+        case Kind::ExpectMusic: {
+            bool on = game_->audio().musicPlaying();
+            if (on != (c.text == "on"))
+                throw Failure(std::string("expected music ") + c.text + ", found " +
+                              (on ? "on (" + game_->audio().music() + ")" : "off"));
+            j["music"] = on ? Json(game_->audio().music()) : Json(nullptr);
+            break;
+        }
         case Kind::Log: {
             Json lines = Json::array();
             for (auto& l : takeLog())

@@ -43,6 +43,7 @@ private:
                                  const char* action);
     void frames(long long n) { game_->frames(n); }
     std::vector<LogLine> takeLog();
+    size_t soundsSeen_ = 0;  ///< recorded audio events already reported by `sounds`
     std::string clockText();
 
     // Each adds its results to j, or throws a failure.

@@ -110,6 +110,9 @@ constexpr CommandSpec kSpecs[] = {
     {"pressable", Kind::Pressable, "pressable"},
     {"shot", Kind::Shot, "shot FILE.png"},
     {"log", Kind::Log, "log"},
+    {"sounds", Kind::Sounds, "sounds"},
+    {"expect music", Kind::ExpectMusic, "expect music on|off"},
+    {"expect sound", Kind::ExpectSound, "expect sound PATH"},
 };
 
 const CommandSpec& specOf(Kind kind) {
@@ -183,9 +186,9 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
     const CommandSpec* spec = nullptr;
     if (head == "expect" || head == "store") {
         if (words.size() < 2)
-            throw LineError{
-                "\"" + head + "\" needs what to " + head + ": " + head + " " +
-                (head == "expect" ? "scene|visible|hidden|text|sprite|store" : "get|set|dump")};
+            throw LineError{"\"" + head + "\" needs what to " + head + ": " + head + " " +
+                            (head == "expect" ? "scene|visible|hidden|text|sprite|store|music|sound"
+                                              : "get|set|dump")};
         std::string full = head + " " + words[1].text;
         for (const auto& s : kSpecs)
             if (full == s.name) spec = &s;
@@ -285,7 +288,18 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
         case Kind::StoreDump:
         case Kind::Pressable:
         case Kind::Log:
+        case Kind::Sounds:
             want(0, 0);
+            break;
+        case Kind::ExpectSound:
+            want(1, 1);
+            c.text = args[0].text;
+            break;
+        case Kind::ExpectMusic:
+            want(1, 1);
+            if (args[0].text != "on" && args[0].text != "off")
+                throw LineError{"expect music takes on or off, got \"" + args[0].text + "\""};
+            c.text = args[0].text;
             break;
         case Kind::ExpectScene:
             want(1, 1);

@@ -39,7 +39,10 @@ struct QaCommand {
         Dump,
         Pressable,
         Shot,
-        Log
+        Log,
+        Sounds,
+        ExpectMusic,
+        ExpectSound
     };
     enum class ValueKind { Int, Float, Text };
 
