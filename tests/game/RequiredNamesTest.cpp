@@ -10,6 +10,16 @@
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
 #include "game/Scripts/Title/TitleManager.h"
+#include "game/Scripts/Main/Play/DressInventoryItem.h"
+#include "game/Scripts/Main/Play/MoveItem.h"
+#include "game/Scripts/Main/Play/PlayBgColor.h"
+#include "game/Scripts/Main/Play/PlayManager.h"
+#include "game/Scripts/Global/AdsManager.h"
+#include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
+#include "game/Scripts/Main/Play/ShowGuest.h"
+#include "game/Scripts/Main/Shopping/ShoppingItem.h"
+#include "game/Scripts/Main/Shopping/ShoppingManager.h"
 
 namespace bellacove::game {
 namespace {
@@ -30,6 +40,68 @@ TEST(RequiredNames, Exist) {
                   named(&LoadingManager::ShowLoading_In));
     static_assert(std::is_base_of_v<engine::Component, ScreenManager>);
     static_assert(named(&TitleManager::DataLanguage));
+    SUCCEED();
+}
+
+TEST(RequiredNames, Play) {
+    using P = PlayManager;
+    static_assert(named(&P::instance) && named(&P::strList_GuestDress) && named(&P::guestIndex) &&
+                  named(&P::playId) && named(&P::guestBodyColor) && named(&P::guestEyeColor) &&
+                  named(&P::guestCheekColor) && named(&P::guestHairColor) &&
+                  named(&P::booFreePlay) && named(&P::strList_SelectedPlayPartsImage));
+    static_assert(named(&P::Btn_ShowPlayInfo) && named(&P::Btn_ClosePlayInfo) &&
+                  named(&P::Btn_PlayItemBuy) && named(&P::Btn_StartPlay) &&
+                  named(&P::SetPlayClose) && named(&P::SetTabGuestDress) && named(&P::SetHeart) &&
+                  named(&P::Btn_ChangeDress) && named(&P::Btn_Next) &&
+                  named(&P::WaitBtn_DoPacking) && named(&P::Btn_Confirm_DoPacking) &&
+                  named(&P::WaitBtn_PackingEnd) && named(&P::Btn_PackingEnd) &&
+                  named(&P::WaitPackingEnd) && named(&P::Btn_ClosePlay));
+    static_assert(named(&P::panel_PlayInfo) && named(&P::panel_Play) && named(&P::panel_Packing) &&
+                  named(&P::panel_PlayEnd) && named(&P::iconList_Heart) &&
+                  named(&P::iconList_Dress) && named(&P::imageList_Dress) &&
+                  named(&P::btnList_PlayItemBuy) && named(&P::btn_Next) &&
+                  named(&P::btn_Confirm_DoPacking) && named(&P::btn_PackingEnd) &&
+                  named(&P::btn_PlayEnd) && named(&P::image_Perfect) &&
+                  named(&P::image_SmallDesignBag) && named(&P::userDressTotalPrice) &&
+                  named(&P::playScore) && named(&P::guestTip) && named(&P::guestCash));
+    static_assert(named(&DressInventoryItem::playPartsNum) && named(&DressInventoryItem::icon_Heart));
+    static_assert(std::is_base_of_v<engine::Component, MoveItem>);
+    static_assert(named(&PlayBgColor::strList_ColorList));
+    SUCCEED();
+}
+
+TEST(RequiredNames, GuestsHubAndDressShop) {
+    using G = GuestManager;
+    static_assert(named(&G::instnace) && named(&G::strList_ColorPalette) &&
+                  named(&G::intList_GuestId) && named(&G::strList_Body) &&
+                  named(&G::strList_Face_Eyebrow) && named(&G::strList_Shoes) &&
+                  named(&G::intList_BodyColor) && named(&G::intList_HairColor) &&
+                  named(&G::guestPosList) && named(&G::guestList) && named(&G::textTimer) &&
+                  named(&G::maxTime) && named(&G::adsBlockTime) && named(&G::adsShowTime) &&
+                  named(&G::totalSeconds) && named(&G::guestSpotCount) && named(&G::playerRate) &&
+                  named(&G::adsRate) && named(&G::boolAdsMode) && named(&G::timerActive));
+    static_assert(named(&G::SetGuestReset) && named(&G::Btn_GuestReset) && named(&G::HideGuest) &&
+                  named(&G::SetGuestSpotCount));
+    static_assert(named(&ShowGuest::strList_GuestDress) && named(&ShowGuest::imageList_Dress) &&
+                  named(&ShowGuest::ani_GuestIdle) && named(&ShowGuest::guestId) &&
+                  named(&ShowGuest::Btn_ShowPlayInfo));
+    static_assert(named(&AdsManager::instance) && named(&AdsManager::btn_OpenAds) &&
+                  named(&AdsManager::SetAdsBtn) && named(&AdsManager::HideAdsBtn));
+    using M = MainManager;
+    static_assert(named(&M::instance) && named(&M::boolSkinChange) && named(&M::image_Gage) &&
+                  named(&M::panel_Goals) && named(&M::btn_GoToDressUp) && named(&M::btn_RoomShop) &&
+                  named(&M::btn_DesignBag) && named(&M::gageW) && named(&M::gageH) &&
+                  named(&M::CheckTotalPrice) && named(&M::CheckGageCount) && named(&M::SetGoals) &&
+                  named(&M::CheckFurnitureCount) && named(&M::Btn_GoToDressUp) &&
+                  named(&M::Btn_CloseGoals));
+    using S = ShoppingManager;
+    static_assert(named(&S::instance) && named(&S::btnList_DressItem) && named(&S::icon_Alarm) &&
+                  named(&S::intList_DressPrice) && named(&S::boolBuyPlayItem) &&
+                  named(&S::Btn_OpenShopping) && named(&S::Btn_CloseShopping) &&
+                  named(&S::Btn_DressItem) && named(&S::Btn_Confirm_Buy) &&
+                  named(&S::Btn_CloseShoppingBuy) && named(&S::Btn_Confirm_BuyAll) &&
+                  named(&S::CheckAlarm) && named(&S::Btn_BuyPlayItem));
+    static_assert(named(&ShoppingItem::textPrice));
     SUCCEED();
 }
 

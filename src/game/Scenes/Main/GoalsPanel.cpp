@@ -1,7 +1,93 @@
 #include "game/Scenes/Main/GoalsPanel.h"
 
-namespace bellacove::game {
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Main/Main/MainManager.h"
 
-void buildGoalsPanel(engine::Scene&, engine::Element&) {}
+namespace bellacove::game {
+namespace {
+
+const engine::Color kInk = ui::rgb(0x5D3A4A);
+
+// One goal line: tick box with its circle, what is measured, and the target with its coin.
+void goalRow(engine::Element& card, const char* name, float y, const char* currency,
+             engine::Element*& check, engine::Element*& circle, engine::Element*& description,
+             engine::Element*& cost) {
+    auto& row = ui::image(card, name, "UI/Frame_Row", ui::kTop, 0, y, 860, 190);
+    check = &ui::image(row, "Image_Check", "UI/UI_Image_Complete_Inactive", ui::kCenter, -340, 0,
+                       110, 110);
+    circle = &ui::image(row, "Image_CheckCircle", "UI/Image_CheckCircle", ui::kCenter, -340, 0, 170,
+                        170);
+    circle->animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    description = &ui::label(row, "Text_Description", "", 44, kInk, ui::kCenter, 20, -35, 560, 70);
+    description->text().align = engine::Align::Left;
+    ui::image(row, "Icon", currency, ui::kCenter, -190, 40, 64, 64);
+    cost = &ui::label(row, "Text_Cost", "", 52, kInk, ui::kCenter, 50, 40, 380, 70);
+    cost->text().bold = true;
+    cost->text().align = engine::Align::Left;
+}
+
+// A round hub button; those whose screens do not exist yet stay hidden until they do.
+engine::Element& hubButton(engine::Element& bar, const char* name, const char* sprite, float x) {
+    return ui::image(bar, name, sprite, ui::kCenter, x, 0, 150, 150);
+}
+
+}  // namespace
+
+void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("MainManager").add<MainManager>();
+
+    // The gauge: stock owned and management steps done, filling from the left.
+    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 300, 230, 540, 64);
+    gauge.setDrawingOrder(layers::kHud);
+    auto& fill =
+        ui::image(gauge, "Image_Gage", "UI/Gage_Fill", ui::kCenter, -m.gageW / 2, 0, 0, m.gageH);
+    fill.transform().pivot = {0, 0.5f};
+    m.image_Gage = &fill;
+
+    // The hub's buttons along the bottom edge.
+    auto& bar = ui::place(canvas, "HubButtons", ui::kBottom, 0, -120, 1080, 170);
+    bar.setDrawingOrder(layers::kHud);
+    hubButton(bar, "Btn_Management", "UI/Btn_Management", -270).setActive(false);
+    hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -90).setActive(false);
+    auto& dressUp = hubButton(bar, "Btn_GoToDressUp", "UI/Btn_DressUp", 90);
+    ui::bindPress(dressUp, m, "Btn_GoToDressUp", &MainManager::Btn_GoToDressUp);
+    m.btn_GoToDressUp = &dressUp;
+    m.btn_RoomShop = &hubButton(bar, "Btn_RoomShop", "UI/Btn_RoomShop", 270);
+    m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 450);
+    ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 230, 110, 110)
+        .setActive(false);
+
+    // The goals panel: what the shop must earn, ticked as it gets there.
+    auto& panel = ui::fill(canvas, "Panel_Goals");
+    panel.setDrawingOrder(layers::kShopPanels);
+    panel.receivesPointer = true;
+    panel.sprite().path = "UI/Panel_Dim";
+    m.panel_Goals = &panel;
+    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1180);
+    card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
+    m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, 640, 90);
+    m.textTitle->text().bold = true;
+    goalRow(card, "Goal_Coin", 290, "UI/Icon_Coin", m.image_Check_Coin, m.image_CheckCircle_Coin,
+            m.text_Description_Coin, m.text_Cost_Coin);
+    goalRow(card, "Goal_Cash", 500, "UI/Icon_Cash", m.image_Check_Cash, m.image_CheckCircle_Cash,
+            m.text_Description_Cash, m.text_Cost_Cash);
+    m.text_Description_Upgrade =
+        &ui::label(card, "Text_Description_Upgrade", "", 42, kInk, ui::kTop, 0, 660, 820, 100);
+
+    auto& complete =
+        ui::image(card, "Image_CompleteMessage", "UI/Image_Complete", ui::kTop, 0, 830, 820, 180);
+    complete.animation() = {engine::Tween::Pop, true, 0, 0.45f, 1};
+    m.image_CompleteMessage = &complete;
+    m.text_CompleteMessage =
+        &ui::label(complete, "Text_CompleteMessage", "", 46, kInk, ui::kCenter, 0, 0, 760, 140);
+
+    auto& close = ui::image(card, "Btn_CloseGoals", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
+                            -90, 300, 120);
+    ui::bindPress(close, m, "Btn_CloseGoals", &MainManager::Btn_CloseGoals);
+    ui::image(close, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
+}
 
 }  // namespace bellacove::game

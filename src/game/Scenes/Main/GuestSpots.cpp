@@ -1,7 +1,134 @@
 #include "game/Scenes/Main/GuestSpots.h"
 
-namespace bellacove::game {
+#include <algorithm>
+#include <map>
+#include <numeric>
 
-void buildGuestSpots(engine::Scene&, engine::Element&) {}
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/CharacterBuilder.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/AdsManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
+#include "game/Scripts/Main/Play/ShowGuest.h"
+
+namespace bellacove::game {
+namespace {
+
+constexpr float kFigureW = 1.6f;
+constexpr float kFigureH = 2.6f;
+
+// Spot y of each figure, to stack them: spots nearer the bottom of the floor stand nearer
+// the camera. Figures at the same z draw and take presses in tree order, so the tree holds
+// them from the back row forward.
+constexpr float kSpotY[GuestManager::kSpotCount] = {1.18f, 0,      -3.47f, 0,
+                                                    -3.2f, -1.34f, 2.94f,  1.48f};
+
+struct GuestLayer {
+    std::string image;
+    int rank;
+};
+
+// Every image any guest of any shop wears, stacked like the player's character. The guest
+// table names each part by its column; the dress table, where it lists the image, knows
+// better (a "top" may be a dress).
+std::vector<GuestLayer> guestLayers() {
+    static const std::pair<const char*, const char*> kColumns[] = {
+        {"hair_Back", "Hair_Back"},  {"body", "Body"},         {"shoes", "D_Shoes"},
+        {"bottom", "D_Bottom"},      {"top", "D_Top"},         {"face_Cheek", "Face_Cheek"},
+        {"face_Lips", "Face_Lips"},  {"face_Eye", "Face_Eye"}, {"face_Eyebrow", "Face_Eyebrow"},
+        {"hair_Front", "Hair_Front"}};
+    std::vector<GuestLayer> layers;
+    try {
+        std::map<std::string, std::string> categories;
+        DataTable dress = CSVReader::Read("CSV/Dress");
+        for (const auto& row : dress) categories[row.Text("image")] = row.Text("category");
+        DataTable guests = CSVReader::Read("CSV/GuestDress");
+        for (const auto& row : guests)
+            for (auto [column, category] : kColumns) {
+                std::string image = row.Text(column);
+                if (std::any_of(layers.begin(), layers.end(),
+                                [&](const GuestLayer& l) { return l.image == image; }))
+                    continue;
+                auto known = categories.find(image);
+                layers.push_back(
+                    {image, layerRank(known != categories.end() ? known->second : category)});
+            }
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+    }
+    std::stable_sort(layers.begin(), layers.end(),
+                     [](const GuestLayer& a, const GuestLayer& b) { return a.rank < b.rank; });
+    return layers;
+}
+
+engine::Element& figure(engine::Element& guests, int spot, const std::vector<GuestLayer>& layers,
+                        ShowGuest*& component) {
+    auto& e = guests.child("Guest" + std::to_string(spot));
+    e.sized(kFigureW, kFigureH);
+    e.receivesPointer = true;
+    auto& show = e.add<ShowGuest>();
+    ui::bindPress(e, show, "Btn_ShowPlayInfo", &ShowGuest::Btn_ShowPlayInfo);
+    e.button().pressedTint = {0.92f, 0.92f, 0.92f, 1};
+
+    auto& shadow = e.child("Shadow");
+    shadow.at(0, -kFigureH / 2 + 0.08f).sized(kFigureW * 0.7f, 0.26f);
+    shadow.sprite().path = "UI/Image_Shadow";
+
+    // The idle motion moves the whole body, the shadow stays on the floor.
+    auto& body = e.child("Figure");
+    body.sized(kFigureW, kFigureH);
+    body.animation() = {engine::Tween::Bob, false, 0, 2.4f, 0.03f};
+    show.ani_GuestIdle = &body;
+    for (const auto& layer : layers) {
+        auto& l = body.child(layer.image);
+        l.sized(kFigureW, kFigureH);
+        l.sprite().path = layerSprite(layer.image);
+        l.sprite().preserveAspect = true;
+        l.setActive(false);
+        show.imageList_Dress.push_back(&l);
+    }
+    component = &show;
+    return e;
+}
+
+}  // namespace
+
+void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
+    auto& guestManager = managers.child("GuestManager").add<GuestManager>();
+    auto layers = guestLayers();
+
+    auto& guests = scene.world().child("Guests");
+    std::vector<int> backToFront(GuestManager::kSpotCount);
+    std::iota(backToFront.begin(), backToFront.end(), 0);
+    std::stable_sort(backToFront.begin(), backToFront.end(),
+                     [](int a, int b) { return kSpotY[a] > kSpotY[b]; });
+    guestManager.guestList.assign(GuestManager::kSpotCount, nullptr);
+    for (int spot : backToFront) {
+        ShowGuest* show = nullptr;
+        guestManager.guestList[static_cast<size_t>(spot)] = &figure(guests, spot, layers, show);
+    }
+
+    // The countdown to the next guests, under the wallet.
+    auto& canvas = scene.canvas();
+    auto& timer =
+        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -190, 230, 300, 96);
+    timer.setDrawingOrder(layers::kHud);
+    auto& text =
+        ui::label(timer, "Text_Timer", "", 52, ui::rgb(0x5D3A4A), ui::kCenter, 0, 0, 260, 80);
+    text.text().bold = true;
+    guestManager.textTimer = &text;
+
+    // The offer to call a whole wave through an ad, shown by the countdown while nobody waits.
+    auto& ads = managers.child("AdsManager").add<AdsManager>();
+    auto& offer =
+        ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -410, 230, 120, 120);
+    offer.setDrawingOrder(layers::kHud);
+    offer.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
+    offer.setActive(false);
+    ads.btn_OpenAds = &offer;
+}
 
 }  // namespace bellacove::game

@@ -1,7 +1,292 @@
 #include "game/Scenes/Main/PlayScreen.h"
 
-namespace bellacove::game {
+#include <string>
 
-void buildPlayScreen(engine::Scene&, engine::Element&) {}
+#include "engine/Scene.h"
+#include "game/Scenes/Common/CharacterBuilder.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Main/Play/DressInventoryItem.h"
+#include "game/Scripts/Main/Play/MoveItem.h"
+#include "game/Scripts/Main/Play/PlayBgColor.h"
+#include "game/Scripts/Main/Play/PlayManager.h"
+
+namespace bellacove::game {
+namespace {
+
+const engine::Color kInk = ui::rgb(0x5D3A4A);
+const engine::Color kWhite = ui::rgb(0xFFFFFF);
+constexpr int kRequestSlots = 4;
+constexpr int kPackingSlots = 4;
+constexpr int kHearts = 4;
+
+// Inventory grid: four columns, two rows a page, centred in the 1080 x 560 strip.
+constexpr float kCellSize = 190;
+constexpr float kColumns[] = {-330, -110, 110, 330};
+constexpr float kRows[] = {-50, 170};
+
+// A wide green button with an icon on it.
+engine::Element& confirm(engine::Element& parent, const std::string& name, const char* icon,
+                         ui::Anchor anchor, float x, float y, float w, float h) {
+    auto& b = ui::image(parent, name, "UI/UI_Confirm_Active", anchor, x, y, w, h);
+    ui::image(b, "Icon", icon, ui::kCenter, 0, -4, h * 0.62f, h * 0.62f).sprite().preserveAspect =
+        true;
+    return b;
+}
+
+void buildRequestPanel(engine::Element& root, PlayManager& m) {
+    auto& panel = ui::fill(root, "Panel_PlayInfo");
+    panel.sprite().path = "UI/Panel_Dim";
+    panel.receivesPointer = true;
+    m.panel_PlayInfo = &panel;
+
+    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 940, 940);
+    card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    m.textTitle = &ui::label(card, "Text_Title", "", 54, kInk, ui::kTop, 0, 62, 560, 80);
+    m.textTitle->text().bold = true;
+    auto& close =
+        ui::image(card, "Btn_ClosePlayInfo", "UI/Btn_Close", ui::kTopRight, -70, 70, 120, 120);
+    ui::bindPress(close, m, "Btn_ClosePlayInfo", &PlayManager::Btn_ClosePlayInfo);
+
+    // The guest's wish, part by part: the item (or the category in free play), a pink frame
+    // and a check when the shop owns it, a buy button when it does not.
+    auto& wish = ui::image(card, "Wish", "UI/Bubble_Request", ui::kCenter, 0, -40, 860, 520);
+    for (int j = 0; j < kRequestSlots; ++j) {
+        const float x = -300.f + 200.f * static_cast<float>(j);
+        const std::string n = std::to_string(j);
+        // An empty place for each part the guest could ask for; her parts fill from the left.
+        ui::image(wish, "Slot" + n, "UI/Frame_Item", ui::kCenter, x, -40, 180, 180);
+        auto& owned = ui::image(wish, "Image_PlayInfoActive" + n, "UI/Frame_Item_Selected",
+                                ui::kCenter, x, -40, 200, 200);
+        m.imageList_PlayInfoActive.push_back(&owned);
+        auto& icon = ui::image(wish, "Icon_PlayInfo" + n, "", ui::kCenter, x, -40, 150, 150);
+        icon.sprite().preserveAspect = true;
+        m.iconList_PlayInfo.push_back(&icon);
+        auto& check = ui::image(wish, "Icon_Check" + n, "UI/Icon_Check_Active", ui::kCenter, x + 70,
+                                -115, 70, 70);
+        m.iconList_Check.push_back(&check);
+        auto& buy = ui::image(wish, "Btn_PlayItemBuy" + n, "UI/UI_Confirm_Active_Short",
+                              ui::kCenter, x, 110, 170, 80);
+        ui::image(buy, "Icon", "UI/Icon_Coin", ui::kCenter, -30, -3, 58, 58);
+        ui::image(buy, "Plus", "UI/Btn_Plus", ui::kCenter, 35, -3, 50, 50);
+        buy.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
+        ui::bindPress(buy, m, "Btn_PlayItemBuy", &PlayManager::Btn_PlayItemBuy);
+        m.btnList_PlayItemBuy.push_back(&buy);
+    }
+
+    auto& start = confirm(card, "Btn_StartPlay", "UI/Btn_DressUp", ui::kBottom, 0, -120, 540, 160);
+    start.animation() = {engine::Tween::Pulse, true, 0, 1.4f, 1};
+    ui::bindPress(start, m, "Btn_StartPlay", &PlayManager::Btn_StartPlay);
+}
+
+void buildInventory(engine::Element& panel, PlayManager& m, const CharacterLayers& character) {
+    auto& inventory = ui::image(panel, "Image_PlayInventory", "UI/Image_PlayInventory", ui::kBottom,
+                                0, -300, 1080, 560);
+    m.image_PlayInventory = &inventory;
+    m.textPlayPartsName =
+        &ui::label(inventory, "Text_PlayPartsName", "", 50, kInk, ui::kTop, 0, 58, 700, 76);
+    m.textPlayPartsName->text().bold = true;
+
+    for (float y : kRows)
+        for (float x : kColumns) {
+            ui::image(inventory, "Slot" + std::to_string(m.inventorySlots.size()), "UI/Frame_Item",
+                      ui::kCenter, x, y, kCellSize, kCellSize);
+            m.inventorySlots.push_back({x, y});
+        }
+    m.image_SelectedCell = &ui::image(inventory, "Image_SelectedCell", "UI/Frame_Item_Selected",
+                                      ui::kCenter, 0, 0, kCellSize, kCellSize);
+
+    // One cell per dress row, in table order, named by the row's image like the layers.
+    for (auto* layer : character.layers) {
+        const std::string& image = layer->name();
+        auto& cell = ui::image(inventory, image, "Icon/Dress/I_" + image, ui::kCenter, 0, 0,
+                               kCellSize - 30, kCellSize - 30);
+        cell.sprite().preserveAspect = true;
+        auto& item = cell.add<DressInventoryItem>();
+        item.icon_Heart = &ui::image(cell, "Icon_Heart", "UI/UI_Image_Heart_Active", ui::kTopRight,
+                                     -8, 8, 56, 56);
+        item.icon_Heart->animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
+        ui::bindPress(cell, m, "Btn_ChangeDress", &PlayManager::Btn_ChangeDress);
+        m.iconList_Dress.push_back(&cell);
+    }
+
+    auto& prev =
+        ui::image(inventory, "Btn_InventoryPrev", "UI/Btn_Back", ui::kCenter, -485, 60, 90, 90);
+    ui::bindPress(prev, m, "Btn_InventoryPrev", &PlayManager::Btn_InventoryPrev);
+    m.btn_InventoryPrev = &prev;
+    auto& next =
+        ui::image(inventory, "Btn_InventoryNext", "UI/Btn_Back", ui::kCenter, 485, 60, 90, 90);
+    next.transform().rotation = 180;
+    ui::bindPress(next, m, "Btn_InventoryNext", &PlayManager::Btn_InventoryNext);
+    m.btn_InventoryNext = &next;
+}
+
+void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLayers& character) {
+    auto& panel = ui::fill(root, "Panel_Play");
+    m.panel_Play = &panel;
+
+    auto& header = ui::image(panel, "Header", "UI/Panel_Header", ui::kTop, 0, 110, 640, 122);
+    m.textShopName =
+        &ui::label(header, "Text_ShopName", "", 50, kWhite, ui::kCenter, 0, -6, 520, 80);
+    m.textShopName->text().bold = true;
+    // Always a way out, even when a part offers nothing to choose: the guest leaves unpaid.
+    auto& close =
+        ui::image(panel, "Btn_ClosePlay", "UI/Btn_Close", ui::kTopRight, -90, 110, 120, 120);
+    ui::bindPress(close, m, "Btn_ClosePlay", &PlayManager::Btn_ClosePlay);
+
+    for (int j = 0; j < kHearts; ++j) {
+        auto& heart =
+            ui::image(panel, "Icon_Heart" + std::to_string(j), "UI/UI_Image_Heart_Inactive",
+                      ui::kTopLeft, 100.f + 120.f * static_cast<float>(j), 270, 105, 105);
+        heart.animation() = {engine::Tween::Pop, false, 0, 0.45f, 1};
+        m.iconList_Heart.push_back(&heart);
+    }
+
+    auto& bubble =
+        ui::image(panel, "Image_ScoreMessage", "UI/Bubble_Speech", ui::kTop, 250, 420, 540, 260);
+    bubble.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    m.image_ScoreMessage = &bubble;
+    m.textScoreMessage =
+        &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 460, 170);
+
+    auto& perfect =
+        ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kTop, -260, 600, 420, 216);
+    perfect.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    m.image_Perfect = &perfect;
+
+    buildInventory(panel, m, character);
+
+    auto& next =
+        ui::image(panel, "Btn_Next", "UI/Btn_Next", ui::kBottomRight, -110, -650, 170, 170);
+    next.animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
+    ui::bindPress(next, m, "Btn_Next", &PlayManager::Btn_Next);
+    m.btn_Next = &next;
+
+    auto& pack =
+        confirm(panel, "Btn_Confirm_DoPacking", "UI/Title_Bag", ui::kBottom, 0, -330, 600, 200);
+    pack.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
+    ui::bindPress(pack, m, "Btn_Confirm_DoPacking", &PlayManager::Btn_Confirm_DoPacking);
+    m.btn_Confirm_DoPacking = &pack;
+}
+
+// The bag in three layers (body, pattern, handle), drawn from the saved design.
+void bagLayers(engine::Element& bag, engine::Element*& body, engine::Element*& pattern,
+               engine::Element*& handle) {
+    body = &ui::fill(bag, "Body");
+    pattern = &ui::fill(bag, "Pattern");
+    handle = &ui::fill(bag, "Handle");
+    for (auto* e : {body, pattern, handle}) e->sprite().preserveAspect = true;
+}
+
+void buildPackingPanel(engine::Element& root, PlayManager& m) {
+    auto& panel = ui::fill(root, "Panel_Packing");
+    m.panel_Packing = &panel;
+    // The packing table: its sheet fills the middle of the picture, the pieces lie on it.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Packing", ui::kTop, 0, 620, 1080, 900);
+    for (int j = 0; j < kPackingSlots; ++j) {
+        const float x = j % 2 == 0 ? -200.f : 200.f;
+        const float y = j < 2 ? -165.f : 155.f;
+        auto& slot = ui::image(card, "Image_PackingItem" + std::to_string(j), "UI/Frame_Slot",
+                               ui::kCenter, x, y, 300, 300);
+        m.imageList_PackingItem.push_back(&slot);
+        // The packed piece can be dragged into the bag below, where it vanishes.
+        auto& icon = ui::place(slot, "Icon_PackingItem", ui::kCenter, 0, 0, 300, 300);
+        icon.sprite().preserveAspect = true;
+        icon.receivesPointer = true;
+        icon.add<MoveItem>();
+        m.iconList_PackingItem.push_back(&icon);
+    }
+
+    auto& bag = ui::place(panel, "Image_DesignBag", ui::kTop, 0, 1330, 440, 440);
+    bag.animation() = {engine::Tween::Bob, true, 0, 1.6f, 8};
+    bagLayers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
+    m.textBagName = &ui::label(bag, "Text_BagName", "", 40, kInk, ui::kCenter, 0, 60, 300, 70);
+
+    auto& end =
+        confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kBottom, 0, -170, 560, 170);
+    end.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
+    ui::bindPress(end, m, "Btn_PackingEnd", &PlayManager::Btn_PackingEnd);
+    m.btn_PackingEnd = &end;
+}
+
+void receiptRow(engine::Element& receipt, float y, float fontSize, const char* icon,
+                engine::Element*& name, engine::Element*& amount, const std::string& rowName) {
+    auto& label = ui::label(receipt, rowName, "", fontSize, kInk, ui::kCenter, -110, y, 300, 80);
+    label.text().align = engine::Align::Left;
+    name = &label;
+    ui::image(receipt, rowName + "_Icon", icon, ui::kCenter, 70, y, 64, 64);
+    auto& value =
+        ui::label(receipt, rowName + "Price", "0", fontSize, kInk, ui::kCenter, 185, y, 170, 80);
+    value.text().align = engine::Align::Right;
+    value.text().bold = true;
+    amount = &value;
+}
+
+void buildCheckoutPanel(engine::Element& root, PlayManager& m) {
+    auto& panel = ui::fill(root, "Panel_PlayEnd");
+    m.panel_PlayEnd = &panel;
+    auto& receipt = ui::image(panel, "Receipt", "UI/Panel_Receipt", ui::kBottom, 0, -440, 620, 800);
+    receipt.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    receiptRow(receipt, -230, 46, "UI/Icon_Coin", m.textClothes, m.textClothesPrice,
+               "Text_Clothes");
+    receiptRow(receipt, -130, 46, "UI/Icon_Coin", m.textTip, m.textTipPrice, "Text_Tip");
+    receiptRow(receipt, 10, 56, "UI/Icon_Coin", m.textTotal, m.textTotalPrice, "Text_Total");
+    ui::image(receipt, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, 70, 120, 64, 64);
+    auto& cash = ui::label(receipt, "Text_CashCount", "", 50, kInk, ui::kCenter, 185, 120, 170, 80);
+    cash.text().align = engine::Align::Right;
+    cash.text().bold = true;
+    m.textCashCount = &cash;
+
+    auto& end = ui::image(receipt, "Btn_PlayEnd", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
+                          -110, 300, 130);
+    ui::image(end, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, -4, 84, 84);
+    end.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    ui::bindPress(end, m, "Btn_ClosePlay", &PlayManager::Btn_ClosePlay);
+    m.btn_PlayEnd = &end;
+}
+
+}  // namespace
+
+void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("PlayManager").add<PlayManager>();
+    m.mainCam = scene.world().find("ShopLook");
+    // The hub's own controls step aside during an order.
+    m.ui_Main = canvas.find("UI_Main") ? canvas.find("UI_Main") : canvas.find("HubButtons");
+
+    auto& root = ui::fill(canvas, "Play");
+    root.setDrawingOrder(layers::kPlay);
+
+    // The backdrop takes every press, so nothing of the shop behind reacts during an order.
+    auto& bg = ui::fill(root, "Image_bgPlay");
+    bg.sprite().path = "UI/Bg_Play";
+    bg.receivesPointer = true;
+    bg.add<PlayBgColor>();
+    m.image_bgPlay = &bg;
+
+    auto& stage = ui::place(root, "CharacterCam", ui::kTop, 0, 770, 900, 1040);
+    auto& glow = ui::image(stage, "Glow", "UI/Image_Effect", ui::kCenter, 0, -60, 860, 860);
+    glow.animation() = {engine::Tween::Pulse, true, 0, 3.0f, 0.6f};
+    ui::image(stage, "Shadow", "UI/Image_Shadow", ui::kBottom, 0, -40, 420, 100);
+    m.characterCam = &stage;
+
+    auto& figure = ui::place(root, "Character", ui::kTop, 0, 770, 600, 1000);
+    figure.animation() = {engine::Tween::Bob, false, 0, 2.4f, 6};
+    auto character = buildCharacter(figure, "Layers");
+    m.character = &figure;
+    m.imageList_Dress = character.layers;
+
+    buildDressingPanel(root, m, character);
+    buildPackingPanel(root, m);
+    buildCheckoutPanel(root, m);
+
+    // At checkout the guest holds the small bag in the shop's design.
+    auto& small = ui::place(root, "Image_SmallDesignBag", ui::kTop, 300, 980, 250, 250);
+    small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    bagLayers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
+    m.image_SmallDesignBag = &small;
+
+    buildRequestPanel(root, m);
+}
 
 }  // namespace bellacove::game

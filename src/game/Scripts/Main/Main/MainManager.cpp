@@ -1,0 +1,191 @@
+#include "game/Scripts/Main/Main/MainManager.h"
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Shopping/ShoppingManager.h"
+#include "platform/Culture.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+namespace {
+
+void show(engine::Element* e, bool on) {
+    if (e) e->setActive(on);
+}
+void setText(engine::Element* e, const std::string& text) {
+    if (e) e->text().text = text;
+}
+
+}  // namespace
+
+MainManager* MainManager::instance = nullptr;
+bool MainManager::boolSkinChange = false;
+
+MainManager::MainManager() {
+    expose("image_Gage", image_Gage);
+    expose("panel_Goals", panel_Goals);
+    expose("textTitle", textTitle);
+    expose("text_Description_Coin", text_Description_Coin);
+    expose("text_Description_Cash", text_Description_Cash);
+    expose("text_Cost_Coin", text_Cost_Coin);
+    expose("text_Cost_Cash", text_Cost_Cash);
+    expose("text_Description_Upgrade", text_Description_Upgrade);
+    expose("text_CompleteMessage", text_CompleteMessage);
+    expose("image_Check_Coin", image_Check_Coin);
+    expose("image_Check_Cash", image_Check_Cash);
+    expose("image_CheckCircle_Coin", image_CheckCircle_Coin);
+    expose("image_CheckCircle_Cash", image_CheckCircle_Cash);
+    expose("image_CompleteMessage", image_CompleteMessage);
+    expose("btn_GoToDressUp", btn_GoToDressUp);
+    expose("btn_RoomShop", btn_RoomShop);
+    expose("btn_DesignBag", btn_DesignBag);
+}
+
+MainManager::~MainManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void MainManager::onCreate() {
+    // A second copy removes its object but still measures, as the first one does.
+    if (instance && instance != this)
+        host().destroy(element());
+    else
+        instance = this;
+
+    int shop = store().getInt("saveMyShop");
+    // The buttons first: a table error below must not leave a later shop's buttons showing.
+    show(btn_GoToDressUp, false);
+    show(btn_RoomShop, false);
+    show(btn_DesignBag, false);
+    int level = store().getInt("saveMyLevel");
+    if (level > 0) {
+        show(btn_GoToDressUp, true);
+        show(btn_RoomShop, true);
+    }
+    if (level > 1) show(btn_DesignBag, true);
+
+    strList_DressImage.clear();
+    DataTable dress = CSVReader::Read("CSV/Dress");
+    for (const auto& row : dress) {
+        int rowShop = row.Int("shop");
+        int price = row.Int("price");
+        std::string image = row.Text("image");
+        if (rowShop != shop) continue;
+        totalPrice_Shopping += price;
+        strList_DressImage.push_back(image);
+        ++gageMaxCount;
+    }
+
+    intList_ManagementId.clear();
+    DataTable management = CSVReader::Read("CSV/Management");
+    for (const auto& row : management) {
+        int id = row.Int("id");
+        int rowShop = row.Int("shop");
+        int price = row.Int("price");
+        if (rowShop != shop) continue;
+        totalPrice_Management += price;
+        intList_ManagementId.push_back(id);
+        ++gageMaxCount;
+    }
+    store().setInt("saveGageMaxCount", gageMaxCount);
+    loaded_ = true;
+}
+
+void MainManager::onStart() {
+    // Totals cut short by a table error would compare the earnings with too little and
+    // could clear the shop for good; the goals wait for tables that read whole.
+    if (!loaded_) return;
+    CheckTotalPrice();
+    CheckGageCount();
+    SetGoals();
+}
+
+void MainManager::CheckTotalPrice() {
+    if (store().getInt("saveClearShop") != 0) return;
+    if (store().getInt("saveShopMoneyCoin") < totalPrice_Shopping) return;
+    if (store().getInt("saveShopMoneyCash") >= totalPrice_Management) {
+        store().deleteKey("saveGoals");
+        store().setInt("saveClearShop", 1);
+        CheckGageCount();
+        SetGoals();
+    }
+}
+
+void MainManager::CheckGageCount() {
+    int count = 0;
+    for (const auto& image : strList_DressImage)
+        if (store().getInt("saveMyDress" + image) > 0) ++count;
+    for (int id : intList_ManagementId)
+        if (store().getInt("saveManagement" + std::to_string(id)) > 0) ++count;
+    // Division first, as the bar has always been measured; a shop without stock or steps
+    // has nothing to fill.
+    float width =
+        gageMaxCount > 0 ? gageW / static_cast<float>(gageMaxCount) * static_cast<float>(count) : 0;
+    if (image_Gage) image_Gage->transform().size = {width, gageH};
+    store().setInt("saveGageCount", count);
+    if (count >= gageMaxCount) store().setInt("saveReadyForUpgrade", 1);
+}
+
+void MainManager::SetGoals() {
+    if (store().getInt("saveGoals") != 0) {
+        show(panel_Goals, false);
+        return;
+    }
+    setText(textTitle, "● " + SystemTextManager::Text(205));
+    setText(text_Description_Coin, SystemTextManager::Text(302));
+    setText(text_Description_Cash, SystemTextManager::Text(303));
+    setText(text_Description_Upgrade, "★ " + SystemTextManager::Text(304));
+    setText(text_CompleteMessage, SystemTextManager::Text(307));
+    setText(text_Cost_Coin, culture().formatN0(totalPrice_Shopping));
+    setText(text_Cost_Cash, culture().formatN0(totalPrice_Management));
+
+    auto goal = [](bool reached, engine::Element* check, engine::Element* circle) {
+        if (check)
+            check->sprite().path =
+                reached ? "UI/UI_Image_Complete_Active" : "UI/UI_Image_Complete_Inactive";
+        show(circle, reached);
+    };
+    goal(store().getInt("saveShopMoneyCoin") >= totalPrice_Shopping, image_Check_Coin,
+         image_CheckCircle_Coin);
+    goal(store().getInt("saveShopMoneyCash") >= totalPrice_Management, image_Check_Cash,
+         image_CheckCircle_Cash);
+
+    if (store().getInt("saveClearShop") != 0) {
+        show(image_CompleteMessage, true);
+        if (ShoppingManager::instance) ShoppingManager::instance->CheckAlarm();
+        if (store().getInt("saveMyLevel") == 0) store().setInt("saveTutorialClear", 1);
+    } else {
+        show(image_CompleteMessage, false);
+    }
+    show(panel_Goals, true);
+    if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
+}
+
+void MainManager::CheckFurnitureCount() {
+    boolSkinChange = false;
+    size_t done = 0;
+    for (int id : intList_ManagementId)
+        if (store().getInt("saveManagement" + std::to_string(id)) > 0) ++done;
+    if (done == intList_ManagementId.size()) boolSkinChange = true;
+}
+
+void MainManager::Btn_GoToDressUp() {
+    if (GameSceneManager::instance) GameSceneManager::instance->LoadScene("DressUp");
+}
+
+void MainManager::Btn_CloseGoals() {
+    store().setInt("saveGoals", 1);
+    show(panel_Goals, false);
+    if (CatMessageManager::instance) {
+        CatMessageManager::instance->Tutorial_DressUp();
+        CatMessageManager::instance->Tutorial_DesignBag();
+    }
+}
+
+}  // namespace bellacove::game

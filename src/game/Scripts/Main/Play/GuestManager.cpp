@@ -1,0 +1,278 @@
+#include "game/Scripts/Main/Play/GuestManager.h"
+
+#include <cmath>
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "engine/WallClock.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AdsManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "platform/Culture.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Random.h"
+
+namespace bellacove::game {
+
+GuestManager* GuestManager::instnace = nullptr;
+bool GuestManager::timerActive = true;
+std::vector<std::string> GuestManager::strList_ColorPalette;
+std::vector<int> GuestManager::intList_GuestId;
+std::vector<std::string> GuestManager::strList_Body;
+std::vector<std::string> GuestManager::strList_Face_Eye;
+std::vector<std::string> GuestManager::strList_Face_Eyebrow;
+std::vector<std::string> GuestManager::strList_Face_Cheek;
+std::vector<std::string> GuestManager::strList_Face_Lips;
+std::vector<std::string> GuestManager::strList_Hair_Front;
+std::vector<std::string> GuestManager::strList_Hair_Back;
+std::vector<std::string> GuestManager::strList_Top;
+std::vector<std::string> GuestManager::strList_Bottom;
+std::vector<std::string> GuestManager::strList_Shoes;
+std::vector<int> GuestManager::intList_BodyColor;
+std::vector<int> GuestManager::intList_EyeColor;
+std::vector<int> GuestManager::intList_CheekColor;
+std::vector<int> GuestManager::intList_HairColor;
+
+namespace {
+
+const engine::Vec3 kSpots[GuestManager::kSpotCount] = {
+    {-0.54f, 1.18f, GuestManager::kSpotZ},  {1.76f, 0, GuestManager::kSpotZ},
+    {-1.38f, -3.47f, GuestManager::kSpotZ}, {-1.76f, 0, GuestManager::kSpotZ},
+    {1.33f, -3.2f, GuestManager::kSpotZ},   {0.24f, -1.34f, GuestManager::kSpotZ},
+    {-1.5f, 2.94f, GuestManager::kSpotZ},   {0.83f, 1.48f, GuestManager::kSpotZ}};
+
+std::string spotKey(int i) {
+    return "saveGuestSpot" + std::to_string(i);
+}
+
+}  // namespace
+
+GuestManager::GuestManager() {
+    expose("guestList", guestList);
+    expose("textTimer", textTimer);
+}
+
+GuestManager::~GuestManager() {
+    if (instnace == this) instnace = nullptr;
+}
+
+void GuestManager::onCreate() {
+    if (instnace && instnace != this) {
+        host().destroy(element());
+        return;
+    }
+    instnace = this;
+    DataShop();
+    DataColorPalette();
+    DataGuest();
+    SetTag();
+    AddPos();
+    timerActive = true;
+}
+
+void GuestManager::onStart() {
+    if (!store().hasKey("saveGuestResetTime")) SetGuestReset();
+    ShowGuest();
+    SetTutorialClear(static_cast<float>(host().frameDuration()));
+}
+
+void GuestManager::onFixedTick(float dt) {
+    if (timerActive) SetTutorialClear(dt);
+}
+
+void GuestManager::DataShop() {
+    if (store().getInt("saveMyLevel") == 0) {
+        maxTime = 40;
+        playerRate = 0;
+        adsRate = 0;
+    } else {
+        maxTime = 1200;
+        playerRate = 9;
+        adsRate = 8;
+    }
+    adsShowTime = maxTime - 90;
+}
+
+void GuestManager::DataColorPalette() {
+    strList_ColorPalette.clear();
+    DataTable table = CSVReader::Read("CSV/ColorPalette");
+    for (const auto& row : table) strList_ColorPalette.push_back(row.Text("hexCode"));
+}
+
+void GuestManager::DataGuest() {
+    for (auto* list : {&strList_Body, &strList_Face_Eye, &strList_Face_Eyebrow, &strList_Face_Cheek,
+                       &strList_Face_Lips, &strList_Hair_Front, &strList_Hair_Back, &strList_Top,
+                       &strList_Bottom, &strList_Shoes})
+        list->clear();
+    for (auto* list : {&intList_GuestId, &intList_BodyColor, &intList_EyeColor, &intList_CheekColor,
+                       &intList_HairColor})
+        list->clear();
+    DataTable table = CSVReader::Read("CSV/GuestDress");
+    int shop = store().getInt("saveMyShop");
+    for (const auto& row : table) {
+        if (row.Int("shop") != shop) continue;
+        // Read the whole row first, so a bad cell leaves the parallel lists in step.
+        int id = row.Int("id");
+        std::string parts[] = {row.Text("body"),         row.Text("face_Eye"),
+                               row.Text("face_Eyebrow"), row.Text("face_Cheek"),
+                               row.Text("face_Lips"),    row.Text("hair_Front"),
+                               row.Text("hair_Back"),    row.Text("top"),
+                               row.Text("bottom"),       row.Text("shoes")};
+        int colors[] = {row.Int("bodyColor"), row.Int("eyeColor"), row.Int("cheekColor"),
+                        row.Int("hairColor")};
+        intList_GuestId.push_back(id);
+        std::vector<std::string>* lists[] = {
+            &strList_Body,      &strList_Face_Eye,   &strList_Face_Eyebrow, &strList_Face_Cheek,
+            &strList_Face_Lips, &strList_Hair_Front, &strList_Hair_Back,    &strList_Top,
+            &strList_Bottom,    &strList_Shoes};
+        for (int k = 0; k < 10; ++k) lists[k]->push_back(std::move(parts[k]));
+        intList_BodyColor.push_back(colors[0]);
+        intList_EyeColor.push_back(colors[1]);
+        intList_CheekColor.push_back(colors[2]);
+        intList_HairColor.push_back(colors[3]);
+    }
+}
+
+void GuestManager::SetTag() {
+    for (size_t i = 0; i < guestList.size(); ++i)
+        if (guestList[i]) guestList[i]->setTag(std::to_string(i));
+}
+
+void GuestManager::AddPos() {
+    guestPosList.assign(std::begin(kSpots), std::end(kSpots));
+}
+
+void GuestManager::SetTutorialClear(float stepSeconds) {
+    if (store().getInt("saveTutorialClear") != 0) {
+        if (textTimer) textTimer->text().text = "0";
+        HideList(guestList);
+        return;
+    }
+    Timer(stepSeconds);
+}
+
+std::optional<int64_t> GuestManager::resetMoment() const {
+    return culture().parseDateTime(store().getString("saveGuestResetTime"));
+}
+
+void GuestManager::TimeSetting() {
+    int64_t now = wallClock().nowMillis();
+    std::optional<int64_t> moment = resetMoment();
+    if (!moment) {
+        // A moment written in another culture (or damaged) cannot be counted from: the
+        // period counts as over, so the next wave comes now and stores a readable moment.
+        totalSeconds = maxTime;
+        return;
+    }
+    int64_t elapsed = (now - *moment) / 1000;  // truncated toward zero
+    if (-elapsed > maxTime) {
+        // The clock went back (or the time zone moved east): rather than withholding guests
+        // for as long as the jump, the countdown starts again from one full period.
+        store().setString("saveGuestResetTime", culture().formatDateTime(now));
+        elapsed = 0;
+    }
+    totalSeconds = static_cast<int>(elapsed);
+}
+
+std::string GuestManager::timerText(float remaining) {
+    int s = static_cast<int>(remaining);  // truncated toward zero
+    if (s < 0) s = 0;  // an overdue period shows 0 for the moment before its wave
+    if (remaining < 60) return std::to_string(s);
+    return std::to_string((s / 60) % 60) + " : " + std::to_string(s % 60);
+}
+
+void GuestManager::Timer(float stepSeconds) {
+    TimeSetting();
+    float r = static_cast<float>(maxTime - totalSeconds) - stepSeconds;
+    remaining_ = r;
+    if (textTimer) textTimer->text().text = timerText(r);
+    if (static_cast<float>(adsBlockTime) < r && r < static_cast<float>(adsShowTime)) {
+        SetResetBtn();
+    } else if (AdsManager::instance) {
+        AdsManager::instance->HideAdsBtn();
+    }
+    CheckGuestAlarm(r);
+    if (r < 1) SetGuestReset();
+}
+
+void GuestManager::CheckGuestAlarm(float remaining) {
+    // The countdown steps 50 times a second, so "3 seconds left" spans many ticks: the first
+    // tick inside the last 3 seconds of a period warns, once for that period.
+    if (remaining > kAlarmSeconds || remaining < 1) return;
+    std::string period = store().getString("saveGuestResetTime");
+    if (period == alarmedFor_) return;
+    SetGuestSpotCount();
+    if (guestSpotCount != 0) return;
+    alarmedFor_ = period;
+    if (CatMessageManager::instance) CatMessageManager::instance->OpenCatMessage_GuestAlarm();
+}
+
+void GuestManager::SetResetBtn() {
+    SetGuestSpotCount();
+    if (guestSpotCount == 0 && AdsManager::instance) AdsManager::instance->SetAdsBtn();
+}
+
+void GuestManager::ResetTime() {
+    totalSeconds = 0;
+    store().setString("saveGuestResetTime", culture().formatDateTime(wallClock().nowMillis()));
+}
+
+void GuestManager::SetGuestReset() {
+    ResetTime();
+    RandGuest();
+    ShowGuest();
+}
+
+void GuestManager::Btn_GuestReset() {
+    boolAdsMode = true;
+    SetGuestReset();
+}
+
+void GuestManager::RandGuest() {
+    int spots = static_cast<int>(guestList.size());
+    for (int i = 0; i < spots; ++i) {
+        store().deleteKey("saveGuestId" + std::to_string(i));
+        store().deleteKey(spotKey(i));
+    }
+    if (boolAdsMode) {
+        for (int i = 0; i < adsRate && i < spots; ++i) store().setInt(spotKey(i), 1);
+    } else {
+        for (int i = 0; i < spots; ++i)
+            if (random().range(0, 10) < playerRate) store().setInt(spotKey(i), 1);
+    }
+    SetGuestSpotCount();
+    if (guestSpotCount == 0 && spots > 0) store().setInt(spotKey(random().range(0, spots)), 1);
+    boolAdsMode = false;
+}
+
+void GuestManager::ShowGuest() {
+    HideList(guestList);
+    for (size_t i = 0; i < guestList.size(); ++i) {
+        if (!guestList[i] || store().getInt(spotKey(static_cast<int>(i))) != 1) continue;
+        if (i < guestPosList.size()) {
+            auto& t = guestList[i]->transform();
+            t.position = {guestPosList[i].x, guestPosList[i].y};
+            t.z = guestPosList[i].z;
+        }
+        guestList[i]->setActive(true);
+    }
+}
+
+void GuestManager::SetGuestSpotCount() {
+    guestSpotCount = 0;
+    for (size_t i = 0; i < guestList.size(); ++i)
+        if (store().getInt(spotKey(static_cast<int>(i))) != 0) ++guestSpotCount;
+}
+
+void GuestManager::HideGuest(int index) {
+    if (index >= 0 && index < static_cast<int>(guestList.size()) && guestList[index])
+        guestList[index]->setActive(false);
+}
+
+void GuestManager::HideList(const std::vector<engine::Element*>& listName) {
+    for (auto* e : listName)
+        if (e) e->setActive(false);
+}
+
+}  // namespace bellacove::game

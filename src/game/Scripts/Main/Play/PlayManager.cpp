@@ -1,0 +1,711 @@
+#include "game/Scripts/Main/Play/PlayManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Global/Tint.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Play/DressInventoryItem.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
+#include "game/Scripts/Main/Shopping/ShoppingManager.h"
+#include "platform/Culture.h"
+#include "platform/PreferencesStore.h"
+#include "platform/Random.h"
+
+namespace bellacove::game {
+namespace {
+
+constexpr const char* kDefaultShopName = "Bellacove";
+constexpr const char* kHeartEmpty = "UI/UI_Image_Heart_Inactive";
+constexpr const char* kHeartFull = "UI/UI_Image_Heart_Active";
+constexpr const char* kSmileEyes = "102_Face_Eye08";
+constexpr const char* kEyeCategory = "Face_Eye";
+constexpr float kClothesShare = 0.4f;
+constexpr float kPriceRaise = 1.01f;
+constexpr double kPackingOfferDelay = 1.5;
+constexpr double kPackingDuration = 4;
+constexpr double kCoinSoundDelay = 2;
+constexpr double kEndButtonDelay = 1;
+
+void show(engine::Element* e, bool on) {
+    if (e) e->setActive(on);
+}
+void setText(engine::Element* e, const std::string& text) {
+    if (e) e->text().text = text;
+}
+void setSprite(engine::Element* e, const std::string& path) {
+    if (e) e->sprite().path = path;
+}
+engine::Element* at(const std::vector<engine::Element*>& list, size_t i) {
+    return i < list.size() ? list[i] : nullptr;
+}
+bool contains(const std::vector<std::string>& list, const std::string& s) {
+    return std::find(list.begin(), list.end(), s) != list.end();
+}
+bool blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+    });
+}
+// Pops play once; a panel shown again pops again.
+void replayPops(engine::Element* e) {
+    if (!e) return;
+    if (auto* a = e->animationPart(); a && a->tween == engine::Tween::Pop && a->playing)
+        a->time = 0;
+    for (const auto& child : e->children()) replayPops(child.get());
+}
+void showPopping(engine::Element* e) {
+    show(e, true);
+    replayPops(e);
+}
+AudioManager* audio() {
+    return AudioManager::instance;
+}
+// Single precision, truncated toward zero, as the shop's prices have always been counted.
+int scaled(int amount, float factor) {
+    float product = static_cast<float>(amount) * factor;
+    return static_cast<int>(std::trunc(product));
+}
+std::string savedOr(const std::string& key, const char* fallback) {
+    std::string v = store().getString(key);
+    return v.empty() ? fallback : v;
+}
+
+}  // namespace
+
+PlayManager* PlayManager::instance = nullptr;
+std::vector<std::string> PlayManager::strList_GuestDress;
+std::string PlayManager::guestBodyColor;
+std::string PlayManager::guestEyeColor;
+std::string PlayManager::guestCheekColor;
+std::string PlayManager::guestHairColor;
+int PlayManager::guestIndex = 0;
+int PlayManager::playId = 0;
+bool PlayManager::booFreePlay = false;
+std::vector<std::string> PlayManager::strList_SelectedPlayPartsImage;
+
+PlayManager::PlayManager() {
+    expose("mainCam", mainCam);
+    expose("characterCam", characterCam);
+    expose("ui_Main", ui_Main);
+    expose("panel_PlayInfo", panel_PlayInfo);
+    expose("iconList_PlayInfo", iconList_PlayInfo);
+    expose("imageList_PlayInfoActive", imageList_PlayInfoActive);
+    expose("iconList_Check", iconList_Check);
+    expose("btnList_PlayItemBuy", btnList_PlayItemBuy);
+    expose("textTitle", textTitle);
+    expose("panel_Play", panel_Play);
+    expose("iconList_Heart", iconList_Heart);
+    expose("iconList_Dress", iconList_Dress);
+    expose("image_PlayInventory", image_PlayInventory);
+    expose("image_Perfect", image_Perfect);
+    expose("image_ScoreMessage", image_ScoreMessage);
+    expose("textScoreMessage", textScoreMessage);
+    expose("btn_Confirm_DoPacking", btn_Confirm_DoPacking);
+    expose("btn_Next", btn_Next);
+    expose("textPlayPartsName", textPlayPartsName);
+    expose("panel_Packing", panel_Packing);
+    expose("imageList_PackingItem", imageList_PackingItem);
+    expose("iconList_PackingItem", iconList_PackingItem);
+    expose("btn_PackingEnd", btn_PackingEnd);
+    expose("panel_PlayEnd", panel_PlayEnd);
+    expose("btn_PlayEnd", btn_PlayEnd);
+    expose("textClothes", textClothes);
+    expose("textTip", textTip);
+    expose("textTotal", textTotal);
+    expose("textClothesPrice", textClothesPrice);
+    expose("textTipPrice", textTipPrice);
+    expose("textTotalPrice", textTotalPrice);
+    expose("textShopName", textShopName);
+    expose("textCashCount", textCashCount);
+    expose("image_SmallDesignBag", image_SmallDesignBag);
+    expose("image_bgPlay", image_bgPlay);
+    expose("character", character);
+    expose("imageList_Dress", imageList_Dress);
+    expose("btn_InventoryPrev", btn_InventoryPrev);
+    expose("btn_InventoryNext", btn_InventoryNext);
+    expose("image_SelectedCell", image_SelectedCell);
+    expose("textBagName", textBagName);
+    expose("image_BagBody", image_BagBody);
+    expose("image_BagPattern", image_BagPattern);
+    expose("image_BagHandle", image_BagHandle);
+    expose("image_SmallBagBody", image_SmallBagBody);
+    expose("image_SmallBagPattern", image_SmallBagPattern);
+    expose("image_SmallBagHandle", image_SmallBagHandle);
+}
+
+PlayManager::~PlayManager() {
+    if (instance == this) instance = nullptr;
+}
+
+// ---- creation and scene start ---------------------------------------------------------------
+
+void PlayManager::onCreate() {
+    if (instance && instance != this) {
+        host().destroy(element());
+        return;
+    }
+    instance = this;
+    strList_GuestDress.clear();
+    guestBodyColor.clear();
+    guestEyeColor.clear();
+    guestCheekColor.clear();
+    guestHairColor.clear();
+    booFreePlay = false;
+    guestIndex = 0;
+    playId = 0;
+    DataDressTab();
+    DataDress();
+    DataPlay();
+    DataGuestMessage();
+    SetTag();
+}
+
+void PlayManager::onStart() {
+    SetPlayClose();
+    show(panel_PlayInfo, false);
+    if (character) character->animation().playing = false;
+    show(image_SmallDesignBag, false);
+    setText(textTitle, "● " + SystemTextManager::Text(203));
+    setText(textClothes, SystemTextManager::Text(309));
+    setText(textTip, SystemTextManager::Text(310));
+    setText(textTotal, "★ " + SystemTextManager::Text(311));
+    guestCash = store().getInt("saveGuestCash");
+    setText(textCashCount, "x " + culture().formatN0(guestCash));
+}
+
+void PlayManager::DataDressTab() {
+    strList_DressTab.clear();
+    strList_PlayPartsName.clear();
+    const std::string nameColumn = "tabName" + store().getString("saveLanguage");
+    DataTable table = CSVReader::Read("CSV/DressTab");
+    for (const auto& row : table) {
+        strList_DressTab.push_back(row.Text("tab"));
+        strList_PlayPartsName.push_back(row.Text(nameColumn));
+    }
+}
+
+void PlayManager::DataDress() {
+    strList_DressCategory.clear();
+    strList_DressImage.clear();
+    strList_DressProperty.clear();
+    intList_DressPrice.clear();
+    DataTable table = CSVReader::Read("CSV/Dress");
+    for (size_t i = 0; i < table.size(); ++i) {
+        const auto& row = table[i];
+        strList_DressCategory.push_back(row.Text("category"));
+        strList_DressImage.push_back(row.Text("image"));
+        strList_DressProperty.push_back(row.Text("subCategory"));
+        intList_DressPrice.push_back(row.Int("price"));
+        if (auto* cell = at(iconList_Dress, i)) {
+            cell->sprite().path = "Icon/Dress/I_" + strList_DressImage.back();
+            cell->setName(strList_DressImage.back());
+        }
+    }
+}
+
+void PlayManager::DataPlay() {
+    for (auto* list : {&intList_PlayId, &intList_PlayFree}) list->clear();
+    for (auto* list : {&strList_PlayParts01, &strList_PlayParts02, &strList_PlayParts03,
+                       &strList_PlayParts04, &strList_PlayParts01_Image, &strList_PlayParts02_Image,
+                       &strList_PlayParts03_Image, &strList_PlayParts04_Image})
+        list->clear();
+    const int shop = store().getInt("saveMyShop");
+    DataTable table = CSVReader::Read("CSV/Play");
+    for (const auto& row : table) {
+        if (row.Int("shop") > shop) continue;
+        intList_PlayId.push_back(row.Int("id"));
+        intList_PlayFree.push_back(row.Int("freePlay"));
+        strList_PlayParts01.push_back(row.Text("parts01"));
+        strList_PlayParts02.push_back(row.Text("parts02"));
+        strList_PlayParts03.push_back(row.Text("parts03"));
+        strList_PlayParts04.push_back(row.Text("parts04"));
+        strList_PlayParts01_Image.push_back(row.Text("parts01_Image"));
+        strList_PlayParts02_Image.push_back(row.Text("parts02_Image"));
+        strList_PlayParts03_Image.push_back(row.Text("parts03_Image"));
+        strList_PlayParts04_Image.push_back(row.Text("parts04_Image"));
+    }
+}
+
+void PlayManager::DataGuestMessage() {
+    strList_GuestMessage_Fail.clear();
+    strList_GuestMessage_Success.clear();
+    const std::string column = "message" + store().getString("saveLanguage");
+    DataTable table = CSVReader::Read("CSV/GuestMessage");
+    for (const auto& row : table) {
+        std::string type = row.Text("type");
+        if (type == "Fail")
+            strList_GuestMessage_Fail.push_back(row.Text(column));
+        else if (type == "Success")
+            strList_GuestMessage_Success.push_back(row.Text(column));
+    }
+}
+
+void PlayManager::SetTag() {
+    for (size_t i = 0; i < btnList_PlayItemBuy.size(); ++i)
+        if (btnList_PlayItemBuy[i]) btnList_PlayItemBuy[i]->setTag(std::to_string(i));
+}
+
+void PlayManager::SetPlayClose() {
+    show(mainCam, true);
+    for (auto* e :
+         {characterCam, panel_Play, panel_Packing, panel_PlayEnd, image_bgPlay, character})
+        show(e, false);
+}
+
+void PlayManager::HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean) {
+    for (auto* e : listName) show(e, boolean);
+}
+
+// ---- the request panel ----------------------------------------------------------------------
+
+void PlayManager::Btn_ShowPlayInfo() {
+    HideOrShowList(iconList_PlayInfo, false);
+    HideOrShowList(imageList_PlayInfoActive, false);
+    HideOrShowList(iconList_Check, false);
+    HideOrShowList(btnList_PlayItemBuy, false);
+    // A guest without a request row starts from nothing rather than the last guest's request.
+    strList_PlayParts.clear();
+    strList_SelectedPlayParts.clear();
+    booFreePlay = false;
+    for (size_t k = 0; k < intList_PlayId.size(); ++k) {
+        if (intList_PlayId[k] != playId) continue;
+        if (intList_PlayFree[k] != 0) {
+            booFreePlay = true;
+            SetPlayPartsFree();
+        } else {
+            booFreePlay = false;
+            SetPlayParts();
+        }
+    }
+    showPopping(panel_PlayInfo);
+    if (audio()) audio()->PlayPaperSound();
+}
+
+void PlayManager::SetPlayParts() {
+    strList_PlayParts.clear();
+    strList_SelectedPlayParts.clear();
+    strList_PlayPartsImage.clear();
+    strList_SelectedPlayPartsImage.clear();
+    for (size_t k = 0; k < intList_PlayId.size(); ++k) {
+        if (intList_PlayId[k] != playId) continue;
+        for (const auto* list : {&strList_PlayParts01, &strList_PlayParts02, &strList_PlayParts03,
+                                 &strList_PlayParts04})
+            strList_PlayParts.push_back((*list)[k]);
+        for (const auto* list : {&strList_PlayParts01_Image, &strList_PlayParts02_Image,
+                                 &strList_PlayParts03_Image, &strList_PlayParts04_Image})
+            strList_PlayPartsImage.push_back((*list)[k]);
+    }
+    for (size_t j = 0; j < strList_PlayParts.size(); ++j) {
+        if (strList_PlayParts[j] == "none") continue;
+        strList_SelectedPlayParts.push_back(strList_PlayParts[j]);
+        strList_SelectedPlayPartsImage.push_back(strList_PlayPartsImage[j]);
+    }
+    for (size_t j = 0; j < strList_SelectedPlayParts.size(); ++j) {
+        const std::string& image = strList_SelectedPlayPartsImage[j];
+        if (auto* icon = at(iconList_PlayInfo, j)) {
+            icon->sprite().path = "Icon/Dress/I_" + image;
+            icon->setActive(true);
+        }
+        if (store().getInt("saveMyDress" + image) < 1) {
+            show(at(btnList_PlayItemBuy, j), true);
+            if (store().getInt("saveTutorial_PlayInfo_Play") == 0) {
+                store().setInt("saveTutorial_PlayInfo_Play", 1);
+                if (CatMessageManager::instance) CatMessageManager::instance->ShowTutorial_Play();
+            }
+        } else {
+            show(at(imageList_PlayInfoActive, j), true);
+            show(at(iconList_Check, j), true);
+        }
+    }
+}
+
+void PlayManager::SetPlayPartsFree() {
+    strList_PlayParts.clear();
+    strList_SelectedPlayParts.clear();
+    for (size_t k = 0; k < intList_PlayId.size(); ++k) {
+        if (intList_PlayId[k] != playId) continue;
+        for (const auto* list : {&strList_PlayParts01, &strList_PlayParts02, &strList_PlayParts03,
+                                 &strList_PlayParts04})
+            strList_PlayParts.push_back((*list)[k]);
+    }
+    for (const auto& part : strList_PlayParts)
+        if (part != "none") strList_SelectedPlayParts.push_back(part);
+    for (size_t j = 0; j < strList_SelectedPlayParts.size(); ++j) {
+        if (auto* icon = at(iconList_PlayInfo, j)) {
+            icon->sprite().path = "UI/I_Play_" + strList_SelectedPlayParts[j];
+            icon->setActive(true);
+        }
+    }
+    if (store().getInt("saveTutorial_PlayInfo_FreePlay") == 0) {
+        store().setInt("saveTutorial_PlayInfo_FreePlay", 1);
+        if (CatMessageManager::instance) CatMessageManager::instance->ShowTutorial_FreePlay();
+    }
+}
+
+void PlayManager::Btn_ClosePlayInfo() {
+    show(panel_PlayInfo, false);
+}
+
+void PlayManager::Btn_PlayItemBuy() {
+    engine::Element* pressed = host().selectedButton();
+    if (!pressed) return;
+    const std::string& tag = pressed->tag();
+    size_t j = 0;
+    auto [end, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), j);
+    if (ec != std::errc() || end != tag.data() + tag.size()) return;
+    if (j >= strList_SelectedPlayPartsImage.size() || !ShoppingManager::instance) return;
+    ShoppingManager::instance->Btn_BuyPlayItem(strList_SelectedPlayPartsImage[j]);
+    ShoppingManager::boolBuyPlayItem = true;
+}
+
+void PlayManager::Btn_StartPlay() {
+    // A sequence left over from an order that was closed early must not reach into this one.
+    stopAllSequences();
+    show(ui_Main, false);
+    show(panel_PlayInfo, false);
+    show(panel_Play, true);
+    for (auto* e :
+         {image_Perfect, image_ScoreMessage, btn_Confirm_DoPacking, btn_Next, btn_PlayEnd})
+        show(e, false);
+    show(mainCam, false);
+    show(characterCam, true);
+    show(image_bgPlay, true);
+    show(character, true);
+    if (MyMoneyManager::instance) MyMoneyManager::instance->UI_Hide();
+
+    ShowGuestDress();
+    SetGuestDressColor();
+
+    strList_UserSelectedImage.clear();
+    strUserSelectedImage.clear();
+    strGuestMessage.clear();
+    playPartsNum = 0;
+    playScore = 0;
+    userDressTotalPrice = 0;
+    userDressPrice = 0;
+    boolMatch = false;
+
+    SetTabGuestDress();
+    SetHeart();
+
+    std::string name = store().getString("saveShopName");
+    setText(textShopName, blank(name) ? std::string(kDefaultShopName) : name);
+    show(image_SmallDesignBag, false);
+}
+
+void PlayManager::ShowGuestDress() {
+    for (auto* layer : imageList_Dress) show(layer, false);
+    for (auto* layer : imageList_Dress)
+        if (layer && contains(strList_GuestDress, layer->name())) layer->setActive(true);
+}
+
+void PlayManager::SetGuestDressColor() {
+    for (size_t d = 0; d < imageList_Dress.size(); ++d) {
+        int dressNum = static_cast<int>(d);
+        SetColor(0, dressNum, guestBodyColor);
+        SetColor(1, dressNum, guestEyeColor);
+        SetColor(2, dressNum, guestEyeColor);
+        SetColor(3, dressNum, guestCheekColor);
+        SetColor(5, dressNum, guestHairColor);
+        SetColor(6, dressNum, guestHairColor);
+    }
+}
+
+void PlayManager::SetColor(int index, int dressNum, const std::string& colorName) {
+    auto* layer = at(imageList_Dress, static_cast<size_t>(dressNum));
+    if (!layer || index < 0 || static_cast<size_t>(index) >= strList_GuestDress.size()) return;
+    if (strList_GuestDress[static_cast<size_t>(index)] == layer->name())
+        layer->sprite().tint = tintFromCode(colorName);
+}
+
+// ---- dressing -------------------------------------------------------------------------------
+
+void PlayManager::SetTabGuestDress() {
+    DressInventoryItem::playPartsNum = playPartsNum;
+    HideOrShowList(iconList_Dress, false);
+    show(image_SelectedCell, false);
+    show(image_PlayInventory, false);
+    show(image_PlayInventory, true);
+    offeredCells_.clear();
+    inventoryPage = 0;
+    const size_t part = static_cast<size_t>(playPartsNum);
+    if (part >= strList_SelectedPlayParts.size()) {
+        arrangeInventory();
+        return;
+    }
+    const std::string& p = strList_SelectedPlayParts[part];
+    for (size_t t = 0; t < strList_DressTab.size(); ++t)
+        if (strList_DressTab[t] == p) setText(textPlayPartsName, "● " + strList_PlayPartsName[t]);
+    if (!booFreePlay && part < strList_SelectedPlayPartsImage.size()) {
+        const std::string& wanted = strList_SelectedPlayPartsImage[part];
+        for (size_t i = 0; i < strList_DressImage.size(); ++i)
+            if (strList_DressImage[i] == wanted)
+                strGuestWantsDressProperty = strList_DressProperty[i];
+    }
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != p) continue;
+        auto* layer = at(imageList_Dress, i);
+        auto* cell = at(iconList_Dress, i);
+        if (!layer || !cell) continue;
+        if (contains(strList_GuestDress, layer->name())) continue;
+        if (store().getInt("saveMyDress" + layer->name()) >= 1) {
+            cell->setActive(true);
+            offeredCells_.push_back(cell);
+        }
+    }
+    arrangeInventory();
+}
+
+void PlayManager::arrangeInventory() {
+    const size_t perPage = inventorySlots.size();
+    const size_t pages = perPage ? (offeredCells_.size() + perPage - 1) / perPage : 1;
+    if (inventoryPage >= static_cast<int>(pages))
+        inventoryPage = std::max<int>(0, static_cast<int>(pages) - 1);
+    for (size_t n = 0; n < offeredCells_.size(); ++n) {
+        engine::Element* cell = offeredCells_[n];
+        if (!perPage) continue;  // a scene without slots keeps its own placement
+        bool onPage = n / perPage == static_cast<size_t>(inventoryPage);
+        if (onPage) {
+            engine::Vec2 slot = inventorySlots[n % perPage];
+            cell->transform().position = slot;
+        }
+        cell->setActive(onPage);
+    }
+    show(btn_InventoryPrev, pages > 1 && inventoryPage > 0);
+    show(btn_InventoryNext, pages > 1 && inventoryPage + 1 < static_cast<int>(pages));
+    // The frame follows the item on display while its cell is on the shown page.
+    if (image_SelectedCell) {
+        engine::Element* shown = nullptr;
+        for (auto* cell : offeredCells_)
+            if (cell->activeSelf() && cell->name() == strUserSelectedImage) shown = cell;
+        if (shown) image_SelectedCell->transform().position = shown->transform().position;
+        image_SelectedCell->setActive(shown != nullptr);
+    }
+}
+
+void PlayManager::Btn_InventoryPrev() {
+    if (inventoryPage > 0) --inventoryPage;
+    arrangeInventory();
+    if (audio()) audio()->PlayPaperSound();
+}
+
+void PlayManager::Btn_InventoryNext() {
+    ++inventoryPage;
+    arrangeInventory();
+    if (audio()) audio()->PlayPaperSound();
+}
+
+void PlayManager::SetHeart() {
+    HideOrShowList(iconList_Heart, false);
+    for (size_t j = 0; j < strList_SelectedPlayParts.size(); ++j) {
+        auto* heart = at(iconList_Heart, j);
+        if (!heart) continue;
+        heart->setActive(true);
+        heart->animation().playing = false;
+        heart->sprite().path = kHeartEmpty;
+    }
+}
+
+void PlayManager::Btn_ChangeDress() {
+    show(image_Perfect, false);
+    engine::Element* pressed = host().selectedButton();
+    strUserSelectedImage = pressed ? pressed->name() : std::string();
+    const size_t part = static_cast<size_t>(playPartsNum);
+    if (part >= strList_SelectedPlayParts.size()) return;
+    const std::string& p = strList_SelectedPlayParts[part];
+    const bool raised = store().getInt("savePriceUpgrade" + p) != 0;
+    std::string property;
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != p) continue;
+        auto* layer = at(imageList_Dress, i);
+        if (!layer) continue;
+        layer->setActive(false);
+        if (layer->name() != strUserSelectedImage) continue;
+        layer->setActive(true);
+        property = strList_DressProperty[i];
+        userDressPrice =
+            raised ? scaled(intList_DressPrice[i], kPriceRaise) : intList_DressPrice[i];
+    }
+    if (booFreePlay || property == strGuestWantsDressProperty) {
+        boolMatch = true;
+        showPopping(image_Perfect);
+        if (audio()) audio()->PlayPopSound();
+    } else {
+        boolMatch = false;
+    }
+    if (image_SelectedCell && pressed) {
+        image_SelectedCell->transform().position = pressed->transform().position;
+        image_SelectedCell->setActive(true);
+    }
+    show(btn_Next, true);
+}
+
+void PlayManager::Btn_Next() {
+    show(image_Perfect, false);
+    show(btn_Next, false);
+    if (boolMatch) {
+        playScore += 1;
+        SetAddHeart();
+        boolMatch = false;
+    }
+    strList_UserSelectedImage.push_back(strUserSelectedImage);
+    userDressTotalPrice += userDressPrice;
+    if (playPartsNum < static_cast<int>(strList_SelectedPlayParts.size()) - 1) {
+        playPartsNum += 1;
+        SetTabGuestDress();
+    } else {
+        ShowScore();
+    }
+    if (audio()) audio()->PlayPaperSound();
+}
+
+void PlayManager::SetAddHeart() {
+    for (int j = 0; j < playScore; ++j)
+        setSprite(at(iconList_Heart, static_cast<size_t>(j)), kHeartFull);
+    if (auto* heart = at(iconList_Heart, static_cast<size_t>(playScore - 1))) {
+        heart->setActive(false);
+        heart->setActive(true);
+        heart->animation().time = 0;
+        heart->animation().playing = true;
+    }
+}
+
+void PlayManager::ShowScore() {
+    show(image_PlayInventory, false);
+    if (playScore == static_cast<int>(strList_SelectedPlayParts.size())) {
+        ShowGuestSmile();
+        ShowGuestMessage(strList_GuestMessage_Success);
+    } else {
+        ShowGuestMessage(strList_GuestMessage_Fail);
+    }
+    setText(textScoreMessage, strGuestMessage);
+    showPopping(image_ScoreMessage);
+    startSequence(WaitBtn_DoPacking());
+}
+
+void PlayManager::ShowGuestSmile() {
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i)
+        if (strList_DressCategory[i] == kEyeCategory) show(at(imageList_Dress, i), false);
+    for (size_t i = 0; i < strList_DressImage.size(); ++i) {
+        if (strList_DressImage[i] != kSmileEyes) continue;
+        if (auto* layer = at(imageList_Dress, i)) {
+            layer->sprite().tint = tintFromCode(guestEyeColor);
+            layer->setActive(true);
+        }
+    }
+}
+
+void PlayManager::ShowGuestMessage(const std::vector<std::string>& listName) {
+    if (listName.empty()) {
+        strGuestMessage.clear();
+        return;
+    }
+    strGuestMessage =
+        listName[static_cast<size_t>(random().range(0, static_cast<int>(listName.size())))];
+}
+
+// ---- packing and checkout -------------------------------------------------------------------
+
+engine::Sequence PlayManager::WaitBtn_DoPacking() {
+    co_await engine::seconds(kPackingOfferDelay);
+    show(btn_Confirm_DoPacking, true);
+}
+
+void PlayManager::Btn_Confirm_DoPacking() {
+    show(panel_Play, false);
+    show(panel_Packing, true);
+    show(btn_PackingEnd, false);
+    show(character, false);
+    HideOrShowList(imageList_PackingItem, false);
+    for (size_t j = 0; j < strList_UserSelectedImage.size(); ++j) {
+        auto* slot = at(imageList_PackingItem, j);
+        if (!slot) continue;
+        if (auto* icon = at(iconList_PackingItem, j)) {
+            icon->sprite().path = "Character/" + strList_UserSelectedImage[j];
+            icon->sprite().nativeSize = true;
+            // A piece dragged into the bag last time vanished; this order brings it back.
+            icon->setActive(true);
+        }
+        slot->setActive(true);
+    }
+    ShowSavedBag();
+    startSequence(WaitBtn_PackingEnd());
+    if (audio()) audio()->PlayPaperSound();
+}
+
+engine::Sequence PlayManager::WaitBtn_PackingEnd() {
+    co_await engine::seconds(kPackingDuration);
+    show(btn_PackingEnd, true);
+}
+
+void PlayManager::Btn_PackingEnd() {
+    startSequence(WaitPackingEnd());
+    if (audio()) audio()->PlayCashRegisterSound();
+}
+
+engine::Sequence PlayManager::WaitPackingEnd() {
+    ShowSavedBag();
+    showPopping(image_SmallDesignBag);
+    show(panel_Packing, false);
+    showPopping(panel_PlayEnd);
+    show(character, true);
+    if (MyMoneyManager::instance) {
+        MyMoneyManager::instance->UI_Show();
+        MyMoneyManager::instance->UI_SortUp();
+    }
+    const int clothes = scaled(userDressTotalPrice, kClothesShare);
+    const int tip = guestTip * playScore;
+    const int total = clothes + tip;
+    setText(textClothesPrice, culture().formatN0(clothes));
+    setText(textTipPrice, culture().formatN0(tip));
+    setText(textTotalPrice, culture().formatN0(total));
+    if (MyMoneyManager::instance) {
+        MyMoneyManager::instance->AddMoney("Coin", total);
+        MyMoneyManager::instance->AddMoney("Cash", guestCash);
+    }
+    co_await engine::seconds(kCoinSoundDelay);
+    if (audio()) audio()->PlayCoinSound();
+    co_await engine::seconds(kEndButtonDelay);
+    showPopping(btn_PlayEnd);
+}
+
+void PlayManager::Btn_ClosePlay() {
+    // The dressing panel's close control also ends here: nothing of this order may run on.
+    stopAllSequences();
+    SetPlayClose();
+    show(panel_Play, false);
+    show(ui_Main, true);
+    show(image_SmallDesignBag, false);
+    HideOrShowList(iconList_Dress, false);
+    store().deleteKey("saveGuestId" + std::to_string(guestIndex));
+    store().deleteKey("saveGuestSpot" + std::to_string(guestIndex));
+    if (GuestManager::instnace) GuestManager::instnace->HideGuest(guestIndex);
+    if (MyMoneyManager::instance) {
+        MyMoneyManager::instance->UI_Show();
+        MyMoneyManager::instance->UI_SortDown();
+    }
+}
+
+void PlayManager::ShowSavedBag() {
+    const std::string body = savedOr("saveDesignBagBody", "ShoppingBag_Body01");
+    const std::string handle = savedOr("saveDesignBagHandle", "ShoppingBag_Handle01");
+    const std::string pattern = savedOr("saveDesignBagPattern", "ShoppingBag_Pattern01");
+    setSprite(image_BagBody, "DesignBag/" + body);
+    setSprite(image_BagHandle, "DesignBag/" + handle);
+    setSprite(image_BagPattern, "DesignBag/" + pattern);
+    setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
+    setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
+    setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
+    setText(textBagName, store().getString("saveShopName"));
+}
+
+}  // namespace bellacove::game

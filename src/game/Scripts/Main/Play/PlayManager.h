@@ -1,0 +1,171 @@
+#pragma once
+// One order: the guest's request panel, dressing her part by part with hearts for matching
+// properties, her reply, packing into the shop's bag and the checkout that pays the shop.
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Geometry.h"
+
+namespace bellacove::game {
+
+class PlayManager : public engine::Component {
+public:
+    static PlayManager* instance;
+
+    // Handed over by the tapped guest figure (ShowGuest) before Btn_ShowPlayInfo.
+    static std::vector<std::string> strList_GuestDress;  ///< ten part names, body first
+    static std::string guestBodyColor;                   ///< six hex digits
+    static std::string guestEyeColor;
+    static std::string guestCheekColor;
+    static std::string guestHairColor;
+    static int guestIndex;  ///< the guest's spot
+    static int playId;      ///< the guest's id, which selects her request
+    static bool booFreePlay;
+    static std::vector<std::string> strList_SelectedPlayPartsImage;
+
+    static constexpr int kGuestTip = 30;
+
+    PlayManager();
+    ~PlayManager() override;
+    std::string_view typeName() const override { return "PlayManager"; }
+    void onCreate() override;
+    void onStart() override;
+
+    // Request panel.
+    void Btn_ShowPlayInfo();
+    void Btn_ClosePlayInfo();
+    void Btn_PlayItemBuy();
+    void Btn_StartPlay();
+    void SetPlayClose();
+
+    // Dressing.
+    void SetTabGuestDress();
+    void SetHeart();
+    void Btn_ChangeDress();
+    void Btn_Next();
+
+    // Packing and checkout.
+    engine::Sequence WaitBtn_DoPacking();
+    void Btn_Confirm_DoPacking();
+    engine::Sequence WaitBtn_PackingEnd();
+    void Btn_PackingEnd();
+    engine::Sequence WaitPackingEnd();
+    void Btn_ClosePlay();
+
+    // View elements, set by the scene.
+    engine::Element* mainCam = nullptr;
+    engine::Element* characterCam = nullptr;
+    engine::Element* ui_Main = nullptr;
+    engine::Element* panel_PlayInfo = nullptr;
+    std::vector<engine::Element*> iconList_PlayInfo;
+    std::vector<engine::Element*> imageList_PlayInfoActive;
+    std::vector<engine::Element*> iconList_Check;
+    std::vector<engine::Element*> btnList_PlayItemBuy;
+    engine::Element* textTitle = nullptr;
+    engine::Element* panel_Play = nullptr;
+    std::vector<engine::Element*> iconList_Heart;
+    std::vector<engine::Element*> iconList_Dress;
+    engine::Element* image_PlayInventory = nullptr;
+    engine::Element* image_Perfect = nullptr;
+    engine::Element* image_ScoreMessage = nullptr;
+    engine::Element* textScoreMessage = nullptr;
+    engine::Element* btn_Confirm_DoPacking = nullptr;
+    engine::Element* btn_Next = nullptr;
+    engine::Element* textPlayPartsName = nullptr;
+    engine::Element* panel_Packing = nullptr;
+    std::vector<engine::Element*> imageList_PackingItem;
+    std::vector<engine::Element*> iconList_PackingItem;
+    engine::Element* btn_PackingEnd = nullptr;
+    engine::Element* panel_PlayEnd = nullptr;
+    engine::Element* btn_PlayEnd = nullptr;
+    engine::Element* textClothes = nullptr;
+    engine::Element* textTip = nullptr;
+    engine::Element* textTotal = nullptr;
+    engine::Element* textClothesPrice = nullptr;
+    engine::Element* textTipPrice = nullptr;
+    engine::Element* textTotalPrice = nullptr;
+    engine::Element* textShopName = nullptr;
+    engine::Element* textCashCount = nullptr;
+    engine::Element* image_SmallDesignBag = nullptr;
+    engine::Element* image_bgPlay = nullptr;
+    engine::Element* character = nullptr;
+    std::vector<engine::Element*> imageList_Dress;
+
+    // Tables.
+    std::vector<std::string> strList_DressCategory;
+    std::vector<std::string> strList_DressImage;
+    std::vector<std::string> strList_DressProperty;
+    std::vector<int> intList_DressPrice;
+    std::vector<int> intList_PlayId;
+    std::vector<int> intList_PlayFree;
+    std::vector<std::string> strList_PlayParts01, strList_PlayParts02, strList_PlayParts03,
+        strList_PlayParts04;
+    std::vector<std::string> strList_PlayParts01_Image, strList_PlayParts02_Image,
+        strList_PlayParts03_Image, strList_PlayParts04_Image;
+    std::vector<std::string> strList_DressTab;
+    std::vector<std::string> strList_PlayPartsName;
+    std::vector<std::string> strList_GuestMessage_Fail;
+    std::vector<std::string> strList_GuestMessage_Success;
+
+    // The current request and order.
+    std::vector<std::string> strList_PlayParts;
+    std::vector<std::string> strList_PlayPartsImage;
+    std::vector<std::string> strList_SelectedPlayParts;
+    std::vector<std::string> strList_UserSelectedImage;
+    std::string strUserSelectedImage;
+    std::string strGuestWantsDressProperty;
+    std::string strGuestMessage;
+    int playPartsNum = 0;
+    int playScore = 0;
+    bool boolMatch = false;
+    int userDressPrice = 0;
+    int userDressTotalPrice = 0;
+    int guestCash = 0;
+    int guestTip = kGuestTip;
+
+    // Loading and the steps above, public for the scene's tests.
+    void DataDressTab();
+    void DataDress();
+    void DataPlay();
+    void DataGuestMessage();
+    void SetTag();
+    void SetPlayParts();
+    void SetPlayPartsFree();
+    void ShowGuestDress();
+    void SetGuestDressColor();
+    void SetColor(int index, int dressNum, const std::string& colorName);
+    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
+    void SetAddHeart();
+    void ShowScore();
+    void ShowGuestSmile();
+    void ShowGuestMessage(const std::vector<std::string>& listName);
+
+    // The inventory shows one page of the offered cells at a time, at the scene's slot
+    // positions; the arrows turn the pages when a category holds more than one page.
+    void Btn_InventoryPrev();
+    void Btn_InventoryNext();
+    std::vector<engine::Vec2> inventorySlots;  ///< reference positions inside the inventory
+    engine::Element* btn_InventoryPrev = nullptr;
+    engine::Element* btn_InventoryNext = nullptr;
+    engine::Element* image_SelectedCell = nullptr;  ///< frame behind the item on display
+    int inventoryPage = 0;
+
+    // The shop's bag in its saved design, at packing (large, with the shop's name) and in the
+    // guest's hand at checkout (small).
+    engine::Element* textBagName = nullptr;
+    engine::Element* image_BagBody = nullptr;
+    engine::Element* image_BagPattern = nullptr;
+    engine::Element* image_BagHandle = nullptr;
+    engine::Element* image_SmallBagBody = nullptr;
+    engine::Element* image_SmallBagPattern = nullptr;
+    engine::Element* image_SmallBagHandle = nullptr;
+    void ShowSavedBag();
+
+private:
+    void arrangeInventory();
+    std::vector<engine::Element*> offeredCells_;  ///< this part's cells, all pages
+};
+
+}  // namespace bellacove::game
