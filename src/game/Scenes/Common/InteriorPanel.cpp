@@ -9,21 +9,21 @@ engine::Element& buildInteriorPanel(engine::Element& canvas, int drawingOrder) {
     auto& panel = ui::fill(canvas, "Panel_Interior");
     panel.setDrawingOrder(drawingOrder);
     panel.receivesPointer = true;
-    panel.sprite().path = "UI/Interior_Background";
+    panel.sprite().path = "UI/Title_Background";
     auto& interior = panel.add<InteriorManager>();
 
     auto& hammer =
-        ui::image(panel, "Image_Hammer", "UI/Interior_Hammer", ui::kCenter, 40, -80, 420, 420);
+        ui::image(panel, "Image_Hammer", "UI/Image_Hammer", ui::kCenter, 40, -80, 420, 420);
     hammer.animation() = {engine::Tween::Swing, true, 0, 0.55f, 28};
     interior.image_Hammer = &hammer;
 
     auto& effect =
-        ui::image(panel, "Image_Effect", "UI/Interior_Effect", ui::kCenter, 0, -120, 900, 900);
+        ui::image(panel, "Image_Effect", "UI/Image_Effect", ui::kCenter, 0, -120, 900, 900);
     effect.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1.5f};
     interior.image_Effect = &effect;
 
     auto& message =
-        ui::image(panel, "Image_Message", "UI/Interior_Message", ui::kCenter, 0, 330, 900, 300);
+        ui::image(panel, "Image_Message", "UI/Image_Message", ui::kCenter, 0, 330, 900, 300);
     message.animation() = {engine::Tween::Pop, true, 0, 0.5f, 1};
     auto& name = ui::label(message, "Text_ShopName", "", 96, ui::rgb(0x8E3B5E), ui::kCenter, 0, 10,
                            760, 160);
