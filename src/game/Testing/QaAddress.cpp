@@ -39,7 +39,8 @@ std::optional<QaAddress> QaAddress::parse(std::string_view text, std::string* er
         std::string_view digits = body.substr(open + 1);
         size_t value = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (ec != std::errc() || end == digits.data() || std::string_view(end) != "]")
+        const std::string_view after(end, static_cast<size_t>(digits.data() + digits.size() - end));
+        if (ec != std::errc() || end == digits.data() || after != "]")
             return fail("bad index in \"" + a.text +
                         "\": expected [N] with N a number from 0 at the end");
         index = value;
