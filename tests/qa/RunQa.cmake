@@ -2,7 +2,8 @@
 #   cmake -DQA=<bellacove-qa> -DSCRIPT=<file.qa> -DWORK=<folder> [-DTWICE=ON] -P RunQa.cmake
 #
 # Header lines of the script say what to expect (the driver reads them as comments):
-#   # qa-args: --device-language Korean    extra options for the driver
+#   # qa-args: --device-language Korean    extra options for the driver; @SRC@ stands for
+#                                           the source tree (--content @SRC@/tests/qa/...)
 #   # qa-exit: 1                            the exit status (default 0)
 #   # qa-error: expected scene Main         text the output must contain (as printed, so a
 #                                           quote inside a message is written \")
@@ -16,6 +17,7 @@ foreach(var QA SCRIPT WORK)
   endif()
 endforeach()
 
+get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 set(extra_args "")
 set(want_exit 0)
 set(want_errors "")
@@ -23,7 +25,8 @@ set(want_lines "")
 file(STRINGS "${SCRIPT}" headers REGEX "^# qa-")
 foreach(header IN LISTS headers)
   if(header MATCHES "^# qa-args:(.*)$")
-    separate_arguments(args UNIX_COMMAND "${CMAKE_MATCH_1}")
+    string(REPLACE "@SRC@" "${source_dir}" args_line "${CMAKE_MATCH_1}")
+    separate_arguments(args UNIX_COMMAND "${args_line}")
     list(APPEND extra_args ${args})
   elseif(header MATCHES "^# qa-exit: *([0-9]+) *$")
     set(want_exit ${CMAKE_MATCH_1})

@@ -9,34 +9,40 @@ namespace {
 
 constexpr int kPopupOrder = 40;
 
-// A modal panel: a soft backdrop that takes every press, and a card in the middle.
+// A modal panel: a soft backdrop that takes every press, and a card in the middle. Short
+// cards are the cat's message box; tall ones a plain panel, which stretches without
+// distorting a speech tail.
 engine::Element& modal(engine::Element& canvas, const char* name, float cardH,
                        engine::Element*& card) {
+    const char* sprite = cardH <= 600 ? "UI/Panel_Message" : "UI/Panel_Medium";
     auto& panel = ui::fill(canvas, name);
     panel.setDrawingOrder(kPopupOrder);
     panel.receivesPointer = true;
-    panel.sprite().path = "UI/UI_Backdrop";
-    card = &ui::image(panel, "Card", "UI/UI_Panel_Message", ui::kCenter, 0, 0, 900, cardH);
+    panel.sprite().path = "UI/Panel_Dim";
+    card = &ui::image(panel, "Card", sprite, ui::kCenter, 0, 0, 900, cardH);
     card->animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
+    // The cat who speaks peeks over the tall panel's title plate.
+    if (cardH > 600) ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, -10, 170, 180);
     return panel;
 }
 
 }  // namespace
 
 void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
-    // The cats stand by the counter; one of them is in the shop each day.
-    auto& cats = ui::place(canvas, "Cats", ui::kBottom, 300, -560, 260, 260);
+    // One cat a day sits on the floor between the front spots 2 and 4, below spot 5 and
+    // above the hub's buttons.
+    auto& cats = ui::place(canvas, "Cats", ui::kBottom, 0, -330, 220, 234);
     auto& catManager = managers.child("CatManager").add<CatManager>();
     for (int i = 1; i <= 3; ++i) {
-        auto& cat = ui::image(cats, "Cat0" + std::to_string(i), "UI/Cat0" + std::to_string(i),
-                              ui::kCenter, 0, 0, 260, 260);
+        auto& cat = ui::image(cats, "Cat0" + std::to_string(i), "Cat/Cat0" + std::to_string(i),
+                              ui::kCenter, 0, 0, 220, 234);
         cat.animation() = {engine::Tween::Bob, true, 0.3f * static_cast<float>(i), 2.2f, 6};
         catManager.catList.push_back(&cat);
     }
 
     auto& m = managers.child("CatMessageManager").add<CatMessageManager>();
-    auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/UI_Bubble", ui::kBottom, 160,
-                            -800, 520, 200);
+    auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/Bubble_Alarm", ui::kBottom,
+                            160, -800, 520, 200);
     alarm.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     m.image_CatMessage_GuestAlarm = &alarm;
     m.text_GuestAlarm = &ui::label(alarm, "Text_GuestAlarm", "", 44, ui::rgb(0x5D3A4A), ui::kCenter,
@@ -44,7 +50,7 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
 
     engine::Element* card = nullptr;
     auto& popup = modal(canvas, "Panel_SystemMessage", 560, card);
-    ui::image(*card, "Cat", "UI/Cat01", ui::kTop, 0, -40, 220, 220);
+    ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, -40, 220, 234);
     m.panel_SystemMessage = &popup;
     m.text_SystemMessage = &ui::label(*card, "Text_SystemMessage", "", 54, ui::rgb(0x5D3A4A),
                                       ui::kCenter, 0, 20, 780, 260);
@@ -55,10 +61,10 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
 
     auto& tutorial = modal(canvas, "Panel_Tutorial", 1100, card);
     m.panel_Tutorial = &tutorial;
-    m.image_Tutorial_Play =
-        &ui::image(*card, "Image_Tutorial_Play", "UI/Tutorial_Play", ui::kTop, 0, 330, 760, 520);
-    m.image_Tutorial_FreePlay = &ui::image(*card, "Image_Tutorial_FreePlay", "UI/Tutorial_FreePlay",
-                                           ui::kTop, 0, 330, 760, 520);
+    m.image_Tutorial_Play = &ui::image(*card, "Image_Tutorial_Play", "UI/Image_Tutorial_Play",
+                                       ui::kTop, 0, 390, 700, 480);
+    m.image_Tutorial_FreePlay = &ui::image(
+        *card, "Image_Tutorial_FreePlay", "UI/Image_Tutorial_FreePlay", ui::kTop, 0, 390, 700, 480);
     m.text_Tutorial = &ui::label(*card, "Text_Tutorial", "", 50, ui::rgb(0x5D3A4A), ui::kBottom, 0,
                                  -300, 800, 260);
     auto& close = ui::image(*card, "Btn_CloseTutorial", "UI/UI_Confirm_Active_Short", ui::kBottom,
@@ -70,16 +76,17 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     // until the next time the goals panel closes.
     auto& dressUp = ui::fill(canvas, "Panel_Tutorial_DressUp");
     dressUp.setDrawingOrder(kPopupOrder);
-    dressUp.sprite().path = "UI/UI_Backdrop";
+    dressUp.sprite().path = "UI/Panel_Dim";
     auto& dismiss = dressUp.button();
     dismiss.handlerComponent = "Panel_Tutorial_DressUp";
     dismiss.handlerName = "Dismiss";
     dismiss.onPress = [&dressUp] { dressUp.setActive(false); };
     m.panel_Tutorial_DressUp = &dressUp;
-    m.image_Tutorial_DressUp = &ui::image(dressUp, "Image_Tutorial_DressUp", "UI/Tutorial_DressUp",
-                                          ui::kBottomLeft, 200, -420, 300, 300);
+    m.image_Tutorial_DressUp =
+        &ui::image(dressUp, "Image_Tutorial_DressUp", "UI/Image_Tutorial_DressUp", ui::kBottomLeft,
+                   200, -420, 300, 300);
     m.image_Tutorial_DressUp->animation() = {engine::Tween::Bob, true, 0, 1.0f, 16};
-    auto& bubble = ui::image(dressUp, "Bubble", "UI/UI_Bubble", ui::kCenter, 0, 200, 900, 360);
+    auto& bubble = ui::image(dressUp, "Bubble", "UI/Bubble_Speech", ui::kCenter, 0, 200, 900, 360);
     m.text_Tutorial_DressUp = &ui::label(bubble, "Text_Tutorial_DressUp", "", 50, ui::rgb(0x5D3A4A),
                                          ui::kCenter, 0, -10, 800, 280);
 

@@ -39,23 +39,26 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     auto& m = managers.child("MainManager").add<MainManager>();
 
     // The gauge: stock owned and management steps done, filling from the left.
-    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 300, 230, 540, 64);
+    // It shares the row under the wallet with the settings button on its left and the
+    // countdown on its right.
+    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 415, 230, 540, 56);
     gauge.setDrawingOrder(layers::kHud);
     auto& fill =
         ui::image(gauge, "Image_Gage", "UI/Gage_Fill", ui::kCenter, -m.gageW / 2, 0, 0, m.gageH);
     fill.transform().pivot = {0, 0.5f};
     m.image_Gage = &fill;
 
-    // The hub's buttons along the bottom edge.
-    auto& bar = ui::place(canvas, "HubButtons", ui::kBottom, 0, -120, 1080, 170);
+    // The hub's buttons along the bottom edge, narrow enough for the slimmest phones (the
+    // canvas is about 1040 wide at 9:19.5).
+    auto& bar = ui::place(canvas, "HubButtons", ui::kBottom, 0, -120, 1000, 170);
     bar.setDrawingOrder(layers::kHud);
-    hubButton(bar, "Btn_Management", "UI/Btn_Management", -270).setActive(false);
-    hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -90).setActive(false);
-    auto& dressUp = hubButton(bar, "Btn_GoToDressUp", "UI/Btn_DressUp", 90);
+    hubButton(bar, "Btn_Management", "UI/Btn_Management", -255).setActive(false);
+    hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -85).setActive(false);
+    auto& dressUp = hubButton(bar, "Btn_GoToDressUp", "UI/Btn_DressUp", 85);
     ui::bindPress(dressUp, m, "Btn_GoToDressUp", &MainManager::Btn_GoToDressUp);
     m.btn_GoToDressUp = &dressUp;
-    m.btn_RoomShop = &hubButton(bar, "Btn_RoomShop", "UI/Btn_RoomShop", 270);
-    m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 450);
+    m.btn_RoomShop = &hubButton(bar, "Btn_RoomShop", "UI/Btn_RoomShop", 255);
+    m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 425);
     ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 230, 110, 110)
         .setActive(false);
 
@@ -77,12 +80,17 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     m.text_Description_Upgrade =
         &ui::label(card, "Text_Description_Upgrade", "", 42, kInk, ui::kTop, 0, 660, 820, 100);
 
-    auto& complete =
-        ui::image(card, "Image_CompleteMessage", "UI/Image_Complete", ui::kTop, 0, 830, 820, 180);
+    // The cleared shop: the rosette at the side of the message, kept round.
+    auto& complete = ui::place(card, "Image_CompleteMessage", ui::kTop, 0, 860, 820, 240);
     complete.animation() = {engine::Tween::Pop, true, 0, 0.45f, 1};
+    auto& rosette =
+        ui::image(complete, "Rosette", "UI/Image_Complete", ui::kCenter, -290, 0, 230, 230);
+    rosette.sprite().preserveAspect = true;
+    rosette.animation() = {engine::Tween::Swing, true, 0, 2.4f, 4};
     m.image_CompleteMessage = &complete;
     m.text_CompleteMessage =
-        &ui::label(complete, "Text_CompleteMessage", "", 46, kInk, ui::kCenter, 0, 0, 760, 140);
+        &ui::label(complete, "Text_CompleteMessage", "", 50, kInk, ui::kCenter, 115, 0, 560, 200);
+    m.text_CompleteMessage->text().bold = true;
 
     auto& close = ui::image(card, "Btn_CloseGoals", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
                             -90, 300, 120);

@@ -121,10 +121,11 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     text.text().bold = true;
     guestManager.textTimer = &text;
 
-    // The offer to call a whole wave through an ad, shown by the countdown while nobody waits.
+    // The offer to call a whole wave through an ad, shown under the countdown while nobody
+    // waits, left of the player's card and right of the back-row guests.
     auto& ads = managers.child("AdsManager").add<AdsManager>();
     auto& offer =
-        ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -410, 230, 120, 120);
+        ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -380, 400, 120, 120);
     offer.setDrawingOrder(layers::kHud);
     offer.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     offer.setActive(false);

@@ -18,7 +18,12 @@
 namespace bellacove::game {
 
 namespace {
-constexpr float kWorldHalfHeight = 5;
+// The camera frames the eight guest spots between the interface rows: from the back row's
+// heads (spot 6, whose figure reaches up to y 4.24) below the gauge and countdown, to the
+// front row's feet (spot 2, down to y -4.77) above the hub's buttons. It is 11.2 units tall
+// and looks a little above the origin, as the rows at the top are deeper than the bar below.
+constexpr float kWorldHalfHeight = 5.6f;
+constexpr float kCameraY = 0.45f;
 constexpr float kLookDepth = 500;  ///< behind everything that stands in the shop
 }  // namespace
 
@@ -28,17 +33,23 @@ void buildMainScene(engine::Scene& scene) {
     auto& managers = scene.world().child("Managers");
     addSceneBase(scene);
 
-    // The shop floor is the world: ten units tall, guests stand on it at their spots. Its
-    // look is drawn 3:4 wide so that screens from 9:16 to 3:4 never see past its edges.
+    // The shop floor is the world; guests stand on it at their spots. Its look fills the
+    // camera's height and is drawn 3:4 wide so that screens from 9:16 to 3:4 never see past
+    // its edges.
     scene.camera().orthographicSize = kWorldHalfHeight;
+    scene.camera().position = {0, kCameraY};
     int shop = store().getInt("saveMyShop");
     auto& look = scene.world().child("ShopLook");
+    look.at(0, kCameraY);
     look.transform().z = kLookDepth;
     look.sized(kWorldHalfHeight * 2 * 0.75f, kWorldHalfHeight * 2);
     look.sprite().path = "Shop/Shop" + std::to_string(shop) + "_Background";
 
-    // The player's own character stands by the door.
-    auto& me = ui::place(canvas, "MyCharacter", ui::kBottomLeft, 210, -520, 330, 550);
+    // The player's own character is shown on a card in the top-right corner under the
+    // countdown, right of the back-row spots 7 and 1: she never hides a guest, and the card
+    // tells her apart from them.
+    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -150, 510, 250, 344);
+    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -150, 515, 192, 320);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 5};
     auto character = buildCharacter(me, "Layers");
     auto& myCharacter = managers.child("MyCharacterManager").add<MyCharacterManager>();

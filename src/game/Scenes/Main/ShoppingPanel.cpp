@@ -67,7 +67,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     // stock is still unbought.
     engine::Element* bar = canvas.find("HubButtons");
     auto& entry = ui::image(bar ? *bar : canvas, "Btn_OpenShopping", "UI/Btn_Shopping",
-                            bar ? ui::kCenter : ui::kBottom, -450, bar ? 0 : -120, 150, 150);
+                            bar ? ui::kCenter : ui::kBottom, -425, bar ? 0 : -120, 150, 150);
     if (!bar) entry.setDrawingOrder(layers::kHud);
     ui::bindPress(entry, m, "Btn_OpenShopping", &ShoppingManager::Btn_OpenShopping);
     m.icon_Alarm =
