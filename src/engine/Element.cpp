@@ -48,6 +48,11 @@ Animation& Element::animation() {
     return *animation_;
 }
 
+GridLayout& Element::grid() {
+    if (!grid_) grid_ = std::make_unique<GridLayout>();
+    return *grid_;
+}
+
 Element& Element::child(std::string name) {
     auto e = std::make_unique<Element>(std::move(name), space_);
     e->parent_ = this;

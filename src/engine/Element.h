@@ -85,6 +85,7 @@ public:
     Button& button();
     TextInput& textInput();
     Animation& animation();
+    GridLayout& grid();
     Sprite* spritePart() { return sprite_.get(); }
     const Sprite* spritePart() const { return sprite_.get(); }
     Text* textPart() { return text_.get(); }
@@ -95,6 +96,7 @@ public:
     const TextInput* textInputPart() const { return textInput_.get(); }
     Animation* animationPart() { return animation_.get(); }
     const Animation* animationPart() const { return animation_.get(); }
+    const GridLayout* gridPart() const { return grid_.get(); }
 
     /// Interface only: a subtree with an order is drawn (and hit) above lower orders; equal
     /// orders keep tree order. Elements without one take their parent's.
@@ -154,6 +156,7 @@ private:
     std::unique_ptr<Button> button_;
     std::unique_ptr<TextInput> textInput_;
     std::unique_ptr<Animation> animation_;
+    std::unique_ptr<GridLayout> grid_;
     std::optional<int> drawingOrder_;
     Element* parent_ = nullptr;
     Scene* scene_ = nullptr;

@@ -24,6 +24,10 @@ bool inSubtree(const Element* e, const Element* root) {
     return false;
 }
 
+bool isOneShot(Tween t) {
+    return t == Tween::Pop || t == Tween::FadeIn || t == Tween::FadeOut;
+}
+
 size_t utf8Length(std::string_view s) {
     size_t n = 0;
     for (unsigned char c : s) n += (c & 0xC0) != 0x80;
@@ -133,6 +137,8 @@ void Host::activeChanged(Element& element, bool wasActiveInTree) {
     if (entering) shownSinceLayout_ = true;
     std::function<void(Element&)> visit = [&](Element& e) {
         if (e.destroyed() || !e.activeSelf()) return;
+        // A one-shot tween (pop, fade) plays again each time its element is shown.
+        if (Animation* a = e.animationPart(); entering && a && isOneShot(a->tween)) a->time = 0;
         for (size_t i = 0; i < e.components().size(); ++i) {
             Component& c = *e.components()[i];
             if (!c.created_ || e.destroyed()) continue;
@@ -339,6 +345,22 @@ void Host::layoutInterface(Element& e, RectF parent, float scale, bool shownOnly
     float py = ay0 + (ay1 - ay0) * t.pivot.y + t.position.y;
     RectF rect{px - w * t.pivot.x, py - h * t.pivot.y, w, h};
     e.screenRect = {rect.x * scale, rect.y * scale, rect.w * scale, rect.h * scale};
+    if (const GridLayout* g = e.gridPart(); g && g->columns > 0) {
+        int k = 0;
+        for (auto& c : e.children()) {
+            if (!c->activeSelf()) {
+                if (!shownOnly) layoutInterface(*c, rect, scale, false);
+                continue;
+            }
+            int col = k % g->columns, row = k / g->columns;
+            ++k;
+            RectF cell{rect.x + g->start.x + static_cast<float>(col) * (g->cell.x + g->spacing.x),
+                       rect.y + g->start.y + static_cast<float>(row) * (g->cell.y + g->spacing.y),
+                       g->cell.x, g->cell.y};
+            layoutInterface(*c, cell, scale, shownOnly);
+        }
+        return;
+    }
     for (auto& c : e.children()) layoutInterface(*c, rect, scale, shownOnly);
 }
 

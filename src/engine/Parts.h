@@ -51,13 +51,24 @@ struct TextInput {
 
 enum class Tween { None, Bob, Pulse, Pop, Swing, Spin, Blink, FadeIn, FadeOut };
 
-/// A looping (or once-only for Pop/FadeIn) motion applied when drawn; it never moves the layout.
+/// A looping motion (once only for Pop, FadeIn and FadeOut, which play again each time the
+/// element is shown) applied when drawn; it never moves the layout.
 struct Animation {
     Tween tween = Tween::None;
     bool playing = false;
     float time = 0;       ///< seconds into the tween; set to offset a figure's start
     float period = 1.0f;  ///< seconds per cycle
     float amplitude = 1;  ///< tween-specific strength (reference px, scale fraction, degrees)
+};
+
+/// Interface only: lays out the element's shown children one after another in a grid, so a
+/// list closes up when some of its cells are hidden. Each child is then laid out inside its
+/// cell as if the cell were its parent.
+struct GridLayout {
+    int columns = 1;
+    Vec2 cell{100, 100};  ///< reference pixels
+    Vec2 spacing;
+    Vec2 start;  ///< top-left of the first cell, from the element's top-left
 };
 
 }  // namespace bellacove::engine

@@ -1,12 +1,14 @@
 #include "game/Scenes/Main/CatPanels.h"
 
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scripts/Global/HideAfter.h"
 #include "game/Scripts/Main/Main/CatManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 
 namespace bellacove::game {
 namespace {
 
+constexpr double kAlarmSeconds = 3.5;
 constexpr int kPopupOrder = 40;
 
 // A modal panel: a soft backdrop that takes every press, and a card in the middle. Short
@@ -44,6 +46,7 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/Bubble_Alarm", ui::kBottom,
                             160, -800, 520, 200);
     alarm.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
+    alarm.add<HideAfter>(kAlarmSeconds);  // gone as the guests arrive
     m.image_CatMessage_GuestAlarm = &alarm;
     m.text_GuestAlarm = &ui::label(alarm, "Text_GuestAlarm", "", 44, ui::rgb(0x5D3A4A), ui::kCenter,
                                    0, -10, 440, 140);

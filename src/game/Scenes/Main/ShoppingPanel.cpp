@@ -87,12 +87,12 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
 
     auto& grid = ui::place(card, "Items", ui::kTop, 0, 240, 950, 1060);
     grid.transform().pivot = {0.5f, 0};
+    // The shown cells close up: bought items leave no holes.
+    grid.grid() = {kColumns, {175, 205}, {15, 10}, {7.5f, 7.5f}};
     int cells = cellCount();
     for (int i = 0; i < cells; ++i) {
-        float x = -380.f + 190.f * static_cast<float>(i % kColumns);
-        float y = 110.f + 215.f * static_cast<float>(i / kColumns);
-        auto& cell =
-            ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kTop, x, y, 175, 205);
+        auto& cell = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
+                               175, 205);
         auto& item = cell.add<ShoppingItem>();
         ui::bindPress(cell, m, "Btn_DressItem", &ShoppingManager::Btn_DressItem);
         ui::image(cell, "Icon", "", ui::kCenter, 0, -20, 140, 140).sprite().preserveAspect = true;
