@@ -12,6 +12,7 @@
 #include "game/Scenes/Main/MoneyPanel.h"
 #include "game/Scenes/Main/PlayScreen.h"
 #include "game/Scenes/Main/ShoppingPanel.h"
+#include "game/Scripts/Global/CoverCamera.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
 #include "platform/PreferencesStore.h"
 
@@ -33,17 +34,15 @@ void buildMainScene(engine::Scene& scene) {
     auto& managers = scene.world().child("Managers");
     addSceneBase(scene);
 
-    // The shop floor is the world; guests stand on it at their spots. Its look fills the
-    // camera's height and is drawn 3:4 wide so that screens from 9:16 to 3:4 never see past
-    // its edges.
+    // The shop floor is the world; guests stand on it at their spots. Its look covers the
+    // camera's view at its own shape, whatever the screen.
     scene.camera().orthographicSize = kWorldHalfHeight;
     scene.camera().position = {0, kCameraY};
     int shop = store().getInt("saveMyShop");
     auto& look = scene.world().child("ShopLook");
-    look.at(0, kCameraY);
     look.transform().z = kLookDepth;
-    look.sized(kWorldHalfHeight * 2 * 0.75f, kWorldHalfHeight * 2);
     look.sprite().path = "Shop/Shop" + std::to_string(shop) + "_Background";
+    look.add<CoverCamera>();
 
     // The player's own character is shown on a card in the top-right corner under the
     // countdown, right of the back-row spots 7 and 1: she never hides a guest, and the card
