@@ -1,10 +1,14 @@
 // CSV table reading: our reader against a straightforward std::regex reader of the same two
-// patterns and conversions, and our reader on ever longer lines (it must stay linear).
+// patterns and conversions, on every shipped table and on a generated 1 MB one, and our
+// reader on ever longer lines (it must stay linear).
 
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <random>
 #include <regex>
 #include <string>
@@ -12,18 +16,63 @@
 #include <variant>
 #include <vector>
 
+#include "BenchSupport.h"
+#include "engine/Resources.h"
 #include "game/Scripts/Global/CSVReader.h"
 
 namespace {
 
+using bellacove::bench::TempDir;
+using bellacove::engine::Resources;
 using bellacove::game::CSVReader;
+
+// Every table the game ships, at its resource path.
+constexpr const char* kShipped[] = {
+    "CSV/ColorPalette", "CSV/DesignBag",  "CSV/Dress",        "CSV/DressTab", "CSV/Furniture",
+    "CSV/FurnitureTab", "CSV/GuestDress", "CSV/GuestMessage", "CSV/Language", "CSV/Management",
+    "CSV/Play",         "CSV/Shop",       "CSV/SystemMessage"};
+constexpr int kShippedCount = static_cast<int>(std::size(kShipped));
+
+Resources& shippedResources() {
+    static Resources resources(bellacove::game::Game::defaultContentDir());
+    return resources;
+}
+
+// Reads go through a resource cache as the game's do; the game's loader is put back after.
+class CachedLoader {
+public:
+    explicit CachedLoader(Resources& resources) { useCache(resources); }
+    ~CachedLoader() { bellacove::bench::useGameTableLoader(); }
+    CachedLoader(const CachedLoader&) = delete;
+    CachedLoader& operator=(const CachedLoader&) = delete;
+
+    static void useCache(Resources& resources) {
+        CSVReader::setSharedTextLoader(
+            [r = &resources](std::string_view path) { return r->loadText(path); });
+    }
+};
+
+// A content folder holding one generated table, "CSV/Bench".
+class GeneratedContent {
+public:
+    explicit GeneratedContent(const std::string& text) : dir_("csv") {
+        std::filesystem::create_directories(dir_.path() / "CSV");
+        std::ofstream(dir_.path() / "CSV" / "Bench.csv", std::ios::binary) << text;
+        resources_ = std::make_unique<Resources>(dir_.path());
+    }
+    Resources& resources() { return *resources_; }
+
+private:
+    TempDir dir_;
+    std::unique_ptr<Resources> resources_;
+};
 
 constexpr std::size_t kTableBytes = 1 << 20;
 #ifdef NDEBUG
 constexpr std::size_t kBaselineBytes = kTableBytes;
 #else
 // The debug build only checks that the benchmarks run; std::regex is very slow there.
-constexpr std::size_t kBaselineBytes = 32 << 10;
+constexpr std::size_t kBaselineBytes = 4 << 10;
 #endif
 
 // A dress-table-like text: 12 columns of ints, short texts and quoted cells with commas,
@@ -172,18 +221,42 @@ void BM_CsvParse(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvParse)->Arg(50 << 10)->Arg(kTableBytes)->Unit(benchmark::kMicrosecond);
 
-// Read through a loader that hands over a copy, as a resource cache would.
+// Read as the game reads: through the resource cache and the loader.
 void BM_CsvRead(benchmark::State& state) {
     const std::string& text = table(static_cast<std::size_t>(state.range(0)));
-    CSVReader::setTextLoader([&](std::string_view) { return std::optional<std::string>(text); });
+    GeneratedContent content(text);
+    CachedLoader loader(content.resources());
     for (auto _ : state) {
         auto t = CSVReader::Read("CSV/Bench");
         benchmark::DoNotOptimize(t);
     }
-    CSVReader::setTextLoader({});
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_CsvRead)->Arg(50 << 10)->Arg(kTableBytes)->Unit(benchmark::kMicrosecond);
+
+std::size_t shippedBytes(int index) {
+    auto text = shippedResources().loadText(kShipped[index]);
+    if (!text) throw std::runtime_error(std::string("missing shipped table ") + kShipped[index]);
+    return text->size();
+}
+
+// One shipped table (range 0 picks it), or every one of them (-1).
+void BM_CsvReadShipped(benchmark::State& state) {
+    const int pick = static_cast<int>(state.range(0));
+    const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
+    std::size_t bytes = 0;
+    for (int i = first; i < last; ++i) bytes += shippedBytes(i);
+    CachedLoader loader(shippedResources());
+    for (auto _ : state) {
+        for (int i = first; i < last; ++i) {
+            auto t = CSVReader::Read(kShipped[i]);
+            benchmark::DoNotOptimize(t);
+        }
+    }
+    state.SetLabel(pick < 0 ? "every shipped table" : kShipped[pick]);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_CsvReadShipped)->DenseRange(-1, kShippedCount - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_CsvParseMessages(benchmark::State& state) {
     const std::string text = makeMessages(static_cast<std::size_t>(state.range(0)));
@@ -206,15 +279,44 @@ void BM_CsvRegexBaseline(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvRegexBaseline)->Arg(kBaselineBytes)->Unit(benchmark::kMillisecond);
 
-void BM_CsvParseLongLines(benchmark::State& state) {
-    const std::string text = makeLongLines(static_cast<std::size_t>(state.range(0)));
+void BM_CsvRegexShipped(benchmark::State& state) {
+    const int pick = static_cast<int>(state.range(0));
+    const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
+    std::vector<std::shared_ptr<const std::string>> texts;
+    std::size_t bytes = 0;
+    for (int i = first; i < last; ++i) {
+        texts.push_back(shippedResources().loadText(kShipped[i]));
+        bytes += texts.back()->size();
+    }
+    const RegexReader reader;
     for (auto _ : state) {
-        auto t = CSVReader::Parse(text, "CSV/Long");
+        for (const auto& text : texts) {
+            auto rows = reader.parse(*text);
+            benchmark::DoNotOptimize(rows);
+        }
+    }
+    state.SetLabel(pick < 0 ? "every shipped table" : kShipped[pick]);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+#ifdef NDEBUG
+BENCHMARK(BM_CsvRegexShipped)->DenseRange(-1, kShippedCount - 1)->Unit(benchmark::kMicrosecond);
+#else
+// Seconds a table in the debug build: the two smallest show it still runs.
+BENCHMARK(BM_CsvRegexShipped)->Arg(0)->Arg(8)->Unit(benchmark::kMicrosecond);
+#endif
+
+// The same megabyte in lines of 1 KB up to one line of 1 MB, read as the game reads.
+void BM_CsvReadLongLines(benchmark::State& state) {
+    const std::string text = makeLongLines(static_cast<std::size_t>(state.range(0)));
+    GeneratedContent content(text);
+    CachedLoader loader(content.resources());
+    for (auto _ : state) {
+        auto t = CSVReader::Read("CSV/Bench");
         benchmark::DoNotOptimize(t);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_CsvParseLongLines)
+BENCHMARK(BM_CsvReadLongLines)
     ->Arg(1 << 10)
     ->Arg(10 << 10)
     ->Arg(100 << 10)
@@ -222,5 +324,3 @@ BENCHMARK(BM_CsvParseLongLines)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// The bench target links no benchmark_main, so one file has to provide it.

@@ -1,8 +1,12 @@
 // Bellacove in a window: SDL2 video, audio and input on the real clocks.
 
+#include <time.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <string>
@@ -29,11 +33,38 @@ Options:
   --window WxH             window size in points (default: 540x960)
   --device-language NAME   device language as an English name, e.g. Korean (default: from LANG)
   --culture LOCALE         number and date culture, e.g. de_DE (default: from LC_ALL/LANG)
+  --exit-after-first-frame print when the first frame was shown, then quit (a cold-start probe)
   --help                   this text
 )";
 
 bool parseSize(std::string_view s, int& w, int& h) {
     return std::sscanf(std::string(s).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+// The cold-start probe's line: the monotonic clock now, for a launcher that read it before
+// starting us, and the time since the kernel started the process (to its 10 ms clock ticks).
+void reportFirstFrame() {
+    timespec now{}, sinceBoot{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    unsigned long long startTicks = 0;
+    if (FILE* stat = std::fopen("/proc/self/stat", "r")) {
+        // Field 22; the command name in field 2 may hold spaces, so count from its ')'.
+        char line[1024] = {};
+        if (std::fgets(line, sizeof line, stat))
+            if (const char* at = std::strrchr(line, ')'))
+                std::sscanf(at + 2,
+                            "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d "
+                            "%*d %*d %llu",
+                            &startTicks);
+        std::fclose(stat);
+    }
+    const double bootMs = sinceBoot.tv_sec * 1e3 + sinceBoot.tv_nsec / 1e6;
+    const double startMs =
+        static_cast<double>(startTicks) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    std::printf("first frame shown: %.0f ms after process start (monotonic %lld ns)\n",
+                bootMs - startMs, static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    std::fflush(stdout);
 }
 
 }  // namespace
@@ -43,6 +74,7 @@ int main(int argc, char** argv) {
     game::GameOptions options;
     int width = engine::sdl::SdlWindow::kDefaultWidth;
     int height = engine::sdl::SdlWindow::kDefaultHeight;
+    bool exitAfterFirstFrame = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string {
@@ -63,6 +95,8 @@ int main(int argc, char** argv) {
             options.deviceLanguage = value();
         } else if (arg == "--culture") {
             options.culture = value();
+        } else if (arg == "--exit-after-first-frame") {
+            exitAfterFirstFrame = true;
         } else if (arg == "--window") {
             if (!parseSize(value(), width, height)) {
                 std::fprintf(stderr, "bellacove: --window takes WxH, e.g. 540x960\n");
@@ -104,6 +138,10 @@ int main(int argc, char** argv) {
         }
         game.host().step(dt);
         window->renderer().render(game.host().buildDrawList());
+        if (exitAfterFirstFrame) {
+            reportFirstFrame();
+            return 0;
+        }
         auto spent = Clock::now() - now;
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }

@@ -117,7 +117,7 @@ std::optional<std::filesystem::path> Resources::findFile(
 std::shared_ptr<const std::string> Resources::loadText(std::string_view path) {
     {
         std::lock_guard lock(mutex_);
-        if (auto it = texts_.find(std::string(path)); it != texts_.end()) return it->second;
+        if (auto it = texts_.find(path); it != texts_.end()) return it->second;
     }
     auto file = findFile(path, {".csv", ".txt"}, "text");
     if (!file) return nullptr;
@@ -143,7 +143,7 @@ std::optional<std::filesystem::path> Resources::soundFile(std::string_view path)
 std::optional<Vec2> Resources::imageSize(std::string_view path) {
     {
         std::lock_guard lock(mutex_);
-        if (auto it = sizes_.find(std::string(path)); it != sizes_.end()) return it->second;
+        if (auto it = sizes_.find(path); it != sizes_.end()) return it->second;
     }
     std::optional<Vec2> size;
     if (auto file = imageFile(path)) {

@@ -4,6 +4,7 @@
 // get nothing and draw or play nothing.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -41,10 +42,20 @@ private:
                                                   std::string_view kind);
     void reportMissing(std::string_view kind, std::string_view path);
 
+    /// Looks a path up without making a string of it: layout asks for sizes every frame.
+    struct PathHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const noexcept {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+    template <class T>
+    using PathMap = std::unordered_map<std::string, T, PathHash, std::equal_to<>>;
+
     std::filesystem::path root_;
     mutable std::mutex mutex_;
-    std::unordered_map<std::string, std::shared_ptr<const std::string>> texts_;
-    std::unordered_map<std::string, std::optional<Vec2>> sizes_;
+    PathMap<std::shared_ptr<const std::string>> texts_;
+    PathMap<std::optional<Vec2>> sizes_;
     std::set<std::string> missing_;
 };
 

@@ -44,12 +44,9 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
                                    : options_.deviceLanguage;
     installServices(&services_);
 
-    CSVReader::setTextLoader(
-        [r = &resources_](std::string_view path) -> std::optional<std::string> {
-            auto text = r->loadText(path);
-            if (!text) return std::nullopt;
-            return *text;
-        });
+    // The cache's own text, not a copy: the reader checks a shared text once.
+    CSVReader::setSharedTextLoader(
+        [r = &resources_](std::string_view path) { return r->loadText(path); });
     CSVReader::setNumberFormat(culture_->decimalSeparator(), culture_->groupSeparator());
     registerScenes(*host_);
 }
@@ -57,6 +54,7 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
 Game::~Game() {
     host_.reset();  // components may still use the services as they end
     installServices(nullptr);
+    CSVReader::setSharedTextLoader({});  // it points into this game's resources
 }
 
 void Game::start() {

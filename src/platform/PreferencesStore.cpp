@@ -33,8 +33,11 @@ constexpr int64_t kCheckpointWalBytes = int64_t{1} << 20;
 // Back-to-back checkpoints keep the WAL from starting over, so a large WAL wakes the worker
 // no more often than this.
 constexpr int kMinWritesBetweenWakes = 32;
-// Past this the main thread checkpoints itself (see afterCommit).
-constexpr int64_t kWalBytesLimit = int64_t{8} << 20;
+// Past this the main thread checkpoints itself (see afterCommit). Under back-to-back sets
+// the worker's checkpoints never catch up, so the WAL grows about a page per set until the
+// writes pause for a moment; a checkpoint here stalls a frame, so only a runaway writer
+// (some 16,000 sets with no pause) may bring it on.
+constexpr int64_t kWalBytesLimit = int64_t{64} << 20;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs("

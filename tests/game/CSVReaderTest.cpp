@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <random>
 #include <regex>
@@ -306,6 +307,79 @@ TEST(CSVReaderTest, ReadLoadsThroughTheLoader) {
     int ids = 0;
     for (const DataRow& row : moved) ids += row.Int("id");
     EXPECT_EQ(ids, 15);
+}
+
+// A shared text (the resource cache's) is read in place when no cell needs converting and
+// copied when one does: the cache's text must come out of every read as it went in.
+TEST(CSVReaderTest, ReadThroughASharedLoaderLeavesTheTextAlone) {
+    LoaderGuard guard;
+    const auto plain = std::make_shared<const std::string>("id,name\n7,Rose\n8,Lily\n");
+    const auto quoted = std::make_shared<const std::string>(
+        "\xEF\xBB\xBFid,name\n7,\"Rose, red\"\n8,Lily<br>white//\n");
+    const auto broken = std::make_shared<const std::string>("id\n1\n\xFF");
+    const std::string plainBefore = *plain, quotedBefore = *quoted;
+    CSVReader::setSharedTextLoader(
+        [&](std::string_view path) -> std::shared_ptr<const std::string> {
+            if (path == "CSV/Plain") return plain;
+            if (path == "CSV/Quoted") return quoted;
+            if (path == "CSV/Broken") return broken;
+            return nullptr;
+        });
+    for (int pass = 0; pass < 2; ++pass) {  // the second read finds the texts checked
+        SCOPED_TRACE(pass);
+        const DataTable p = CSVReader::Read("CSV/Plain");
+        ASSERT_EQ(p.size(), 2u);
+        EXPECT_EQ(p[1].Text("name"), "Lily");
+        const DataTable q = CSVReader::Read("CSV/Quoted");
+        ASSERT_EQ(q.size(), 2u);
+        EXPECT_EQ(q[0].Text("name"), "Rose, red");
+        EXPECT_EQ(q[1].Text("name"), "Lily\nwhite");
+        EXPECT_EQ(*plain, plainBefore);
+        EXPECT_EQ(*quoted, quotedBefore);
+        // A text that failed its check is checked again, and fails again.
+        EXPECT_THROW(CSVReader::Read("CSV/Broken"), DataError);
+        EXPECT_THROW(CSVReader::Read("CSV/Missing"), DataError);
+    }
+    // The table keeps the shared text alive after the loader let go of it.
+    const DataTable kept = CSVReader::Read("CSV/Plain");
+    CSVReader::setTextLoader({});
+    EXPECT_EQ(kept[0].Text("name"), "Rose");
+}
+
+// Past 32 columns the header gets a name index instead of being searched in place: the
+// answers must be the same, repeated names and short lines included.
+TEST(CSVReaderTest, WideHeaderFindsColumnsAsANarrowOne) {
+    for (const int extra : {2, 40}) {
+        SCOPED_TRACE(extra);
+        std::string header = "a,b", full = "1,2";
+        for (int j = 0; j < extra; ++j) {
+            header += ",w" + std::to_string(j);
+            full += "," + std::to_string(10 + j);
+        }
+        header += ",a";
+        full += ",3";
+        const DataTable t = CSVReader::Parse(header + "\n" + full + "\n4,5\n", "CSV/Wide");
+        ASSERT_EQ(t.size(), 2u);
+        EXPECT_EQ(t[0].Int("a"), 3);  // the later of the two the line reaches
+        EXPECT_EQ(t[0].Int("b"), 2);
+        EXPECT_EQ(t[0].Int("w" + std::to_string(extra - 1)), 10 + extra - 1);
+        EXPECT_EQ(t[1].Int("a"), 4);
+        EXPECT_FALSE(t[1].Has("w0"));
+        try {
+            t[1].Int("w1");
+            ADD_FAILURE() << "no DataError";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.column(), 4);
+            EXPECT_NE(std::string(e.what()).find("too short"), std::string::npos) << e.what();
+        }
+        try {
+            t[0].Int("zz");
+            ADD_FAILURE() << "no DataError";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.column(), 0);
+            EXPECT_NE(std::string(e.what()).find("header"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(CSVReaderTest, ReadErrors) {

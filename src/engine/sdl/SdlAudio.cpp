@@ -12,11 +12,13 @@ SdlAudio::SdlAudio(engine::Resources& resources) : resources_(resources) {
         logWarning(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
         return;
     }
+    subsystem_ = true;
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         logWarning(std::string("no audio device (") + Mix_GetError() + "); the game runs silent");
         Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // The subsystem stays up until the end: shutting it down joins SDL's device watcher,
+        // which may be asleep for 100 ms, and that would hold up the first frame.
         return;
     }
     Mix_AllocateChannels(kChannels);
@@ -24,7 +26,10 @@ SdlAudio::SdlAudio(engine::Resources& resources) : resources_(resources) {
 }
 
 SdlAudio::~SdlAudio() {
-    if (!open_) return;
+    if (!open_) {
+        if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     Mix_HaltMusic();
     if (track_) Mix_FreeMusic(track_);
     Mix_HaltChannel(-1);

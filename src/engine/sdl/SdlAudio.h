@@ -38,6 +38,7 @@ private:
 
     engine::Resources& resources_;
     bool open_ = false;
+    bool subsystem_ = false;  ///< SDL's audio subsystem is ours to shut down
     std::unordered_map<std::string, Mix_Chunk*> effects_;  ///< null: missing or unreadable
     Mix_Music* track_ = nullptr;
     std::string music_;

@@ -1,16 +1,18 @@
-// CSVReader. In order: chunk masks (SSE2, or byte by byte), LineScanner (lines), forEachCell
-// (cells), convertSpecial (the text conversions), parseInt / parseFloat / appendCell (typing),
-// loading and checking a resource, then the public operations.
+// CSVReader. In order: chunk masks (SSE2, or byte by byte), TextScan (lines and cells),
+// convertSpecial (the text conversions), parseInt / parseFloat / appendCell (typing), loading
+// and checking a resource, then the public operations.
 
 #include "game/Scripts/Global/CSVReader.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 
 #if defined(__SSE2__)
@@ -75,86 +77,120 @@ uint32_t prefixParity(uint32_t bits) {
     return bits;
 }
 
-// Walks the lines of a text; for each line it keeps the chunk masks the cell split needs.
-// With `breaksEndLines` false the whole text is one line (CR and LF are plain characters).
-class LineScanner {
+// The masks of a whole text, chunk after chunk, scanned once before anything is cut from it:
+// lines and cells are then found from bits, without touching the text again, so a short line
+// costs a few bit operations (most tables have many short lines). Cells may be converted in
+// place afterwards: the masks are taken.
+class TextScan {
 public:
-    LineScanner(std::string_view text, bool breaksEndLines)
-        : text_(text), breaksEndLines_(breaksEndLines) {}
-
-    bool next(std::string_view& line) {
-        if (done_) return false;
-        masks_.clear();
-        const std::size_t n = text_.size();
-        std::size_t end = n;
-        for (std::size_t at = pos_; at < n; at += kChunk) {
+    /// With `breaksEndLines` false the whole text is one line (CR and LF are plain characters).
+    TextScan(std::string_view text, bool breaksEndLines) : text_(text) {
+        const std::size_t chunks = (text.size() + kChunk - 1) / kChunk;
+        if (chunks > inline_.size()) {
+            heap_.reset(new ChunkBits[chunks]);  // left uninitialised: every one is written
+            bits_ = heap_.get();
+        }
+        uint32_t carry = 0;  // parity of the quotes in the chunks before
+        for (std::size_t c = 0; c < chunks; ++c) {
+            const std::size_t at = c * kChunk;
             uint32_t lineBreak;
-            ChunkMasks m = scanChunk(text_.data() + at, std::min(kChunk, n - at), lineBreak);
-            if (breaksEndLines_ && lineBreak != 0) {
-                const int k = std::countr_zero(lineBreak);
-                const uint32_t keep = (uint32_t{1} << k) - 1;
-                masks_.push_back({m.comma & keep, m.quote & keep, m.special & keep});
-                end = at + static_cast<std::size_t>(k);
-                break;
-            }
-            masks_.push_back(m);
+            const ChunkMasks m =
+                scanChunk(text.data() + at, std::min(kChunk, text.size() - at), lineBreak);
+            const uint32_t parity = prefixParity(m.quote) ^ (0u - carry);
+            carry = parity >> 15 & 1;
+            special_ |= m.special;
+            bits_[c] = {static_cast<uint16_t>(m.comma), static_cast<uint16_t>(parity),
+                        static_cast<uint16_t>(m.special),
+                        static_cast<uint16_t>(breaksEndLines ? lineBreak : 0)};
         }
-        line = text_.substr(pos_, end - pos_);
-        if (end == n) {
-            done_ = true;
-        } else {
-            // CR LF and LF CR are one break each; the pair is tried before the lone char.
-            const char other = text_[end] == '\r' ? '\n' : '\r';
-            pos_ = end + 1;
-            if (pos_ < n && text_[pos_] == other) ++pos_;
-        }
-        return true;
     }
+    TextScan(const TextScan&) = delete;
+    TextScan& operator=(const TextScan&) = delete;
 
-    /// Masks of the last line's chunks, chunk i covering its bytes 16i .. 16i+15.
-    const std::vector<ChunkMasks>& masks() const { return masks_; }
+    /// Whether the text holds a quote, slash or '<' anywhere: else no cell changes.
+    bool hasSpecial() const { return special_ != 0; }
+
+    /// Calls onLine(begin, end) with the offsets of each line, in order, while it returns
+    /// true. CR LF and LF CR are one break each; an empty text is one empty line.
+    template <class OnLine>
+    void forEachLine(OnLine&& onLine) const {
+        const std::size_t n = text_.size();
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t end = nextLineBreak(pos);
+            if (!onLine(pos, end) || end == n) return;
+            const char other = text_[end] == '\r' ? '\n' : '\r';
+            pos = end + 1;
+            if (pos < n && text_[pos] == other) ++pos;
+        }
+    }
+    /// Calls onCell(begin, end, special) with the offsets of each cell of the line
+    /// [begin, end), in order, while it returns true; `special` says the cell holds a quote,
+    /// slash or '<'. A comma separates when the quotes after it on its line are even in
+    /// number: when the quotes before it in the text have the parity of those before the
+    /// line's end.
+    template <class OnCell>
+    void forEachCell(std::size_t begin, std::size_t end, OnCell&& onCell) const {
+        const uint32_t even = parityBefore(end) != 0 ? 0u : 0xFFFFu;
+        std::size_t start = begin;
+        bool special = false;
+        for (std::size_t c = begin / kChunk; c * kChunk < end; ++c) {
+            const std::size_t at = c * kChunk;
+            // Only the bits of [begin, end) count.
+            uint32_t range = 0xFFFF;
+            if (begin > at) range &= 0xFFFFu << (begin - at);
+            if (end < at + kChunk) range &= (uint32_t{1} << (end - at)) - 1;
+            const ChunkBits& b = bits_[c];
+            uint32_t separators = b.comma & (b.parity ^ even) & range;
+            uint32_t pending = b.special & range;
+            while (separators != 0) {
+                const auto i = static_cast<std::size_t>(std::countr_zero(separators));
+                const uint32_t below = (uint32_t{1} << i) - 1;
+                if (!onCell(start, at + i, special || (pending & below) != 0)) return;
+                pending &= ~below;
+                start = at + i + 1;
+                special = false;
+                separators &= separators - 1;
+            }
+            special = special || pending != 0;
+        }
+        onCell(start, end, special);
+    }
 
 private:
-    std::string_view text_;
-    bool breaksEndLines_;
-    std::size_t pos_ = 0;
-    bool done_ = false;
-    std::vector<ChunkMasks> masks_;
-};
+    struct ChunkBits {
+        uint16_t comma;
+        uint16_t parity;  ///< bit i: parity of the quotes in the text up to byte i, inclusive
+        uint16_t special;
+        uint16_t lineBreak;
+    };
 
-// Calls onCell(begin, end, special) with the offsets of each cell of a line of `size` bytes,
-// in order, while it returns true; `special` says the cell holds a quote, slash or '<'.
-// A comma separates when the quotes after it are even in number, that is when the quotes
-// before it have the parity of the line's total; the prefix parity of each chunk's quote mask
-// gives that for every byte.
-template <class OnCell>
-void forEachCell(const std::vector<ChunkMasks>& masks, std::size_t size, OnCell&& onCell) {
-    uint32_t quotes = 0;
-    for (const ChunkMasks& m : masks) quotes ^= m.quote;
-    const uint32_t total = prefixParity(quotes) >> 15 & 1;
-    uint32_t before = 0;  // parity of the quotes ahead of the chunk
-    std::size_t start = 0;
-    bool special = false;
-    std::size_t at = 0;
-    for (const ChunkMasks& m : masks) {
-        const uint32_t parity = prefixParity(m.quote);
-        uint32_t separators = m.comma & ((before ^ total) != 0 ? parity : ~parity);
-        before ^= parity >> 15 & 1;
-        uint32_t pending = m.special;
-        while (separators != 0) {
-            const auto i = static_cast<std::size_t>(std::countr_zero(separators));
-            const uint32_t below = (uint32_t{1} << i) - 1;
-            if (!onCell(start, at + i, special || (pending & below) != 0)) return;
-            pending &= ~below;
-            start = at + i + 1;
-            special = false;
-            separators &= separators - 1;
-        }
-        special = special || pending != 0;
-        at += kChunk;
+    /// Parity of the quotes in text[0, pos).
+    uint32_t parityBefore(std::size_t pos) const {
+        if (pos == 0) return 0;
+        const std::size_t last = pos - 1;
+        return bits_[last / kChunk].parity >> (last % kChunk) & 1;
     }
-    onCell(start, size, special);
-}
+
+    /// The first CR or LF at or after pos, or the text's size.
+    std::size_t nextLineBreak(std::size_t pos) const {
+        const std::size_t n = text_.size();
+        for (std::size_t c = pos / kChunk; c * kChunk < n; ++c) {
+            uint32_t lineBreak = bits_[c].lineBreak;
+            if (c == pos / kChunk) lineBreak &= 0xFFFFu << (pos % kChunk);
+            if (lineBreak != 0)
+                return c * kChunk + static_cast<std::size_t>(std::countr_zero(lineBreak));
+        }
+        return n;
+    }
+
+    std::string_view text_;
+    // Tables up to 4 KB keep their masks here; larger ones on the heap.
+    std::array<ChunkBits, 256> inline_;
+    std::unique_ptr<ChunkBits[]> heap_;
+    ChunkBits* bits_ = inline_.data();
+    uint32_t special_ = 0;
+};
 
 // The cell conversions, in their order, written over the cell's own bytes (none makes a cell
 // longer), for a cell that holds a quote, slash or '<'; no other cell can change.
@@ -416,6 +452,50 @@ CSVReader::TextLoader& loaderSlot() {
     return loader;
 }
 
+CSVReader::SharedTextLoader& sharedLoaderSlot() {
+    static CSVReader::SharedTextLoader loader;
+    return loader;
+}
+
+// Shared texts that passed the UTF-8 check. A shared text does not change, and it is read
+// again and again (some tables on every lookup), so it is checked once. An entry matches only
+// the very text it was made for: the weak pointer pins its control block, so no later text
+// can come with the same owner.
+class CheckedTexts {
+public:
+    bool contains(const std::shared_ptr<const std::string>& text) {
+        std::lock_guard lock(mutex_);
+        for (std::size_t i = 0; i < used_; ++i) {
+            const Entry& e = entries_[i];
+            if (e.text == text.get() && !e.owner.owner_before(text) &&
+                !text.owner_before(e.owner) && !e.owner.expired())
+                return true;
+        }
+        return false;
+    }
+    void add(const std::shared_ptr<const std::string>& text) {
+        std::lock_guard lock(mutex_);
+        entries_[next_] = {text, text.get()};
+        next_ = (next_ + 1) % entries_.size();
+        used_ = std::max(used_, next_ == 0 ? entries_.size() : next_);
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const std::string> owner;
+        const std::string* text = nullptr;
+    };
+    std::mutex mutex_;
+    std::array<Entry, 64> entries_;  ///< more than the game has tables
+    std::size_t next_ = 0;
+    std::size_t used_ = 0;
+};
+
+CheckedTexts& checkedTexts() {
+    static CheckedTexts checked;
+    return checked;
+}
+
 std::optional<std::string> loadFromContentDir(std::string_view resourcePath) {
     const std::filesystem::path path =
         std::filesystem::path(BELLACOVE_CONTENT_DIR) / (std::string(resourcePath) + ".csv");
@@ -436,23 +516,43 @@ std::optional<std::string> loadFromContentDir(std::string_view resourcePath) {
 // Paths come from data, so they must stay inside the content tree.
 bool isSafePath(std::string_view path) {
     if (path.empty() || path[0] == '/' || path[0] == '\\') return false;
-    if (path.find(':') != std::string_view::npos) return false;
-    if (path.find('\0') != std::string_view::npos) return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t cut = path.find_first_of("/\\", start);
-        if (path.substr(start, cut - start) == "..") return false;
-        if (cut == std::string_view::npos) return true;
-        start = cut + 1;
+    // One pass: every table read checks its path.
+    std::size_t partStart = 0;
+    for (std::size_t i = 0; i <= path.size(); ++i) {
+        const char c = i < path.size() ? path[i] : '/';
+        if (c == ':' || c == '\0') return false;
+        if (c != '/' && c != '\\') continue;
+        if (i - partStart == 2 && path[partStart] == '.' && path[partStart + 1] == '.')
+            return false;
+        partStart = i + 1;
     }
+    return true;
 }
 
 // Offset of the first byte that breaks UTF-8 (or is a NUL, which no text file holds), or npos.
+// ASCII goes 16 bytes at a time; a multi-byte sequence is checked against the well-formed
+// byte ranges (no overlong forms, no surrogates, nothing past U+10FFFF), which costs a few
+// compares instead of decoding the code point. A bad sequence is reported at its lead byte.
 std::size_t findInvalidUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const std::size_t n = s.size();
+    auto continuation = [p](std::size_t at) { return (p[at] & 0xC0) == 0x80; };
     std::size_t i = 0;
     while (i < n) {
+#if defined(__SSE2__)
+        if (i + kChunk <= n) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            const auto high = static_cast<uint32_t>(_mm_movemask_epi8(v));
+            const auto nul =
+                static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+            if ((high | nul) == 0) {
+                i += kChunk;
+                continue;
+            }
+            // Straight to the first byte that needs a look.
+            i += static_cast<std::size_t>(std::countr_zero(high | nul));
+        }
+#else
         if (i + 8 <= n) {
             uint64_t word;
             std::memcpy(&word, p + i, 8);
@@ -464,39 +564,42 @@ std::size_t findInvalidUtf8(std::string_view s) {
                 continue;
             }
         }
+#endif
         const unsigned char c = p[i];
-        if (c == 0) return i;
         if (c < 0x80) {
+            if (c == 0) return i;
             ++i;
-            continue;
+        } else if (c < 0xC2) {
+            return i;  // a continuation byte, or the lead of an overlong two-byte form
+        } else if (c < 0xE0) {
+            if (n - i < 2 || !continuation(i + 1)) return i;
+            i += 2;
+        } else if (c < 0xF0) {
+            // E0 needs A0.. (else overlong), ED at most 9F (else a surrogate).
+            const unsigned lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+            if (n - i < 3 || p[i + 1] < lo || p[i + 1] > hi || !continuation(i + 2)) return i;
+            i += 3;
+        } else if (c < 0xF5) {
+            // F0 needs 90.. (else overlong), F4 at most 8F (else past U+10FFFF).
+            const unsigned lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+            if (n - i < 4 || p[i + 1] < lo || p[i + 1] > hi || !continuation(i + 2) ||
+                !continuation(i + 3))
+                return i;
+            i += 4;
+        } else {
+            return i;
         }
-        // Sequence length, smallest code point it may carry (no overlong forms), lead bits.
-        const std::size_t len = (c & 0xE0) == 0xC0   ? 2
-                                : (c & 0xF0) == 0xE0 ? 3
-                                : (c & 0xF8) == 0xF0 ? 4
-                                                     : 0;
-        if (len == 0) return i;
-        const uint32_t min = len == 2 ? 0x80 : len == 3 ? 0x800 : 0x10000;
-        uint32_t cp = c & (0x7F >> len);
-        if (n - i < len) return i;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return i;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return i;
-        i += len;
     }
     return std::string_view::npos;
 }
 
 int lineOfOffset(std::string_view text, std::size_t offset) {
-    LineScanner lines(text, true);
-    std::string_view line;
+    const TextScan scan(text, true);
     int number = 0;
-    while (lines.next(line)) {
+    scan.forEachLine([&](std::size_t, std::size_t end) {
         ++number;
-        if (static_cast<std::size_t>(line.data() + line.size() - text.data()) >= offset) break;
-    }
+        return end < offset;
+    });
     return number;
 }
 
@@ -506,75 +609,104 @@ DataTable CSVReader::Read(const std::string& file) {
     if (!isSafePath(file)) {
         throw engine::DataError(file, 0, 0, "table path must be relative and stay inside content");
     }
-    const TextLoader& custom = loaderSlot();
-    std::optional<std::string> text = custom ? custom(file) : loadFromContentDir(file);
-    if (!text) throw engine::DataError(file, 0, 0, "table not found");
-    std::size_t start = 0;
-    if (text->compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
-    const std::string_view body = std::string_view(*text).substr(start);
-    if (const std::size_t bad = findInvalidUtf8(body); bad != std::string_view::npos) {
-        throw engine::DataError(file, lineOfOffset(body, bad), 0, "table is not UTF-8 text");
+    std::shared_ptr<const std::string> shared;
+    std::optional<std::string> owned;
+    if (const SharedTextLoader& loader = sharedLoaderSlot()) {
+        shared = loader(file);
+        if (!shared) throw engine::DataError(file, 0, 0, "table not found");
+    } else {
+        const TextLoader& custom = loaderSlot();
+        owned = custom ? custom(file) : loadFromContentDir(file);
+        if (!owned) throw engine::DataError(file, 0, 0, "table not found");
     }
-    return parseOwned(std::move(*text), start, file);
+    const std::string& text = shared ? *shared : *owned;
+    std::size_t start = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) start = 3;
+    if (!shared || !checkedTexts().contains(shared)) {
+        const std::string_view body = std::string_view(text).substr(start);
+        if (const std::size_t bad = findInvalidUtf8(body); bad != std::string_view::npos) {
+            throw engine::DataError(file, lineOfOffset(body, bad), 0, "table is not UTF-8 text");
+        }
+        if (shared) checkedTexts().add(shared);
+    }
+    return parseText(std::move(shared), owned ? std::move(*owned) : std::string(), start, file);
 }
 
 DataTable CSVReader::Parse(std::string_view text, std::string file) {
-    return parseOwned(std::string(text), 0, std::move(file));
+    return parseText(nullptr, std::string(text), 0, std::move(file));
 }
 
-DataTable CSVReader::parseOwned(std::string text, std::size_t start, std::string file) {
+DataTable CSVReader::parseText(std::shared_ptr<const std::string> shared, std::string owned,
+                               std::size_t start, std::string file) {
     auto data = std::make_unique<detail::TableData>();
     data->file = std::move(file);
-    data->text = std::move(text);
-    char* const base = data->text.data();
-    const std::string_view all = std::string_view(data->text).substr(start);
+    if (!shared) data->text = std::move(owned);
+    std::string_view all = std::string_view(shared ? *shared : data->text).substr(start);
+    const TextScan scan(all, true);
+    // Where cells are converted; null when none needs it and the shared text is kept.
+    char* writable = nullptr;
+    if (!shared) {
+        writable = data->text.data() + start;
+    } else if (scan.hasSpecial()) {
+        // The scan's offsets hold for the copy: it is the same bytes.
+        data->text.assign(all);
+        writable = data->text.data();
+        all = data->text;
+    } else {
+        data->shared = std::move(shared);
+    }
+    const char* const base = all.data();
 
-    LineScanner lines(all, true);
-    std::string_view header;
-    lines.next(header);
-    std::vector<std::string_view> names;
-    forEachCell(lines.masks(), header.size(), [&](std::size_t begin, std::size_t end, bool) {
-        names.push_back(header.substr(begin, end - begin));
+    std::size_t headerSize = 0;
+    bool hasRows = false;
+    scan.forEachLine([&](std::size_t begin, std::size_t end) {
+        if (begin > 0) {
+            hasRows = true;
+            return false;
+        }
+        headerSize = end;
+        scan.forEachCell(0, end, [&](std::size_t cellBegin, std::size_t cellEnd, bool) {
+            data->columns.emplace_back(all.substr(cellBegin, cellEnd - cellBegin));
+            return true;
+        });
         return true;
     });
-    std::string_view line;
-    if (!lines.next(line)) return DataTable(std::move(data));
-
-    data->columns.assign(names.begin(), names.end());
-    for (uint32_t j = 0; j < data->columns.size(); ++j) {
-        auto [it, fresh] = data->index.try_emplace(data->columns[j], detail::ColumnSlot{j, j});
-        if (!fresh) it->second.last = j;
+    if (!hasRows) {
+        data->columns.clear();  // a header alone makes an empty table without columns
+        return DataTable(std::move(data));
+    }
+    if (data->columns.size() > detail::TableData::kLinearColumns) {
+        for (uint32_t j = 0; j < data->columns.size(); ++j) {
+            auto [it, fresh] = data->index.try_emplace(data->columns[j], detail::ColumnSlot{j, j});
+            if (!fresh) it->second.last = j;
+        }
     }
     const auto width = static_cast<uint32_t>(data->columns.size());
 
     // A guess from the header's length with some room, so the vectors rarely move.
-    const std::size_t lineGuess = all.size() / (header.size() + 1) * 5 / 4 + 1;
+    const std::size_t lineGuess = all.size() / (headerSize + 1) * 5 / 4 + 1;
     data->rows.reserve(lineGuess);
     data->cells.reserve(std::min(lineGuess * width, all.size() + 1));
 
     const NumberFormat& format = numberFormat();
     std::vector<Cell>& cells = data->cells;
-    const char* const limit = data->text.data() + data->text.size();
-    int lineNumber = 2;
-    do {
-        char* const lineStart = base + (line.data() - data->text.data());
+    const char* const limit = base + all.size();
+    int lineNumber = 1;
+    scan.forEachLine([&](std::size_t lineBegin, std::size_t lineEnd) {
+        if (lineNumber++ == 1) return true;  // the header
         uint32_t count = 0;
-        forEachCell(lines.masks(), line.size(),
-                    [&](std::size_t begin, std::size_t end, bool special) {
-                        // A line whose first cell is empty, before any conversion, is no row.
-                        if (count == 0 && begin == end) return false;
-                        // Converting in place is safe: the masks are taken and the scanner only
-                        // looks past this line.
-                        char* const first = lineStart + begin;
-                        appendCell(cells,
-                                   special ? convertSpecial(first, lineStart + end)
-                                           : std::string_view(first, end - begin),
-                                   format, limit);
-                        return ++count < width;
-                    });
-        if (count > 0) data->rows.push_back(DataRow(data.get(), count, lineNumber));
-        ++lineNumber;
-    } while (lines.next(line));
+        scan.forEachCell(lineBegin, lineEnd, [&](std::size_t begin, std::size_t end, bool special) {
+            // A line whose first cell is empty, before any conversion, is no row.
+            if (count == 0 && begin == end) return false;
+            appendCell(cells,
+                       special ? convertSpecial(writable + begin, writable + end)
+                               : std::string_view(base + begin, end - begin),
+                       format, limit);
+            return ++count < width;
+        });
+        if (count > 0) data->rows.push_back(DataRow(data.get(), count, lineNumber - 1));
+        return true;
+    });
 
     const Cell* next = data->cells.data();
     for (DataRow& row : data->rows) {
@@ -585,7 +717,13 @@ DataTable CSVReader::parseOwned(std::string text, std::size_t start, std::string
 }
 
 void CSVReader::setTextLoader(TextLoader loader) {
+    sharedLoaderSlot() = nullptr;
     loaderSlot() = std::move(loader);
+}
+
+void CSVReader::setSharedTextLoader(SharedTextLoader loader) {
+    loaderSlot() = nullptr;
+    sharedLoaderSlot() = std::move(loader);
 }
 
 void CSVReader::setNumberFormat(char32_t decimalSeparator, char32_t groupSeparator) {
@@ -594,18 +732,19 @@ void CSVReader::setNumberFormat(char32_t decimalSeparator, char32_t groupSeparat
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
     std::vector<std::string_view> out;
-    LineScanner lines(text, true);
-    for (std::string_view line; lines.next(line);) out.push_back(line);
+    const TextScan scan(text, true);
+    scan.forEachLine([&](std::size_t begin, std::size_t end) {
+        out.push_back(text.substr(begin, end - begin));
+        return true;
+    });
     return out;
 }
 
 std::vector<std::string_view> CSVReader::SplitCells(std::string_view line) {
-    LineScanner scanner(line, false);
-    std::string_view whole;
-    scanner.next(whole);
     std::vector<std::string_view> out;
-    forEachCell(scanner.masks(), whole.size(), [&](std::size_t begin, std::size_t end, bool) {
-        out.push_back(whole.substr(begin, end - begin));
+    const TextScan scan(line, false);
+    scan.forEachCell(0, line.size(), [&](std::size_t begin, std::size_t end, bool) {
+        out.push_back(line.substr(begin, end - begin));
         return true;
     });
     return out;

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,10 @@ public:
     static constexpr std::string_view TRIM_CHARS = "\"";
 
     using TextLoader = std::function<std::optional<std::string>(std::string_view resourcePath)>;
+    /// A loader that hands over a text it keeps, such as a resource cache's; null: not found.
+    /// The text must not change while it is shared: its UTF-8 check is done once per text.
+    using SharedTextLoader =
+        std::function<std::shared_ptr<const std::string>(std::string_view resourcePath)>;
 
     /// Loads the text resource `file` (e.g. "CSV/Dress") and parses it. A missing resource, a
     /// path that is absolute or climbs with "..", and text that is not UTF-8 throw
@@ -39,6 +44,9 @@ public:
     /// Replaces the resource loader; an empty one restores the default, which reads
     /// <content dir>/<path>.csv.
     static void setTextLoader(TextLoader loader);
+    /// Replaces the resource loader by one that shares its texts (an empty one restores the
+    /// default, as above).
+    static void setSharedTextLoader(SharedTextLoader loader);
 
     /// The separators float cells are read with (the device's number format); '.' and ','
     /// until set. A no-break space separator also accepts a plain space.
@@ -50,8 +58,11 @@ public:
     static std::vector<std::string_view> SplitCells(std::string_view line);
 
 private:
-    /// Parses text[start..] in place: the table keeps `text` and its text cells view it.
-    static DataTable parseOwned(std::string text, std::size_t start, std::string file);
+    /// Parses the text from `start`: `shared` when set, else `owned`. Text cells view the
+    /// table's own copy, converted in place; a shared text that no conversion touches is
+    /// kept shared instead of copied.
+    static DataTable parseText(std::shared_ptr<const std::string> shared, std::string owned,
+                               std::size_t start, std::string file);
 };
 
 }  // namespace bellacove::game

@@ -1,5 +1,6 @@
 #include "game/Scripts/Global/DataTable.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/DataError.h"
@@ -9,6 +10,12 @@ namespace bellacove::game {
 namespace detail {
 
 int TableData::columnOf(std::string_view name, uint32_t count) const {
+    if (index.empty()) {
+        // The latest occurrence the line reaches wins.
+        for (std::size_t j = std::min<std::size_t>(count, columns.size()); j-- > 0;)
+            if (columns[j] == name) return static_cast<int>(j);
+        return -1;
+    }
     const auto it = index.find(name);
     if (it == index.end()) return -1;
     const ColumnSlot slot = it->second;
@@ -19,6 +26,16 @@ int TableData::columnOf(std::string_view name, uint32_t count) const {
         if (columns[j] == name) return static_cast<int>(j);
     }
     return static_cast<int>(slot.first);
+}
+
+int TableData::firstColumnOf(std::string_view name) const {
+    if (index.empty()) {
+        for (std::size_t j = 0; j < columns.size(); ++j)
+            if (columns[j] == name) return static_cast<int>(j);
+        return -1;
+    }
+    const auto it = index.find(name);
+    return it == index.end() ? -1 : static_cast<int>(it->second.first);
 }
 
 }  // namespace detail
@@ -69,11 +86,11 @@ void DataRow::fail(std::string_view column, int index, std::string_view wanted) 
                                 "column " + name + " holds " + describe(cells_[index]) +
                                     ", expected " + std::string(wanted));
     }
-    const auto it = table_->index.find(column);
-    if (it == table_->index.end()) {
+    const int first = table_->firstColumnOf(column);
+    if (first < 0) {
         throw engine::DataError(table_->file, line_, 0, "no column " + name + " in the header");
     }
-    throw engine::DataError(table_->file, line_, static_cast<int>(it->second.first) + 1,
+    throw engine::DataError(table_->file, line_, first + 1,
                             "row has no cell for column " + name + " (line too short)");
 }
 

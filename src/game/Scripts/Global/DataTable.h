@@ -39,13 +39,20 @@ struct ColumnSlot {
 struct TableData {
     std::string file;
     std::string text;  ///< the resource text; text cells view it (converted in place)
+    /// Instead of text: the loader's shared text, when no cell needed converting.
+    std::shared_ptr<const std::string> shared;
     std::vector<std::string> columns;
+    /// Only for a header wider than kLinearColumns: a narrower one is searched in place,
+    /// which is quicker than hashing the name and costs the table no allocations.
     std::unordered_map<std::string, ColumnSlot, StringHash, std::equal_to<>> index;
+    static constexpr std::size_t kLinearColumns = 32;
     std::vector<Cell> cells;  ///< all rows' cells, row after row, in header order
     std::vector<DataRow> rows;
 
     /// The header index whose cell a row of `count` cells holds under `name`, or -1.
     int columnOf(std::string_view name, uint32_t count) const;
+    /// The first header index named `name`, or -1.
+    int firstColumnOf(std::string_view name) const;
 };
 
 }  // namespace detail

@@ -2,6 +2,7 @@
 
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/DataTable.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -23,8 +24,10 @@ void SystemTextManager::DataText(int sendId) {
     std::string column = "message" + store().getString("saveLanguage");
     for (const auto& row : data) {
         int id = row.Int("id");
-        std::string message = row.Text(column);
-        if (id == sendId) stringSystemMessage = std::move(message);
+        // Every row's message must be text, the matching one or not; only a match is copied.
+        const Cell* message = row.find(column);
+        if (!message || !std::holds_alternative<std::string_view>(*message)) row.Text(column);
+        if (id == sendId) stringSystemMessage = std::get<std::string_view>(*message);
     }
 }
 
