@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # fuzz/run.sh [SECONDS] [TARGET...]: builds the fuzz preset and runs the fuzzers (all of them
 # unless named) side by side for SECONDS [600], one process each, on a copy of their corpus
-# in build/fuzz/work/<target>/. A crash does not stop a run; findings are left as
-# build/fuzz/work/<target>-crash-*. Prints each fuzzer's executions and findings.
+# in build/fuzz/runs/<target>/. A crash does not stop a run; findings are left as
+# build/fuzz/runs/<target>-crash-*. Prints each fuzzer's executions and findings.
 #
 # To fold what a run found into the committed corpus (edges only, so it stays small):
-#   build/fuzz/fuzz/fuzz_<target> -merge=1 -use_counters=0 fuzz/corpus/<target> build/fuzz/work/<target>
+#   build/fuzz/fuzz/fuzz_<target> -merge=1 -use_counters=0 fuzz/corpus/<target> build/fuzz/runs/<target>
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
@@ -18,7 +18,7 @@ fi
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 
-work=build/fuzz/work
+work=build/fuzz/runs
 mkdir -p "$work"
 for t in "${targets[@]}"; do
   mkdir -p "$work/$t"
