@@ -191,6 +191,17 @@ Commands:
   expect music on|off      the music is playing (on) or stopped (off)
   expect sound PATH        the effect PATH (Sound/Coin) played since the last sounds or
                            expect sound
+  soak DURATION [SEED]     plays DURATION of game time (1h, 24h) as a restless player:
+                           taps on random visible elements that take the press (seeded by
+                           SEED, else --seed), stray taps, drags and pauses, a relaunch every
+                           20 minutes of game time with the wall clock jumping meanwhile
+                           (minutes to days), and every 6 hours a new player (the store
+                           emptied). After every step: both wallet keys >= 0, only
+                           "save" keys in the store, no visible text without anything to
+                           read, nothing logged as an error, something to press within two
+                           minutes; at the end the store passes its integrity check. Fails
+                           at the first fault with the steps before it; otherwise prints
+                           the figures (steps, taps, relaunches, ...)
 
 Addresses (NAME):
   Component.field          the element bound to a field of the live component

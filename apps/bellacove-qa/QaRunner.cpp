@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "game/Testing/IsoDateTime.h"
 #include "game/Testing/QaFinder.h"
+#include "game/Testing/QaSoak.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::qa {
@@ -245,6 +246,9 @@ Json QaRunner::execute(const Command& c) {
             break;
         case Kind::Shot:
             shot(c, j);
+            break;
+        case Kind::Soak:
+            soak(c, j);
             break;
         case Kind::Sounds: {
             // Effects played since the last `sounds` (or the start), in order; music as it is now.
@@ -576,6 +580,46 @@ void QaRunner::shot(const Command& c, Json& j) {
     j["file"] = c.text;
     j["width"] = frame.width;
     j["height"] = frame.height;
+}
+
+void QaRunner::soak(const Command& c, Json& j) {
+    game::qa::QaSoakOptions o;
+    o.seconds = c.seconds;
+    o.seed = c.seed.value_or(options_.game.seed.value_or(1));
+    game::qa::QaSoak soak(*game_, o, [this] {
+        std::vector<game::qa::QaSoak::Logged> out;
+        for (auto& l : takeLog()) out.push_back({l.level, std::move(l.message)});
+        return out;
+    });
+    game::qa::QaSoakReport r = soak.run([this] { renderer_.reset(); });
+    soundsSeen_ = game_->audio().events().size();
+    if (!r.failure.empty()) throw Failure(r.failure);
+    j["seed"] = o.seed;
+    j["hours"] = ElementJson::rounded(r.gameSeconds / 3600, 3);
+    j["steps"] = r.steps;
+    j["taps"] = r.taps;
+    j["strayTaps"] = r.strayTaps;
+    j["drags"] = r.drags;
+    j["pauses"] = r.pauses;
+    j["relaunches"] = r.relaunches;
+    j["newPlayers"] = r.newPlayers;
+    j["clockJumps"] = r.clockJumps;
+    j["jumpedHours"] = ElementJson::rounded(r.jumpedSeconds / 3600, 1);
+    j["maxCoin"] = r.maxCoin;
+    j["maxCash"] = r.maxCash;
+    j["warnings"] = r.warnings;
+    j["integrity"] = r.integrityOk;
+    Json handlers = Json::object();
+    for (auto& [h, n] : r.handlers) handlers[h] = n;
+    j["handlers"] = std::move(handlers);
+    Json scenes = Json::object();
+    for (auto& [s, n] : r.scenes) scenes[s] = n;
+    j["scenes"] = std::move(scenes);
+    Json excused = Json::object();
+    for (auto& [name, n] : r.excusedTexts) excused[name] = n;
+    j["excusedTexts"] = std::move(excused);
+    j["scene"] = host().sceneName();
+    j["clock"] = clockText();
 }
 
 }  // namespace bellacove::qa

@@ -60,6 +60,7 @@ private:
     void dump(const Command& c, Json& j);
     void pressable(Json& j);
     void shot(const Command& c, Json& j);
+    void soak(const Command& c, Json& j);
 
     QaOptions options_;
     std::ostream& out_;

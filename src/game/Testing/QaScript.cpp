@@ -113,6 +113,7 @@ constexpr CommandSpec kSpecs[] = {
     {"sounds", Kind::Sounds, "sounds"},
     {"expect music", Kind::ExpectMusic, "expect music on|off"},
     {"expect sound", Kind::ExpectSound, "expect sound PATH"},
+    {"soak", Kind::Soak, "soak DURATION [SEED]"},
 };
 
 const CommandSpec& specOf(Kind kind) {
@@ -183,7 +184,7 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
     QaCommand c;
     std::string head = words[0].text;
     size_t argAt = 1;
-    const CommandSpec* spec = nullptr;
+    const CommandSpec* command = nullptr;
     if (head == "expect" || head == "store") {
         if (words.size() < 2)
             throw LineError{"\"" + head + "\" needs what to " + head + ": " + head + " " +
@@ -191,8 +192,8 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
                                               : "get|set|dump")};
         std::string full = head + " " + words[1].text;
         for (const auto& s : kSpecs)
-            if (full == s.name) spec = &s;
-        if (!spec) {
+            if (full == s.name) command = &s;
+        if (!command) {
             std::vector<std::string> names;
             for (const auto& s : kSpecs)
                 if (std::string_view(s.name).starts_with(head + " "))
@@ -206,18 +207,18 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
         argAt = 2;
     } else {
         for (const auto& s : kSpecs)
-            if (head == s.name) spec = &s;
-        if (!spec) {
+            if (head == s.name) command = &s;
+        if (!command) {
             auto near = closeMatches(head, QaScript::commandNames());
             throw LineError{"unknown command \"" + head + "\"" +
                             (near.empty() ? "" : "; did you mean \"" + near.front() + "\"?")};
         }
     }
-    c.kind = spec->kind;
+    c.kind = command->kind;
     std::vector<Word> args(words.begin() + static_cast<long>(argAt), words.end());
     auto want = [&](size_t min, size_t max) {
         if (args.size() < min || args.size() > max)
-            throw LineError{std::string("wrong number of arguments: ") + spec->usage};
+            throw LineError{std::string("wrong number of arguments: ") + command->usage};
     };
 
     switch (c.kind) {
@@ -353,6 +354,14 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
             if (c.text.size() < 5 || c.text.substr(c.text.size() - 4) != ".png")
                 throw LineError{"shot writes a PNG file: give a name ending in .png, got \"" +
                                 c.text + "\""};
+            break;
+        case Kind::Soak:
+            want(1, 2);
+            c.seconds = parseDuration(args[0].text, "soak's game time");
+            if (c.seconds <= 0) throw LineError{"soak needs a game time above zero, like 1h"};
+            if (args.size() == 2)
+                c.seed = static_cast<uint64_t>(parseCount(args[1].text, "soak's seed", 0,
+                                                          std::numeric_limits<long long>::max()));
             break;
         case Kind::ClockSet:
             break;

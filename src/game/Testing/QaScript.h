@@ -5,6 +5,7 @@
 // Words are separated by blanks; a word in double quotes may hold blanks and the escapes
 // \" \\ \n \t \b. A '#' that starts a word outside quotes starts a comment.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,7 +43,8 @@ struct QaCommand {
         Log,
         Sounds,
         ExpectMusic,
-        ExpectSound
+        ExpectSound,
+        Soak
     };
     enum class ValueKind { Int, Float, Text };
 
@@ -62,7 +64,8 @@ struct QaCommand {
     long long frames = 0;
     IsoDateTime time;  ///< clock set
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int steps = 10;  ///< drag
+    int steps = 10;                ///< drag
+    std::optional<uint64_t> seed;  ///< soak: its own seed, else the driver's --seed
 };
 
 struct QaParseError {

@@ -2,6 +2,7 @@
 
 #include "engine/DataError.h"
 #include "engine/Element.h"
+#include "engine/Host.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "platform/PreferencesStore.h"
@@ -19,14 +20,18 @@ IntroManager::~IntroManager() {
 }
 
 void IntroManager::onStart() {
-    store().setInt("saveMyCoin", kStartingCoins);
-    store().setInt("saveShopMoneyCoin", kStartingCoins);
-    DataShop();
-    DataDress();
-    SetDefaultDress();
-    // Marked done only once everything above is stored: a game killed half-way through
-    // the set-up runs it again instead of starting without its shop or its clothes.
-    store().setInt("saveIntro", 1);
+    // A data error ends the set-up, not the scene: the refresh still plays and leads on to
+    // the main scene, where the player is not left in front of an empty intro for good.
+    host().guard([this] {
+        store().setInt("saveMyCoin", kStartingCoins);
+        store().setInt("saveShopMoneyCoin", kStartingCoins);
+        DataShop();
+        DataDress();
+        SetDefaultDress();
+        // Marked done only once everything above is stored: a game killed half-way through
+        // the set-up runs it again instead of starting without its shop or its clothes.
+        store().setInt("saveIntro", 1);
+    });
     if (panel_Interior) panel_Interior->setActive(true);
 }
 

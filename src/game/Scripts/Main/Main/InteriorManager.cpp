@@ -32,12 +32,14 @@ void InteriorManager::onEnable() {
     if (image_Effect) image_Effect->setActive(false);
     if (image_Message) image_Message->setActive(false);
     if (image_Hammer) image_Hammer->setActive(true);
-    if (text_Description_Interior)
-        text_Description_Interior->text().text = SystemTextManager::Text(306);
-    // The player's own name is shown as typed, never read as markup.
-    if (text_ShopName) text_ShopName->text().text = engine::escapeRichText(shownShopName());
+    // The refresh starts before the texts are looked up: a data error in the message table
+    // leaves the description empty but still ends in the main scene.
     stopAllSequences();
     startSequence(RefreshScene());
+    // The player's own name is shown as typed, never read as markup.
+    if (text_ShopName) text_ShopName->text().text = engine::escapeRichText(shownShopName());
+    if (text_Description_Interior)
+        text_Description_Interior->text().text = SystemTextManager::Text(306);
 }
 
 engine::Sequence InteriorManager::RefreshScene() {

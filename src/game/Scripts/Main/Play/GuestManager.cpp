@@ -63,12 +63,15 @@ void GuestManager::onCreate() {
         return;
     }
     instnace = this;
-    DataShop();
-    DataColorPalette();
-    DataGuest();
+    // What needs no table comes first: a data error below ends the loading, but the figures
+    // keep their spot labels and places (a figure without its label would store her guest
+    // under a key of no spot and could not be served) and the countdown keeps running.
     SetTag();
     AddPos();
     timerActive = true;
+    DataShop();
+    DataColorPalette();
+    DataGuest();
 }
 
 void GuestManager::onStart() {
@@ -167,7 +170,7 @@ void GuestManager::TimeSetting() {
     }
     int64_t elapsed = (now - *moment) / 1000;  // truncated toward zero
     if (-elapsed > maxTime) {
-        // The clock went back (or the time zone moved east): rather than withholding guests
+        // The clock went back (or the time zone moved west): rather than withholding guests
         // for as long as the jump, the countdown starts again from one full period.
         store().setString("saveGuestResetTime", culture().formatDateTime(now));
         elapsed = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/Element.h"
 #include "engine/Host.h"
+#include "engine/RichText.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
@@ -162,11 +163,13 @@ void PlayManager::onCreate() {
     booFreePlay = false;
     guestIndex = 0;
     playId = 0;
+    // The buy buttons are labelled before the tables are read, so a data error in one of them
+    // does not leave the request panel's buy buttons without the slot they stand for.
+    SetTag();
     DataDressTab();
     DataDress();
     DataPlay();
     DataGuestMessage();
-    SetTag();
 }
 
 void PlayManager::onStart() {
@@ -397,8 +400,10 @@ void PlayManager::Btn_StartPlay() {
     SetTabGuestDress();
     SetHeart();
 
+    // The player's own name is shown as typed, never read as markup (as the interior does).
     std::string name = store().getString("saveShopName");
-    setText(textShopName, blank(name) ? std::string(kDefaultShopName) : name);
+    setText(textShopName,
+            blank(name) ? std::string(kDefaultShopName) : engine::escapeRichText(name));
     show(image_SmallDesignBag, false);
 }
 
@@ -705,7 +710,7 @@ void PlayManager::ShowSavedBag() {
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
     setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
-    setText(textBagName, store().getString("saveShopName"));
+    setText(textBagName, engine::escapeRichText(store().getString("saveShopName")));
 }
 
 }  // namespace bellacove::game

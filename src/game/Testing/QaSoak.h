@@ -1,0 +1,135 @@
+#pragma once
+// The soak: a long, seeded session of random taps through the real input routing, across
+// relaunches, with the wall clock jumping while the game is closed. After every step it
+// checks what must hold at any moment of play; the first fault ends the soak with what was
+// found and the taps that led there.
+//
+// Checks after every step:
+//   - the wallet is never negative ("saveMyCoin", "saveMyCash" >= 0);
+//   - every key of the store begins with "save";
+//   - every visible text shows something (see unresolvedTexts);
+//   - nothing was logged as an error (the shipped content reads whole);
+//   - the game threw nothing past its own guards;
+//   - something on screen takes a press within two minutes (no trap).
+// At the end: the store passes its integrity check and still writes to its file. Crashes
+// and sanitizer reports end the process itself.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace bellacove::engine {
+class Element;
+class Host;
+}  // namespace bellacove::engine
+
+namespace bellacove::platform {
+class PreferencesStore;
+}
+
+namespace bellacove::game {
+class HeadlessGame;
+}
+
+namespace bellacove::game::qa {
+
+struct QaSoakOptions {
+    double seconds = 3600;         ///< game time to play, over all sessions
+    uint64_t seed = 1;             ///< the soak's own draws; the game keeps its --seed
+    double sessionSeconds = 1200;  ///< game time between relaunches
+    /// Game time after which the next relaunch is a new player's first (the store emptied,
+    /// as a reinstall leaves it): the first shop is over within an hour or two of play, and
+    /// until the next shop exists there is little else to do.
+    double newPlayerSeconds = 6 * 3600;
+};
+
+struct QaSoakReport {
+    long long steps = 0;
+    long long taps = 0;       ///< on a visible element that takes the press
+    long long strayTaps = 0;  ///< anywhere on the screen
+    long long drags = 0;
+    long long pauses = 0;  ///< the app sent to the background and back, clock moved meanwhile
+    long long relaunches = 0;
+    long long newPlayers = 0;  ///< relaunches on an emptied store
+    long long clockJumps = 0;
+    double gameSeconds = 0;
+    double jumpedSeconds = 0;                   ///< wall clock moved while closed or paused
+    std::map<std::string, long long> handlers;  ///< presses per Component.Handler
+    std::map<std::string, long long> scenes;    ///< steps that ended in each scene
+    int maxCoin = 0;
+    int maxCash = 0;
+    long long warnings = 0;  ///< warning lines logged (missing pictures, for instance)
+    std::map<std::string, long long> excusedTexts;  ///< empty texts the exceptions allowed
+    bool integrityOk = false;
+    std::string failure;  ///< empty when every check passed
+};
+
+class QaSoak {
+public:
+    struct Logged {
+        engine::LogLevel level;
+        std::string message;
+    };
+    /// Hands over what the game logged since the last call.
+    using DrainLog = std::function<std::vector<Logged>()>;
+
+    /// A visible text that may stay empty, and why.
+    struct TextException {
+        const char* name;  ///< the element's name
+        const char* why;
+    };
+
+    QaSoak(HeadlessGame& game, QaSoakOptions options, DrainLog drainLog);
+
+    /// Plays until the game time is spent or a check fails. `beforeRelaunch` runs before
+    /// each relaunch (the QA driver drops its renderer there).
+    QaSoakReport run(const std::function<void()>& beforeRelaunch = {});
+
+    // The checks, each a list of what is wrong (empty: all is well).
+    static std::vector<std::string> walletFaults(const platform::PreferencesStore& store);
+    static std::vector<std::string> keyFaults(const platform::PreferencesStore& store);
+    /// Visible elements with a Text part that shows nothing readable (no character beyond
+    /// blanks, tags and the decorations "●" and "★"), except text fields and the exceptions;
+    /// `excused` counts the exceptions met.
+    static std::vector<std::string> unresolvedTexts(engine::Host& host,
+                                                    std::map<std::string, long long>* excused);
+    static const std::vector<TextException>& textExceptions();
+    /// The plain text without blanks, tags and decorations: what a player can read.
+    static bool readable(const std::string& richText);
+
+private:
+    void step();
+    void tap(engine::Element& e);
+    void strayTap();
+    void drag(engine::Element& e);
+    void waitAfterStep();
+    void betweenSessions(const std::function<void()>& beforeRelaunch);
+    void pauseAndResume();
+    void check();
+    void frames(long long n);
+    [[noreturn]] void fault(const std::string& what);
+    std::string where() const;
+    std::string trailText() const;
+    void remember(std::string what);
+    double unit();          ///< [0, 1) from the soak's own source
+    size_t pick(size_t n);  ///< [0, n)
+    size_t pickButton(const std::vector<engine::Element*>& buttons);
+
+    HeadlessGame& game_;
+    QaSoakOptions options_;
+    DrainLog drainLog_;
+    std::mt19937_64 rng_;
+    QaSoakReport report_;
+    double sessionStart_ = 0;
+    double playerStart_ = 0;
+    double nothingToPressSince_ = -1;  ///< game time since no element took a press, or -1
+    std::vector<std::string> trail_;   ///< the last steps, for the fault message
+};
+
+}  // namespace bellacove::game::qa
