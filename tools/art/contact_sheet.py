@@ -39,7 +39,7 @@ def res(path):
     return os.path.join(CONTENT, path + ".svg")
 
 
-class Spec:
+class SheetPlan:
     def __init__(self):
         self.lines = []
 
@@ -58,12 +58,12 @@ class Spec:
         self.lines.append(line)
 
 
-def figure(spec, worn, tints=None):
+def figure(plan, worn, tints=None):
     """Stacks the layers of an outfit (family -> image) in drawing order."""
     tints = tints or {}
     for fam in LAYER_ORDER:
         if fam in worn:
-            spec.layer("Character/Layer/" + worn[fam], tints.get(fam))
+            plan.layer("Character/Layer/" + worn[fam], tints.get(fam))
 
 
 def default_tints():
@@ -71,37 +71,37 @@ def default_tints():
             "hair_back": P.HAIR}
 
 
-def sheet_dress(spec):
+def sheet_dress(plan):
     rows = generate.dress_rows()
     by_family = {}
     for image, cat, _, _ in rows:
         fam, _ = items.parse(image, cat)
         by_family.setdefault(fam, []).append(image)
-    spec.sheet("dress_worn", 150, 250, 14, "DDE8EE")
+    plan.sheet("dress_worn", 150, 250, 14, "DDE8EE")
     for fam in LAYER_ORDER:
         for image in by_family.get(fam, []):
             worn = dict(DEFAULT_LOOK)
             worn[fam] = image
-            spec.cell(image)
-            figure(spec, worn, default_tints())
-    spec.sheet("dress_icons", 100, 100, 16)
+            plan.cell(image)
+            figure(plan, worn, default_tints())
+    plan.sheet("dress_icons", 100, 100, 16)
     for fam in LAYER_ORDER:
         for image in by_family.get(fam, []):
-            spec.cell(image[:9])
-            spec.layer("Icon/Dress/I_" + image)
-    spec.sheet("dress_packed", 100, 100, 16)
+            plan.cell(image[:9])
+            plan.layer("Icon/Dress/I_" + image)
+    plan.sheet("dress_packed", 100, 100, 16)
     for fam in LAYER_ORDER:
         for image in by_family.get(fam, []):
-            spec.cell(image[:11])
-            spec.layer("Character/" + image)
+            plan.cell(image[:11])
+            plan.layer("Character/" + image)
 
 
-def sheet_guests(spec):
+def sheet_guests(plan):
     rows = generate.read_table("GuestDress")
     palette = [r.get("hexCode", "FFFFFF") for r in generate.read_table("ColorPalette")]
     if not rows:
         return
-    spec.sheet("guests", 150, 250, 14, "DDE8EE")
+    plan.sheet("guests", 150, 250, 14, "DDE8EE")
 
     def colour(i):
         try:
@@ -119,18 +119,18 @@ def sheet_guests(spec):
         t = {"body": colour(r.get("bodyColor")), "eyes": colour(r.get("eyeColor")),
              "brows": colour(r.get("eyeColor")), "cheeks": colour(r.get("cheekColor")),
              "hair_front": colour(r.get("hairColor")), "hair_back": colour(r.get("hairColor"))}
-        spec.cell("S%s G%s" % (r.get("shop"), r.get("id")))
-        figure(spec, worn, {k: v for k, v in t.items() if v})
+        plan.cell("S%s G%s" % (r.get("shop"), r.get("id")))
+        figure(plan, worn, {k: v for k, v in t.items() if v})
 
 
-def sheet_paths(spec, name, paths, cw=160, ch=160, cols=10, bg="F3E9EE", label=lambda p: p.split("/")[-1]):
+def sheet_paths(plan, name, paths, cw=160, ch=160, cols=10, bg="F3E9EE", label=lambda p: p.split("/")[-1]):
     paths = [p for p in paths if os.path.exists(res(p))]
     if not paths:
         return
-    spec.sheet(name, cw, ch, cols, bg)
+    plan.sheet(name, cw, ch, cols, bg)
     for p in paths:
-        spec.cell(label(p))
-        spec.layer(p)
+        plan.cell(label(p))
+        plan.layer(p)
 
 
 def listed(prefix):
@@ -143,7 +143,7 @@ def listed(prefix):
     return sorted(out)
 
 
-def sheet_ui(spec):
+def sheet_ui(plan):
     paths = listed("UI")
     big = [p for p in paths if p.split("/")[-1].startswith(("Bg_", "Title_Background", "Loading_Background",
                                                              "Panel_Dim"))]
@@ -153,63 +153,63 @@ def sheet_ui(spec):
               and p not in big]
     tabs = [p for p in paths if p.split("/")[-1].startswith(("I_", "Icon_Shop"))]
     rest = [p for p in paths if p not in big and p not in panels and p not in tabs]
-    sheet_paths(spec, "ui_buttons", rest, 150, 150, 10)
-    sheet_paths(spec, "ui_tabs", tabs, 110, 110, 13)
-    sheet_paths(spec, "ui_panels", panels, 240, 240, 8)
-    sheet_paths(spec, "ui_backgrounds", big, 216, 384, 6)
+    sheet_paths(plan, "ui_buttons", rest, 150, 150, 10)
+    sheet_paths(plan, "ui_tabs", tabs, 110, 110, 13)
+    sheet_paths(plan, "ui_panels", panels, 240, 240, 8)
+    sheet_paths(plan, "ui_backgrounds", big, 216, 384, 6)
 
 
-def sheet_room(spec):
+def sheet_room(plan):
     paths = listed("Room")
     walls = [p for p in paths if p.split("/")[-1].lower().startswith(("wall", "floor"))]
     pieces = [p for p in paths if p not in walls]
-    sheet_paths(spec, "room_walls_floors", walls, 220, 220, 6)
-    sheet_paths(spec, "room_furniture", pieces, 180, 180, 8)
-    sheet_paths(spec, "room_icons", listed("Icon/Room"), 110, 110, 12)
+    sheet_paths(plan, "room_walls_floors", walls, 220, 220, 6)
+    sheet_paths(plan, "room_furniture", pieces, 180, 180, 8)
+    sheet_paths(plan, "room_icons", listed("Icon/Room"), 110, 110, 12)
     # A sample room: wall over floor with a few pieces, at the room's own proportions.
     if walls and pieces:
-        spec.sheet("room_sample", 550, 900, 1, "FFFFFF")
-        spec.cell("ROOM")
-        spec.layer([p for p in walls if "Wall" in p][0], at=(0, 0, 0.5))
-        spec.layer([p for p in walls if "Floor" in p][0], at=(0, 350, 0.5))
+        plan.sheet("room_sample", 550, 900, 1, "FFFFFF")
+        plan.cell("ROOM")
+        plan.layer([p for p in walls if "Wall" in p][0], at=(0, 0, 0.5))
+        plan.layer([p for p in walls if "Floor" in p][0], at=(0, 350, 0.5))
         x = 20
         for p in pieces[:5]:
-            spec.layer(p, at=(x, 300 + (x % 3) * 60, 0.5))
+            plan.layer(p, at=(x, 300 + (x % 3) * 60, 0.5))
             x += 100
 
 
-def sheet_shop(spec):
+def sheet_shop(plan):
     paths = listed("Shop")
     looks = [p for p in paths if p.endswith("_Background")]
-    sheet_paths(spec, "shop_looks", looks, 216, 384, 5)
+    sheet_paths(plan, "shop_looks", looks, 216, 384, 5)
     counters = [p for p in paths if p.endswith("_Counter")] + ["Shop/Box", "Shop/Effect"]
-    sheet_paths(spec, "shop_counters", counters, 200, 120, 6)
-    sheet_paths(spec, "shop_furniture", [p for p in paths if "/Furniture/" in p], 160, 160, 10)
-    sheet_paths(spec, "shop_furniture_icons", listed("Icon/Furniture"), 110, 110, 12)
-    sheet_paths(spec, "cats", listed("Cat"), 200, 212, 4)
+    sheet_paths(plan, "shop_counters", counters, 200, 120, 6)
+    sheet_paths(plan, "shop_furniture", [p for p in paths if "/Furniture/" in p], 160, 160, 10)
+    sheet_paths(plan, "shop_furniture_icons", listed("Icon/Furniture"), 110, 110, 12)
+    sheet_paths(plan, "cats", listed("Cat"), 200, 212, 4)
     if looks:
-        spec.sheet("shop_sample", 540, 960, 1, "FFFFFF")
-        spec.cell("SHOP")
-        spec.layer(looks[0], at=(0, 0, 0.5))
-        spec.layer(looks[0].replace("_Background", "_Counter"), at=(95, 560, 0.5))
-        spec.layer("Cat/Cat01", at=(380, 620, 0.5))
-        spec.layer("Shop/Box", at=(40, 480, 0.5))
+        plan.sheet("shop_sample", 540, 960, 1, "FFFFFF")
+        plan.cell("SHOP")
+        plan.layer(looks[0], at=(0, 0, 0.5))
+        plan.layer(looks[0].replace("_Background", "_Counter"), at=(95, 560, 0.5))
+        plan.layer("Cat/Cat01", at=(380, 620, 0.5))
+        plan.layer("Shop/Box", at=(40, 480, 0.5))
 
 
-def sheet_bag(spec):
+def sheet_bag(plan):
     paths = listed("DesignBag")
     large = [p for p in paths if not p.split("/")[-1].startswith(("I_", "Small_"))]
-    sheet_paths(spec, "bag_parts", large, 150, 175, 10)
-    sheet_paths(spec, "bag_icons", [p for p in paths if p.split("/")[-1].startswith("I_")], 110, 110, 12)
+    sheet_paths(plan, "bag_parts", large, 150, 175, 10)
+    sheet_paths(plan, "bag_icons", [p for p in paths if p.split("/")[-1].startswith("I_")], 110, 110, 12)
     bodies = [p for p in large if "Body" in p]
     handles = [p for p in large if "Handle" in p]
     patterns = [p for p in large if "Pattern" in p]
     if bodies and handles and patterns:
-        spec.sheet("bag_combined", 150, 175, 8)
+        plan.sheet("bag_combined", 150, 175, 8)
         for i in range(max(len(bodies), len(handles), len(patterns))):
-            spec.cell("BAG %d" % (i + 1))
+            plan.cell("BAG %d" % (i + 1))
             for group in (bodies, patterns, handles):
-                spec.layer(group[i % len(group)].replace("DesignBag/", "DesignBag/Small_"))
+                plan.layer(group[i % len(group)].replace("DesignBag/", "DesignBag/Small_"))
 
 
 FAMILIES = {
@@ -224,14 +224,14 @@ FAMILIES = {
 
 def main(argv):
     os.makedirs(OUT, exist_ok=True)
-    spec = Spec()
+    plan = SheetPlan()
     wanted = argv or list(FAMILIES)
     for name in wanted:
-        FAMILIES[name](spec)
+        FAMILIES[name](plan)
     spec_file = os.path.join(ROOT, "build", "art", "sheets.txt")
     os.makedirs(os.path.dirname(spec_file), exist_ok=True)
     with open(spec_file, "w") as f:
-        f.write("\n".join(spec.lines) + "\n")
+        f.write("\n".join(plan.lines) + "\n")
     tool = next((t for t in TOOLS if t and os.path.exists(t)), None)
     if not tool:
         sys.exit("build the renderer first: cmake -S tools/art -B build/art && cmake --build build/art")

@@ -240,16 +240,16 @@ const Table* ContentValidator::table(const std::string& name) const {
 
 Report ContentValidator::run() {
     report_ = Report();
-    for (const TableSpec& spec : TableSchema::tables()) {
-        auto loaded = std::make_unique<Table>(spec.name, options_.contentDir);
+    for (const TableSpec& entry : TableSchema::tables()) {
+        auto loaded = std::make_unique<Table>(entry.name, options_.contentDir);
         loaded->load(report_);
-        tables_[spec.name] = std::move(loaded);
+        tables_[entry.name] = std::move(loaded);
     }
     // The language codes decide which localised columns every other table needs.
     checkLanguage();
-    for (const TableSpec& spec : TableSchema::tables()) {
-        if (const Table* t = table(spec.name)) {
-            t->checkColumns(report_, TableSchema::expand(spec, codes_));
+    for (const TableSpec& entry : TableSchema::tables()) {
+        if (const Table* t = table(entry.name)) {
+            t->checkColumns(report_, TableSchema::expand(entry, codes_));
         }
     }
     checkLocalisedText();
@@ -308,10 +308,10 @@ void ContentValidator::checkLanguage() {
 }
 
 void ContentValidator::checkLocalisedText() {
-    for (const TableSpec& spec : TableSchema::tables()) {
-        const Table* t = table(spec.name);
+    for (const TableSpec& entry : TableSchema::tables()) {
+        const Table* t = table(entry.name);
         if (t == nullptr) continue;
-        for (const ColumnSpec& base : spec.columns) {
+        for (const ColumnSpec& base : entry.columns) {
             if (!base.localised) continue;
             for (const std::string& code : codes_) {
                 const std::string column = base.name + code;

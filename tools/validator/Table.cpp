@@ -154,43 +154,43 @@ void Table::load(Report& report) {
 
 void Table::checkColumns(Report& report, const std::vector<ColumnSpec>& columns) const {
     if (!present_) return;
-    for (const ColumnSpec& spec : columns) {
-        if (column(spec.name) == 0) {
-            if (spec.required) headerProblem(report, spec.name, "no column " + spec.name);
+    for (const ColumnSpec& entry : columns) {
+        if (column(entry.name) == 0) {
+            if (entry.required) headerProblem(report, entry.name, "no column " + entry.name);
             continue;
         }
         for (std::size_t r = 0; r < data_.size(); ++r) {
             const game::DataRow& row = data_[r];
-            const game::Cell* cell = row.find(spec.name);
+            const game::Cell* cell = row.find(entry.name);
             if (cell == nullptr) continue;  // a short line; its cell count is reported
-            const std::string_view written = raw(row, spec.name);
-            if (spec.kind == Kind::Int) {
+            const std::string_view written = raw(row, entry.name);
+            if (entry.kind == Kind::Int) {
                 if (!std::holds_alternative<int32_t>(*cell)) {
-                    problem(report, row, spec.name,
-                            "integer column " + spec.name + " holds " + quoted(written) +
+                    problem(report, row, entry.name,
+                            "integer column " + entry.name + " holds " + quoted(written) +
                                 ", which is not a whole number");
                 } else if (!isPlainInteger(written)) {
-                    problem(report, row, spec.name,
-                            "integer column " + spec.name + " holds " + quoted(written) +
+                    problem(report, row, entry.name,
+                            "integer column " + entry.name + " holds " + quoted(written) +
                                 "; write a plain whole number");
                 }
                 continue;
             }
             if (!std::holds_alternative<std::string_view>(*cell)) {
-                problem(report, row, spec.name,
-                        "text column " + spec.name + " holds " + quoted(written) +
+                problem(report, row, entry.name,
+                        "text column " + entry.name + " holds " + quoted(written) +
                             ", which reads as a number");
                 continue;
             }
             if (std::get<std::string_view>(*cell).empty()) {
-                problem(report, row, spec.name, "text column " + spec.name + " is empty");
+                problem(report, row, entry.name, "text column " + entry.name + " is empty");
                 continue;
             }
             for (const AlternateReading& other : alternates_) {
-                const game::Cell* again = other.data[r].find(spec.name);
+                const game::Cell* again = other.data[r].find(entry.name);
                 if (again != nullptr && !std::holds_alternative<std::string_view>(*again)) {
-                    problem(report, row, spec.name,
-                            "text column " + spec.name + " holds " + quoted(written) +
+                    problem(report, row, entry.name,
+                            "text column " + entry.name + " holds " + quoted(written) +
                                 ", which reads as a number where numbers are written " +
                                 other.separators);
                     break;

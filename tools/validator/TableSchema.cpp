@@ -50,16 +50,16 @@ const std::vector<TableSpec>& TableSchema::tables() {
 }
 
 const TableSpec* TableSchema::find(std::string_view table) {
-    for (const TableSpec& spec : tables()) {
-        if (spec.name == table) return &spec;
+    for (const TableSpec& entry : tables()) {
+        if (entry.name == table) return &entry;
     }
     return nullptr;
 }
 
-std::vector<ColumnSpec> TableSchema::expand(const TableSpec& spec,
+std::vector<ColumnSpec> TableSchema::expand(const TableSpec& entry,
                                             const std::vector<std::string>& codes) {
     std::vector<ColumnSpec> out;
-    for (const ColumnSpec& column : spec.columns) {
+    for (const ColumnSpec& column : entry.columns) {
         if (!column.localised) {
             out.push_back(column);
             continue;

@@ -27,8 +27,8 @@ public:
     static const std::vector<TableSpec>& tables();
     static const TableSpec* find(std::string_view table);
 
-    /// The spec's columns with every localised base expanded for `codes`, in spec order.
-    static std::vector<ColumnSpec> expand(const TableSpec& spec,
+    /// The table's columns with every localised base expanded for `codes`, in the table's order.
+    static std::vector<ColumnSpec> expand(const TableSpec& entry,
                                           const std::vector<std::string>& codes);
 };
 
