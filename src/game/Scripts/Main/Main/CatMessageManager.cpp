@@ -3,20 +3,12 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
-namespace {
-
-void show(engine::Element* e, bool on) {
-    if (e) e->setActive(on);
-}
-void setText(engine::Element* e, const std::string& text) {
-    if (e) e->text().text = text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CatMessageManager* CatMessageManager::instance = nullptr;
 

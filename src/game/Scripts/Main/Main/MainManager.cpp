@@ -5,6 +5,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
@@ -13,16 +14,7 @@
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
-namespace {
-
-void show(engine::Element* e, bool on) {
-    if (e) e->setActive(on);
-}
-void setText(engine::Element* e, const std::string& text) {
-    if (e) e->text().text = text;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MainManager* MainManager::instance = nullptr;
 bool MainManager::boolSkinChange = false;

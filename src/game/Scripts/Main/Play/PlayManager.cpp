@@ -10,10 +10,12 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Main/InteriorManager.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
@@ -24,7 +26,6 @@
 namespace bellacove::game {
 namespace {
 
-constexpr const char* kDefaultShopName = "Bellacove";
 constexpr const char* kHeartEmpty = "UI/UI_Image_Heart_Inactive";
 constexpr const char* kHeartFull = "UI/UI_Image_Heart_Active";
 constexpr const char* kSmileEyes = "102_Face_Eye08";
@@ -36,25 +37,11 @@ constexpr double kPackingDuration = 4;
 constexpr double kCoinSoundDelay = 2;
 constexpr double kEndButtonDelay = 1;
 
-void show(engine::Element* e, bool on) {
-    if (e) e->setActive(on);
-}
-void setText(engine::Element* e, const std::string& text) {
-    if (e) e->text().text = text;
-}
-void setSprite(engine::Element* e, const std::string& path) {
-    if (e) e->sprite().path = path;
-}
 engine::Element* at(const std::vector<engine::Element*>& list, size_t i) {
     return i < list.size() ? list[i] : nullptr;
 }
 bool contains(const std::vector<std::string>& list, const std::string& s) {
     return std::find(list.begin(), list.end(), s) != list.end();
-}
-bool blank(const std::string& s) {
-    return std::all_of(s.begin(), s.end(), [](unsigned char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-    });
 }
 // Pops play once; a panel shown again pops again.
 void replayPops(engine::Element* e) {
@@ -401,9 +388,7 @@ void PlayManager::Btn_StartPlay() {
     SetHeart();
 
     // The player's own name is shown as typed, never read as markup (as the interior does).
-    std::string name = store().getString("saveShopName");
-    setText(textShopName,
-            blank(name) ? std::string(kDefaultShopName) : engine::escapeRichText(name));
+    setText(textShopName, engine::escapeRichText(InteriorManager::shownShopName()));
     show(image_SmallDesignBag, false);
 }
 

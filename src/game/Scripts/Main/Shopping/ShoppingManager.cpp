@@ -8,6 +8,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
@@ -17,12 +18,6 @@
 namespace bellacove::game {
 namespace {
 
-void show(engine::Element* e, bool on) {
-    if (e) e->setActive(on);
-}
-void setText(engine::Element* e, const std::string& text) {
-    if (e) e->text().text = text;
-}
 void setConfirm(engine::Element* button, bool on, const char* activeSprite,
                 const char* inactiveSprite) {
     if (!button) return;
