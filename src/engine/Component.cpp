@@ -20,6 +20,10 @@ void Component::startSequence(Sequence seq) {
     host().sequences().start(this, std::move(seq));
 }
 
+void Component::removeOwnElement() {
+    host().destroy(*element_);
+}
+
 void Component::stopAllSequences() {
     if (sequencesStarted_) host().sequences().stopAll(this);
 }

@@ -95,6 +95,24 @@ public:
     const std::vector<FieldRef>& fields() const { return fields_; }
 
 protected:
+    /// The managers' rule: become the live instance in `slot`, unless another live one holds
+    /// it; then this copy removes its own element and the answer is false.
+    template <class T>
+    bool claimInstance(T*& slot) {
+        if (slot && slot != this) {
+            removeOwnElement();
+            return false;
+        }
+        slot = static_cast<T*>(this);
+        return true;
+    }
+    /// Clears `slot` when it still points at this component (call it from the destructor).
+    template <class T>
+    void releaseInstance(T*& slot) {
+        if (slot == this) slot = nullptr;
+    }
+    void removeOwnElement();
+
     /// Registers an element field for addressing; call in the constructor.
     void expose(std::string name, Element* const& field) {
         fields_.push_back({std::move(name), &field, nullptr});

@@ -18,15 +18,11 @@ AdsManager::AdsManager() {
 }
 
 AdsManager::~AdsManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void AdsManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
 }
 
 void AdsManager::onStart() {

@@ -10,15 +10,11 @@ namespace bellacove::game {
 AudioManager* AudioManager::instance = nullptr;
 
 AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void AudioManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
 }
 
 void AudioManager::onStart() {

@@ -10,15 +10,11 @@ namespace bellacove::game {
 BgmManager* BgmManager::instance = nullptr;
 
 BgmManager::~BgmManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void BgmManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
     host().keepAcrossScenes(element());
 }
 

@@ -8,15 +8,11 @@ namespace bellacove::game {
 GameSceneManager* GameSceneManager::instance = nullptr;
 
 GameSceneManager::~GameSceneManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void GameSceneManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
 }
 
 void GameSceneManager::LoadScene(const std::string& sceneName) {

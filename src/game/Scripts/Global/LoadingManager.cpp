@@ -13,7 +13,7 @@ LoadingManager::LoadingManager() {
 }
 
 LoadingManager::~LoadingManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void LoadingManager::onCreate() {

@@ -20,15 +20,11 @@ MyMoneyManager::MyMoneyManager() {
 }
 
 MyMoneyManager::~MyMoneyManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void MyMoneyManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
 }
 
 void MyMoneyManager::onStart() {

@@ -11,7 +11,7 @@ SystemTextManager* SystemTextManager::instance = nullptr;
 std::string SystemTextManager::stringSystemMessage;
 
 SystemTextManager::~SystemTextManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void SystemTextManager::onCreate() {

@@ -16,7 +16,7 @@ IntroManager::IntroManager() {
 }
 
 IntroManager::~IntroManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void IntroManager::onStart() {

@@ -10,7 +10,7 @@ namespace bellacove::game {
 TitleManager* TitleManager::instance = nullptr;
 
 TitleManager::~TitleManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void TitleManager::onCreate() {

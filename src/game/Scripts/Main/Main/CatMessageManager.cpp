@@ -29,15 +29,11 @@ CatMessageManager::CatMessageManager() {
 }
 
 CatMessageManager::~CatMessageManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void CatMessageManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
 }
 
 void CatMessageManager::onStart() {

@@ -40,7 +40,7 @@ MainManager::MainManager() {
 }
 
 MainManager::~MainManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void MainManager::onCreate() {

@@ -16,7 +16,7 @@ MyCharacterManager::MyCharacterManager() {
 }
 
 MyCharacterManager::~MyCharacterManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void MyCharacterManager::onCreate() {

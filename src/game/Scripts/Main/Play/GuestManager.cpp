@@ -54,15 +54,11 @@ GuestManager::GuestManager() {
 }
 
 GuestManager::~GuestManager() {
-    if (instnace == this) instnace = nullptr;
+    releaseInstance(instnace);
 }
 
 void GuestManager::onCreate() {
-    if (instnace && instnace != this) {
-        host().destroy(element());
-        return;
-    }
-    instnace = this;
+    if (!claimInstance(instnace)) return;
     // What needs no table comes first: a data error below ends the loading, but the figures
     // keep their spot labels and places (a figure without its label would store her guest
     // under a key of no spot and could not be served) and the countdown keeps running.

@@ -131,17 +131,13 @@ PlayManager::PlayManager() {
 }
 
 PlayManager::~PlayManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 // ---- creation and scene start ---------------------------------------------------------------
 
 void PlayManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
     strList_GuestDress.clear();
     guestBodyColor.clear();
     guestEyeColor.clear();

@@ -57,15 +57,11 @@ ShoppingManager::ShoppingManager() {
 }
 
 ShoppingManager::~ShoppingManager() {
-    if (instance == this) instance = nullptr;
+    releaseInstance(instance);
 }
 
 void ShoppingManager::onCreate() {
-    if (instance && instance != this) {
-        host().destroy(element());
-        return;
-    }
-    instance = this;
+    if (!claimInstance(instance)) return;
     boolBuyPlayItem = false;
     SetTag();  // the cells find their stock position by name, whatever the tables hold
     DataDressTab();
