@@ -118,7 +118,7 @@ void checkTable(std::string_view text, const DataTable& table, bool readEveryCel
         return;
     }
     const std::vector<std::string_view> header = referenceCells(lines[0]);
-    const std::vector<std::string>& columns = table.columns();
+    const std::span<const std::string_view> columns = table.columns();
     FUZZ_CHECK(columns.size() == header.size());
     std::unordered_map<std::string_view, int> seen;
     for (std::size_t j = 0; j < header.size(); ++j) {

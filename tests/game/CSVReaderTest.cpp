@@ -58,7 +58,7 @@ void expectRows(const DataTable& table, const std::vector<WantRow>& want) {
         SCOPED_TRACE("row " + std::to_string(r));
         const DataRow& row = table[r];
         EXPECT_EQ(row.line(), want[r].line);
-        for (const std::string& column : table.columns()) {
+        for (const std::string_view column : table.columns()) {
             bool listed = false;
             for (const auto& [name, value] : want[r].cells) listed |= name == column;
             EXPECT_EQ(row.Has(column), listed) << "column " << column;
@@ -471,13 +471,24 @@ TEST(CSVReaderSplitTest, CellsSplitAsThePattern) {
 
 // Whole texts through Parse: cells of letters, blanks, commas and quotes only, so converting
 // just trims the edge quotes and every cell is text; the rows must be what the patterns cut.
+// Short texts thick with quotes, and longer ones where quotes are rare, so that runs of plain
+// 64-byte blocks, lines across their edges and a quote arriving late in a line all occur.
 TEST(CSVReaderSplitTest, ParseCutsRowsAsThePatterns) {
     const std::regex lineRe(std::string(CSVReader::LINE_SPLIT_RE), std::regex::ECMAScript);
     const std::regex cellRe(std::string(CSVReader::SPLIT_RE), std::regex::ECMAScript);
     const std::vector<std::string> header = {"c0", "c1", "c2", "c3", "c4"};
+    struct Mix {
+        std::string_view alphabet;
+        std::size_t maxLength;
+    };
+    const Mix mixes[] = {{"ab ,,\"\r\n", 64},
+                         {"abcdefgh ,,,\r\n", 200},
+                         {"abcdefghijklmnopqrstuvwxyz ,,,,,\n\n\r\"", 200}};
     std::mt19937 rng(5);
-    for (int i = 0; i < 1000; ++i) {
-        const std::string text = "c0,c1,c2,c3,c4\r\n" + randomText(rng, "ab ,,\"\r\n", 64);
+    for (int i = 0; i < 1500; ++i) {
+        const Mix& mix = mixes[i % std::size(mixes)];
+        const std::string text =
+            "c0,c1,c2,c3,c4\r\n" + randomText(rng, mix.alphabet, mix.maxLength);
         SCOPED_TRACE("[" + text + "]");
         std::vector<WantRow> want;
         const std::vector<std::string> lines = regexSplit(text, lineRe);

@@ -36,10 +36,10 @@ public:
     /// Loads the text resource `file` (e.g. "CSV/Dress") and parses it. A missing resource, a
     /// path that is absolute or climbs with "..", and text that is not UTF-8 throw
     /// engine::DataError. A leading UTF-8 byte-order mark is dropped.
-    static DataTable Read(const std::string& file);
+    static DataTable Read(std::string_view file);
 
     /// Parses `text` as a table; `file` names it in data errors.
-    static DataTable Parse(std::string_view text, std::string file);
+    static DataTable Parse(std::string_view text, std::string_view file);
 
     /// Replaces the resource loader; an empty one restores the default, which reads
     /// <content dir>/<path>.csv.
@@ -62,7 +62,7 @@ private:
     /// table's own copy, converted in place; a shared text that no conversion touches is
     /// kept shared instead of copied.
     static DataTable parseText(std::shared_ptr<const std::string> shared, std::string owned,
-                               std::size_t start, std::string file);
+                               std::size_t start, std::string_view file);
 };
 
 }  // namespace bellacove::game

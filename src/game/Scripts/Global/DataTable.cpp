@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <new>
+#include <type_traits>
 
 #include "engine/DataError.h"
 
@@ -36,6 +39,45 @@ int TableData::firstColumnOf(std::string_view name) const {
     }
     const auto it = index.find(name);
     return it == index.end() ? -1 : static_cast<int>(it->second.first);
+}
+
+namespace {
+
+constexpr std::size_t roundUp(std::size_t n, std::size_t to) {
+    return (n + to - 1) / to * to;
+}
+
+}  // namespace
+
+TableData::Owner TableData::create(std::string_view file, std::size_t columns, std::size_t rows,
+                                   std::size_t cells, Room& room) {
+    static_assert(std::is_trivially_destructible_v<DataRow> &&
+                  std::is_trivially_destructible_v<Cell>);
+    constexpr std::size_t kAlign = 8;
+    static_assert(alignof(TableData) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__ &&
+                  alignof(std::string_view) <= kAlign && alignof(DataRow) <= kAlign &&
+                  alignof(Cell) <= kAlign);
+    const std::size_t fileAt = sizeof(TableData);
+    const std::size_t columnsAt = roundUp(fileAt + file.size(), kAlign);
+    const std::size_t rowsAt = columnsAt + columns * sizeof(std::string_view);
+    const std::size_t cellsAt = roundUp(rowsAt + rows * sizeof(DataRow), kAlign);
+    const std::size_t size = cellsAt + cells * sizeof(Cell);
+
+    auto* block = static_cast<std::byte*>(::operator new(size));
+    Owner data(new (block) TableData);
+    auto* name = reinterpret_cast<char*>(block + fileAt);
+    if (!file.empty()) std::memcpy(name, file.data(), file.size());
+    data->file = std::string_view(name, file.size());
+    room.columns = reinterpret_cast<std::string_view*>(block + columnsAt);
+    room.rows = reinterpret_cast<DataRow*>(block + rowsAt);
+    room.cells = reinterpret_cast<Cell*>(block + cellsAt);
+    return data;
+}
+
+void TableData::Deleter::operator()(TableData* data) const noexcept {
+    // Rows, cells and column names are trivially destructible: only the head has work.
+    data->~TableData();
+    ::operator delete(static_cast<void*>(data));
 }
 
 }  // namespace detail
@@ -82,23 +124,25 @@ std::string DataRow::Text(std::string_view column) const {
 void DataRow::fail(std::string_view column, int index, std::string_view wanted) const {
     const std::string name = "\"" + std::string(column) + "\"";
     if (index >= 0) {
-        throw engine::DataError(table_->file, line_, index + 1,
+        throw engine::DataError(std::string(table_->file), line_, index + 1,
                                 "column " + name + " holds " + describe(cells_[index]) +
                                     ", expected " + std::string(wanted));
     }
     const int first = table_->firstColumnOf(column);
     if (first < 0) {
-        throw engine::DataError(table_->file, line_, 0, "no column " + name + " in the header");
+        throw engine::DataError(std::string(table_->file), line_, 0,
+                                "no column " + name + " in the header");
     }
-    throw engine::DataError(table_->file, line_, first + 1,
+    throw engine::DataError(std::string(table_->file), line_, first + 1,
                             "row has no cell for column " + name + " (line too short)");
 }
 
-DataTable::DataTable(std::string file) : data_(std::make_unique<detail::TableData>()) {
-    data_->file = std::move(file);
+DataTable::DataTable(std::string_view file) {
+    detail::TableData::Room room;
+    data_ = detail::TableData::create(file, 0, 0, 0, room);
 }
 
-DataTable::DataTable(std::unique_ptr<detail::TableData> data) : data_(std::move(data)) {}
+DataTable::DataTable(detail::TableData::Owner data) : data_(std::move(data)) {}
 
 DataTable::~DataTable() = default;
 DataTable::DataTable(DataTable&&) noexcept = default;

@@ -1,16 +1,16 @@
 #pragma once
 // A table read from a CSV resource: rows in file order, each a set of typed cells found by
-// column name. Rows and text cells are views into storage the table owns (one heap block), so
-// they stay valid as long as the table lives, also after the table is moved.
+// column name. Rows, column names and text cells are views into storage the table owns (one
+// heap block), so they stay valid as long as the table lives, also after the table is moved.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <variant>
-#include <vector>
 
 namespace bellacove::game {
 
@@ -35,24 +35,43 @@ struct ColumnSlot {
     uint32_t last;
 };
 
-/// Everything a table owns, kept in one heap block so rows can point into it.
+/// Everything a table owns. It heads one heap block that also holds the file name, the
+/// column names, the rows and all rows' cells (row after row, in header order), sized from the
+/// text's line breaks and commas before any row is cut: a table costs one allocation, and
+/// rows and cells never move.
 struct TableData {
-    std::string file;
-    std::string text;  ///< the resource text; text cells view it (converted in place)
+    std::string_view file;  ///< in the block
+    std::string text;       ///< the resource text; text cells view it (converted in place)
     /// Instead of text: the loader's shared text, when no cell needed converting.
     std::shared_ptr<const std::string> shared;
-    std::vector<std::string> columns;
+    /// Exactly as the header line writes them, repeats included; they view the text.
+    std::span<const std::string_view> columns;
     /// Only for a header wider than kLinearColumns: a narrower one is searched in place,
     /// which is quicker than hashing the name and costs the table no allocations.
-    std::unordered_map<std::string, ColumnSlot, StringHash, std::equal_to<>> index;
+    std::unordered_map<std::string_view, ColumnSlot, StringHash, std::equal_to<>> index;
     static constexpr std::size_t kLinearColumns = 32;
-    std::vector<Cell> cells;  ///< all rows' cells, row after row, in header order
-    std::vector<DataRow> rows;
+    const DataRow* rows = nullptr;
+    std::size_t rowCount = 0;
 
     /// The header index whose cell a row of `count` cells holds under `name`, or -1.
     int columnOf(std::string_view name, uint32_t count) const;
     /// The first header index named `name`, or -1.
     int firstColumnOf(std::string_view name) const;
+
+    /// Where create() put the room for columns, rows and cells.
+    struct Room {
+        std::string_view* columns;
+        DataRow* rows;
+        Cell* cells;
+    };
+    struct Deleter {
+        void operator()(TableData* data) const noexcept;
+    };
+    using Owner = std::unique_ptr<TableData, Deleter>;
+    /// A block with room for the name and for up to the given numbers of columns, rows and
+    /// cells (left unbuilt: the caller builds what it uses).
+    static Owner create(std::string_view file, std::size_t columns, std::size_t rows,
+                        std::size_t cells, Room& room);
 };
 
 }  // namespace detail
@@ -74,22 +93,22 @@ private:
     friend class CSVReader;
     friend class DataTable;
 
-    DataRow(const detail::TableData* table, uint32_t count, int line)
-        : table_(table), count_(count), line_(line) {}
+    DataRow(const detail::TableData* table, const Cell* cells, uint32_t count, int line)
+        : table_(table), cells_(cells), count_(count), line_(line) {}
 
     [[noreturn]] void fail(std::string_view column, int index, std::string_view wanted) const;
 
     const detail::TableData* table_;
-    const Cell* cells_ = nullptr;  ///< set once the table's cell storage stops growing
-    uint32_t count_;               ///< cells this row holds: header columns 0 .. count_-1
+    const Cell* cells_;
+    uint32_t count_;  ///< cells this row holds: header columns 0 .. count_-1
     int line_;
 };
 
 class DataTable {
 public:
-    using const_iterator = std::vector<DataRow>::const_iterator;
+    using const_iterator = const DataRow*;
 
-    explicit DataTable(std::string file = {});
+    explicit DataTable(std::string_view file = {});
     ~DataTable();
     DataTable(DataTable&&) noexcept;
     DataTable& operator=(DataTable&&) noexcept;
@@ -98,22 +117,22 @@ public:
     DataTable(const DataTable&) = delete;
     DataTable& operator=(const DataTable&) = delete;
 
-    std::size_t size() const { return data().rows.size(); }
-    bool empty() const { return data().rows.empty(); }
+    std::size_t size() const { return data().rowCount; }
+    bool empty() const { return data().rowCount == 0; }
     const DataRow& operator[](std::size_t i) const { return data().rows[i]; }
-    const_iterator begin() const { return data().rows.begin(); }
-    const_iterator end() const { return data().rows.end(); }
-    const std::string& file() const { return data().file; }
+    const_iterator begin() const { return data().rows; }
+    const_iterator end() const { return data().rows + data().rowCount; }
+    std::string_view file() const { return data().file; }
     /// Column names exactly as the header line writes them, repeats included.
-    const std::vector<std::string>& columns() const { return data().columns; }
+    std::span<const std::string_view> columns() const { return data().columns; }
 
 private:
     friend class CSVReader;
 
-    explicit DataTable(std::unique_ptr<detail::TableData> data);
+    explicit DataTable(detail::TableData::Owner data);
     const detail::TableData& data() const;
 
-    std::unique_ptr<detail::TableData> data_;
+    detail::TableData::Owner data_;
 };
 
 }  // namespace bellacove::game

@@ -39,7 +39,7 @@ void IntroManager::DataShop() {
     int level = store().getInt("saveMyLevel");
     DataTable data = CSVReader::Read("CSV/Shop");
     if (level < 0 || static_cast<size_t>(level) >= data.size())
-        throw engine::DataError(data.file(), 0, 0,
+        throw engine::DataError(std::string(data.file()), 0, 0,
                                 "no shop row for level " + std::to_string(level));
     const DataRow& row = data[static_cast<size_t>(level)];
     store().setInt("saveMyShop", row.Int("id"));
