@@ -5,21 +5,27 @@
 
 #include <type_traits>
 
+#include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
-#include "game/Scripts/Title/TitleManager.h"
+#include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Management/ManagementList.h"
+#include "game/Scripts/Main/Management/ManagementManager.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/MoveItem.h"
 #include "game/Scripts/Main/Play/PlayBgColor.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
-#include "game/Scripts/Global/AdsManager.h"
-#include "game/Scripts/Main/Main/MainManager.h"
-#include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/ShowGuest.h"
+#include "game/Scripts/Main/Shop/ShopManager.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeList.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
+#include "game/Scripts/Main/Shop/UnlockFurniture.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
+#include "game/Scripts/Title/TitleManager.h"
 
 namespace bellacove::game {
 namespace {
@@ -64,7 +70,8 @@ TEST(RequiredNames, Play) {
                   named(&P::btn_PlayEnd) && named(&P::image_Perfect) &&
                   named(&P::image_SmallDesignBag) && named(&P::userDressTotalPrice) &&
                   named(&P::playScore) && named(&P::guestTip) && named(&P::guestCash));
-    static_assert(named(&DressInventoryItem::playPartsNum) && named(&DressInventoryItem::icon_Heart));
+    static_assert(named(&DressInventoryItem::playPartsNum) &&
+                  named(&DressInventoryItem::icon_Heart));
     static_assert(std::is_base_of_v<engine::Component, MoveItem>);
     static_assert(named(&PlayBgColor::strList_ColorList));
     SUCCEED();
@@ -102,6 +109,44 @@ TEST(RequiredNames, GuestsHubAndDressShop) {
                   named(&S::Btn_CloseShoppingBuy) && named(&S::Btn_Confirm_BuyAll) &&
                   named(&S::CheckAlarm) && named(&S::Btn_BuyPlayItem));
     static_assert(named(&ShoppingItem::textPrice));
+    SUCCEED();
+}
+
+TEST(RequiredNames, Management) {
+    using M = ManagementManager;
+    static_assert(named(&M::instance) && named(&M::panel_Management) && named(&M::textTitle) &&
+                  named(&M::textDescription) && named(&M::icon_Alarm) && named(&M::ScrollContent) &&
+                  named(&M::intList_Id) && named(&M::strList_Description) &&
+                  named(&M::strList_Image) && named(&M::strList_SaveCode) &&
+                  named(&M::intList_Price) && named(&M::imageList_Management));
+    static_assert(named(&M::Btn_OpenManagement) && named(&M::Btn_CloseManagement) &&
+                  named(&M::SetShowManagement) && named(&M::ShowManagementList) &&
+                  named(&M::CheckAlarm));
+    using L = ManagementList;
+    static_assert(named(&L::icon_Furniture) && named(&L::textDescription) && named(&L::textPrice) &&
+                  named(&L::btn_Confirm) && named(&L::index) && named(&L::price) &&
+                  named(&L::strImage) && named(&L::Btn_Confirm));
+    SUCCEED();
+}
+
+TEST(RequiredNames, Shop) {
+    using U = ShopUpgradeManager;
+    static_assert(named(&U::instance) && named(&U::panel_ShopUpgrade) && named(&U::shopList) &&
+                  named(&U::text_Title) && named(&U::text_Description) &&
+                  named(&U::icon_CheckAlarm) && named(&U::panel_StartInterior) &&
+                  named(&U::text_Description_StartInterior) && named(&U::panel_Interior) &&
+                  named(&U::intList_ShopId) && named(&U::strList_ShopName));
+    static_assert(named(&U::Btn_OpenShopUpgrade) && named(&U::Btn_CloseShopUpgrade) &&
+                  named(&U::CheckAlarm) && named(&U::Btn_ShopUpgrade) &&
+                  named(&U::Btn_CloseStartInterior) && named(&U::Btn_Confirm_StartInterior));
+    using E = ShopUpgradeList;
+    static_assert(named(&E::icon_Shop) && named(&E::icon_Check) && named(&E::icon_Locker) &&
+                  named(&E::btn_Upgrade) && named(&E::btn_ChangeSkin) && named(&E::text_ShopName) &&
+                  named(&E::index) && named(&E::Btn_Upgrade) && named(&E::Btn_ChangeSkin));
+    static_assert(named(&ShopManager::instance) && named(&ShopManager::shopList) &&
+                  named(&ShopManager::ShopListRefresh) && named(&ShopManager::ShowChangeSkin));
+    static_assert(named(&UnlockFurniture::imageBox) && named(&UnlockFurniture::image_Furniture) &&
+                  named(&UnlockFurniture::image_Effect));
     SUCCEED();
 }
 

@@ -9,12 +9,13 @@
 #include "game/Scenes/Main/GoalsPanel.h"
 #include "game/Scenes/Main/GuestSpots.h"
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scenes/Main/ManagementPanel.h"
 #include "game/Scenes/Main/MoneyPanel.h"
 #include "game/Scenes/Main/PlayScreen.h"
+#include "game/Scenes/Main/ShopLooks.h"
+#include "game/Scenes/Main/ShopUpgradePanel.h"
 #include "game/Scenes/Main/ShoppingPanel.h"
-#include "game/Scripts/Global/CoverCamera.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
-#include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
 
@@ -25,7 +26,6 @@ namespace {
 // and looks a little above the origin, as the rows at the top are deeper than the bar below.
 constexpr float kWorldHalfHeight = 5.6f;
 constexpr float kCameraY = 0.45f;
-constexpr float kLookDepth = 500;  ///< behind everything that stands in the shop
 }  // namespace
 
 void buildMainScene(engine::Scene& scene) {
@@ -38,11 +38,7 @@ void buildMainScene(engine::Scene& scene) {
     // camera's view at its own shape, whatever the screen.
     scene.camera().orthographicSize = kWorldHalfHeight;
     scene.camera().position = {0, kCameraY};
-    int shop = store().getInt("saveMyShop");
-    auto& look = scene.world().child("ShopLook");
-    look.transform().z = kLookDepth;
-    look.sprite().path = "Shop/Shop" + std::to_string(shop) + "_Background";
-    look.add<CoverCamera>();
+    buildShopLooks(scene, managers);
 
     // The player's own character is shown on a card in the top-right corner under the
     // countdown, right of the back-row spots 7 and 1: she never hides a guest, and the card
@@ -61,8 +57,10 @@ void buildMainScene(engine::Scene& scene) {
 
     buildGoalsPanel(scene, managers);
     buildShoppingPanel(scene, managers);
+    buildManagementPanel(scene, managers, *canvas.find("HubButtons/Btn_Management"));
     buildPlayScreen(scene, managers);
-    buildInteriorPanel(canvas, layers::kInterior);
+    auto& interior = buildInteriorPanel(canvas, layers::kInterior);
+    buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);
 }
 
 }  // namespace bellacove::game

@@ -6,6 +6,7 @@
 #include "engine/DataError.h"
 #include "engine/Log.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
@@ -14,7 +15,7 @@
 namespace bellacove::game {
 namespace {
 
-const engine::Color kInk = ui::rgb(0x5D3A4A);
+using hub::kInk;
 // Prices are written white (or red when out of reach), so they sit on a deeper pill.
 const engine::Color kPriceTag = ui::rgb(0xC98AA0);
 
@@ -42,14 +43,6 @@ int cellCount() {
     return most;
 }
 
-engine::Element& modal(engine::Element& canvas, const char* name, int order) {
-    auto& panel = ui::fill(canvas, name);
-    panel.setDrawingOrder(order);
-    panel.receivesPointer = true;
-    panel.sprite().path = "UI/Panel_Dim";
-    return panel;
-}
-
 engine::Element& closeButton(engine::Element& card, ShoppingManager& m, const char* handler,
                              void (ShoppingManager::*fn)()) {
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
@@ -70,18 +63,15 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
                             bar ? ui::kCenter : ui::kBottom, -425, bar ? 0 : -120, 150, 150);
     if (!bar) entry.setDrawingOrder(layers::kHud);
     ui::bindPress(entry, m, "Btn_OpenShopping", &ShoppingManager::Btn_OpenShopping);
-    m.icon_Alarm =
-        &ui::image(entry, "Icon_Alarm", "UI/Badge_Alarm", ui::kTopRight, -20, 20, 56, 56);
-    m.icon_Alarm->animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
+    m.icon_Alarm = &hub::badge(entry, "Icon_Alarm");
 
     // The list of stock not yet owned.
-    auto& list = modal(canvas, "Panel_Shopping", layers::kShopPanels);
+    auto& list = hub::modal(canvas, "Panel_Shopping", layers::kShopPanels);
     m.panel_Shopping = &list;
-    auto& card = ui::image(list, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, 1560);
-    ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
-    m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, 640, 90);
-    m.textTitle->text().bold = true;
-    closeButton(card, m, "Btn_CloseShopping", &ShoppingManager::Btn_CloseShopping);
+    auto [cardPtr, title, close] = hub::largeCard(list);
+    auto& card = *cardPtr;
+    m.textTitle = title;
+    ui::bindPress(*close, m, "Btn_CloseShopping", &ShoppingManager::Btn_CloseShopping);
     m.textDescription =
         &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
 
@@ -121,7 +111,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     m.textConfirm_BuyAll->text().bold = true;
 
     // One item's buy panel, over the list or over the play screen.
-    auto& buy = modal(canvas, "Panel_ShoppingBuy", layers::kShopConfirm);
+    auto& buy = hub::modal(canvas, "Panel_ShoppingBuy", layers::kShopConfirm);
     m.panel_ShoppingBuy = &buy;
     auto& buyCard = ui::image(buy, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
     buyCard.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};

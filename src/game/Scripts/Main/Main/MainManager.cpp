@@ -9,6 +9,7 @@
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -121,7 +122,10 @@ void MainManager::CheckGageCount() {
         gageMaxCount > 0 ? gageW / static_cast<float>(gageMaxCount) * static_cast<float>(count) : 0;
     if (image_Gage) image_Gage->transform().size = {width, gageH};
     store().setInt("saveGageCount", count);
-    if (count >= gageMaxCount) store().setInt("saveReadyForUpgrade", 1);
+    if (count >= gageMaxCount) {
+        store().setInt("saveReadyForUpgrade", 1);
+        if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->CheckAlarm();
+    }
 }
 
 void MainManager::SetGoals() {

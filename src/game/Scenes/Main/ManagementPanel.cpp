@@ -1,0 +1,122 @@
+#include "game/Scenes/Main/ManagementPanel.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Main/Management/ManagementList.h"
+#include "game/Scripts/Main/Management/ManagementManager.h"
+
+namespace bellacove::game {
+namespace {
+
+using hub::kInk;
+// Prices are written white (or red when out of reach), so they sit on a deeper pill.
+const engine::Color kPriceTag = ui::rgb(0xC98AA0);
+
+constexpr int kMinRows = 6;
+constexpr float kListTop = 250;
+constexpr float kListWidth = 900;
+constexpr float kListHeight = 1240;
+constexpr float kRowWidth = 880;
+constexpr float kRowHeight = 190;
+constexpr float kRowSpacing = 12;
+
+// Enough views for the shop with the most steps, so a later shop never runs short.
+int rowCount() {
+    std::map<int, int> steps;
+    try {
+        DataTable table = CSVReader::Read("CSV/Management");
+        for (const auto& row : table) ++steps[row.Int("shop")];
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());  // the manager meets the same error and says no more
+    }
+    int most = kMinRows;
+    for (auto [shop, count] : steps) most = std::max(most, count);
+    return most;
+}
+
+// The engine neither scrolls nor clips, so every row must fit on the card: a shop with more
+// steps than fit at full height gets slimmer rows.
+float rowHeight(int rows) {
+    float fit =
+        (kListHeight - kRowSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
+    return std::min(kRowHeight, fit);
+}
+
+void entryRow(engine::Element& list, int i, float h, ManagementManager& m) {
+    auto& row =
+        ui::image(list, "Row" + std::to_string(i), "UI/Frame_Row", ui::kCenter, 0, 0, kRowWidth, h);
+    auto& entry = row.add<ManagementList>();
+
+    float frame = h - 30;
+    auto& box = ui::image(row, "Frame", "UI/Frame_Item", ui::kCenter, -350, 0, frame, frame);
+    entry.icon_Furniture =
+        &ui::image(box, "Icon_Furniture", "", ui::kCenter, 0, 0, frame - 20, frame - 20);
+    entry.icon_Furniture->sprite().preserveAspect = true;
+
+    entry.textDescription = &ui::label(row, "Text_Description", "", 34, kInk, ui::kCenter, -20,
+                                       -h * 0.2f, 440, h * 0.5f);
+    entry.textDescription->text().align = engine::Align::Left;
+
+    auto& tag =
+        ui::image(row, "PriceTag", "UI/Panel_Money", ui::kCenter, -90, h * 0.27f, 240, h * 0.32f);
+    tag.sprite().tint = kPriceTag;
+    ui::image(row, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, -185, h * 0.27f, h * 0.3f, h * 0.3f);
+    entry.textPrice = &ui::label(row, "Text_Price", "", 40, engine::Color::white(), ui::kCenter,
+                                 -65, h * 0.27f, 160, h * 0.3f);
+    entry.textPrice->text().bold = true;
+    entry.textPrice->text().outline = ui::rgb(0x8A5A6A);
+
+    auto& buy = ui::image(row, "Btn_Confirm", "UI/UI_Confirm_Inactive_Short", ui::kCenter, 315, 0,
+                          220, std::min(110.f, h - 40));
+    buy.button().pressable = false;  // until the row prices itself
+    ui::bindPress(buy, entry, "Btn_Confirm", &ManagementList::Btn_Confirm);
+    float tick = std::min(80.f, h - 60);
+    ui::image(buy, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, tick, tick);
+    entry.btn_Confirm = &buy;
+
+    m.imageList_Management.push_back(&row);
+}
+
+}  // namespace
+
+void buildManagementPanel(engine::Scene& scene, engine::Element& managers,
+                          engine::Element& openButton) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("ManagementManager").add<ManagementManager>();
+
+    // The hub's entry button, with the badge that says a step is affordable now.
+    openButton.setActive(true);
+    ui::bindPress(openButton, m, "Btn_OpenManagement", &ManagementManager::Btn_OpenManagement);
+    m.icon_Alarm = &hub::badge(openButton, "Icon_Alarm");
+
+    auto& panel = hub::modal(canvas, "Panel_Management", layers::kShopPanels);
+    m.panel_Management = &panel;
+    auto [cardPtr, title, close] = hub::largeCard(panel);
+    auto& card = *cardPtr;
+    card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    m.textTitle = title;
+    ui::bindPress(*close, m, "Btn_CloseManagement", &ManagementManager::Btn_CloseManagement);
+    m.textDescription =
+        &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
+
+    // The steps not yet done, one row each; the shown rows close up. The content sits at
+    // the top of its view, where opening the panel puts it back.
+    auto& view = ui::place(card, "List", ui::kTop, 0, kListTop, kListWidth, kListHeight);
+    view.transform().pivot = {0.5f, 0};
+    auto& list = ui::place(view, "ScrollContent", ui::kTop, 0, 0, kListWidth, kListHeight);
+    list.transform().pivot = {0.5f, 0};
+    int rows = rowCount();
+    float h = rowHeight(rows);
+    list.grid() = {1, {kRowWidth, h}, {0, kRowSpacing}, {(kListWidth - kRowWidth) / 2, 0}};
+    m.ScrollContent = &list;
+    for (int i = 0; i < rows; ++i) entryRow(list, i, h, m);
+}
+
+}  // namespace bellacove::game

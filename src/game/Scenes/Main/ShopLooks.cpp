@@ -1,0 +1,123 @@
+#include "game/Scenes/Main/ShopLooks.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/CoverCamera.h"
+#include "game/Scripts/Main/Shop/ShopManager.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
+#include "game/Scripts/Main/Shop/UnlockFurniture.h"
+
+namespace bellacove::game {
+namespace {
+
+constexpr float kLookDepth = 500;     ///< behind everything that stands in the shop
+constexpr float kCounterDepth = -10;  ///< in front of the look, far behind the guests
+constexpr float kPieceDepth = -20;
+
+struct Slot {
+    engine::Vec2 at;    ///< world position as the main camera frames the floor
+    engine::Vec2 size;  ///< the largest the piece is drawn (its picture keeps its shape)
+};
+
+// The counter stands against the back wall between the back-row spots 6 and 7 and the
+// player's card; the pieces fill the gaps the eight spots leave: the left wall above
+// spot 3, the wall under the card, and the floor's two side strips outside spots 2 and 4
+// (above the hub's buttons). Guests are drawn in front of all of them.
+constexpr Slot kCounter{{0.42f, 3.57f}, {2.0f, 1.09f}};
+constexpr Slot kPieceSlots[] = {
+    {{-2.72f, 2.75f}, {0.8f, 1.2f}},  {{2.22f, 1.67f}, {1.0f, 0.62f}},
+    {{-2.67f, -1.94f}, {0.9f, 1.1f}}, {{2.64f, -1.94f}, {0.9f, 1.1f}},
+    {{-2.67f, -3.23f}, {0.9f, 1.1f}}, {{2.64f, -3.23f}, {0.9f, 1.1f}},
+};
+constexpr size_t kSlotCount = sizeof(kPieceSlots) / sizeof(kPieceSlots[0]);
+
+// A piece that appears for the first time glows warm until it is seen again.
+constexpr engine::Color kNewPieceTint{1.0f, 0.9f, 0.72f, 1};
+
+engine::Element& worldImage(engine::Element& parent, std::string name, std::string sprite,
+                            engine::Vec2 at, engine::Vec2 size, float z) {
+    auto& e = parent.child(std::move(name));
+    e.at(at.x, at.y).sized(size.x, size.y);
+    e.transform().z = z;
+    e.sprite().path = std::move(sprite);
+    e.sprite().preserveAspect = true;
+    return e;
+}
+
+void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
+                engine::Vec2 origin) {
+    auto& piece = look.child(image);
+    piece.at(slot.at.x - origin.x, slot.at.y - origin.y);
+    piece.transform().z = kPieceDepth;
+    auto& unlock = piece.add<UnlockFurniture>();
+    float box = std::min(slot.size.x, slot.size.y);
+    unlock.imageBox = &worldImage(piece, "imageBox", "Shop/Box", {0, 0}, {box, box}, 0);
+    auto& furniture =
+        worldImage(piece, "image_Furniture", "Shop/Furniture/" + image, {0, 0}, slot.size, 0);
+    furniture.sprite().tint = kNewPieceTint;
+    furniture.animation() = {engine::Tween::Pulse, false, 0, 1.6f, 0.8f};
+    unlock.image_Furniture = &furniture;
+    // In front of the piece; it plays once each time it is shown.
+    auto& effect = worldImage(piece, "image_Effect", "Shop/Effect", {0, 0},
+                              {slot.size.x * 1.5f, slot.size.x * 1.5f}, -1);
+    effect.animation() = {engine::Tween::FadeOut, true, 0, 2.0f, 1};
+    unlock.image_Effect = &effect;
+}
+
+}  // namespace
+
+void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
+    try {
+        ShopUpgradeManager::FinishInterruptedMove();
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());  // the move stays recorded and is tried at the next load
+    }
+
+    auto& shopManager = managers.child("ShopManager").add<ShopManager>();
+    std::vector<int> shops;
+    std::map<int, std::vector<std::string>> pieces;
+    try {
+        DataTable shopTable = CSVReader::Read("CSV/Shop");
+        for (const auto& row : shopTable) shops.push_back(row.Int("id"));
+        DataTable management = CSVReader::Read("CSV/Management");
+        for (const auto& row : management) {
+            int shop = row.Int("shop");
+            pieces[shop].push_back(std::string(row.Text("image")));
+        }
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+    }
+
+    // Pieces are placed relative to the look, which CoverCamera keeps on the camera.
+    engine::Vec2 origin = scene.camera().position;
+    for (int id : shops) {
+        std::string name = std::to_string(id);
+        auto& look = scene.world().child(name);
+        look.transform().z = kLookDepth;
+        look.sprite().path = "Shop/Shop" + name + "_Background";
+        look.add<CoverCamera>();
+        // Hidden from the start, so no piece takes its first showing before ShopManager
+        // picks the look the player sees.
+        look.setActive(false);
+        worldImage(look, "Counter", "Shop/Shop" + name + "_Counter",
+                   {kCounter.at.x - origin.x, kCounter.at.y - origin.y}, kCounter.size,
+                   kCounterDepth);
+        const auto& images = pieces[id];
+        for (size_t i = 0; i < images.size(); ++i) {
+            // More pieces than gaps: the extra ones share the floor strips, still behind
+            // every guest.
+            Slot slot = kPieceSlots[i % kSlotCount];
+            if (i >= kSlotCount) slot.at.y += 0.5f;
+            buildPiece(look, images[i], slot, origin);
+        }
+        shopManager.shopList.push_back(&look);
+    }
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,104 @@
+#include "game/Scenes/Main/ShopUpgradePanel.h"
+
+#include <algorithm>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeList.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
+
+namespace bellacove::game {
+namespace {
+
+using hub::kInk;
+constexpr ui::Anchor kLeft{0.f, 0.5f};
+constexpr ui::Anchor kRight{1.f, 0.5f};
+
+// The engine neither scrolls nor clips: every shop of the series shares the card, two to
+// a row, so a table of up to twelve shops fits.
+constexpr int kColumns = 2;
+constexpr float kCellW = 455;
+constexpr float kCellH = 220;
+constexpr float kSpacing = 14;
+
+int shopCount() {
+    try {
+        return static_cast<int>(CSVReader::Read("CSV/Shop").size());
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+        return 0;
+    }
+}
+
+engine::Element& entry(engine::Element& list, int i) {
+    auto& cell = ui::image(list, "Entry" + std::to_string(i), "UI/Frame_Row", ui::kCenter, 0, 0,
+                           kCellW, kCellH);
+    auto& e = cell.add<ShopUpgradeList>();
+    e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 95, 0, 150, 150);
+    e.icon_Shop->sprite().preserveAspect = true;
+    e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 95, 10, 90, 90);
+    e.icon_Check = &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 160, 58, 60, 60);
+    e.text_ShopName =
+        &ui::label(cell, "Text_ShopName", "", 38, kInk, ui::kCenter, 85, -52, 250, 70);
+    e.text_ShopName->text().bold = true;
+
+    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 40,
+                              38, 190, 88);
+    upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
+    ui::bindPress(upgrade, e, "Btn_Upgrade", &ShopUpgradeList::Btn_Upgrade);
+    e.btn_Upgrade = &upgrade;
+    auto& skin =
+        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -50, 38, 80, 80);
+    ui::bindPress(skin, e, "Btn_ChangeSkin", &ShopUpgradeList::Btn_ChangeSkin);
+    e.btn_ChangeSkin = &skin;
+    return cell;
+}
+
+}  // namespace
+
+void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
+                           engine::Element& openButton, engine::Element& interiorPanel) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("ShopUpgradeManager").add<ShopUpgradeManager>();
+    m.panel_Interior = &interiorPanel;
+
+    // The hub's entry: always there, its badge says the shop is ready for the next one.
+    openButton.setActive(true);
+    ui::bindPress(openButton, m, "Btn_OpenShopUpgrade", &ShopUpgradeManager::Btn_OpenShopUpgrade);
+    m.icon_CheckAlarm = &hub::badge(openButton, "Icon_CheckAlarm");
+
+    auto& panel = hub::modal(canvas, "Panel_ShopUpgrade", layers::kShopPanels);
+    m.panel_ShopUpgrade = &panel;
+    auto [cardPtr, title, close] = hub::largeCard(panel);
+    auto& card = *cardPtr;
+    m.text_Title = title;
+    ui::bindPress(*close, m, "Btn_CloseShopUpgrade", &ShopUpgradeManager::Btn_CloseShopUpgrade);
+    m.text_Description =
+        &ui::label(card, "Text_Description", "", 38, kInk, ui::kTop, 0, 200, 900, 100);
+
+    auto& list = ui::place(card, "ScrollContent", ui::kTop, 0, 270, 940, 1230);
+    list.transform().pivot = {0.5f, 0};
+    list.grid() = {kColumns, {kCellW, kCellH}, {kSpacing, kSpacing}, {8, 0}};
+    int shops = shopCount();
+    for (int i = 0; i < shops; ++i) m.shopList.push_back(&entry(list, i));
+
+    auto& confirm = hub::modal(canvas, "Panel_StartInterior", layers::kShopConfirm);
+    m.panel_StartInterior = &confirm;
+    auto& box = ui::image(confirm, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 860, 640);
+    box.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    m.text_Description_StartInterior = &ui::label(box, "Text_Description_StartInterior", "", 44,
+                                                  kInk, ui::kCenter, 0, -60, 740, 300);
+    auto& yes =
+        ui::image(box, "Btn_Confirm_StartInterior", "UI/Btn_Ok", ui::kBottom, 150, -110, 260, 120);
+    ui::bindPress(yes, m, "Btn_Confirm_StartInterior",
+                  &ShopUpgradeManager::Btn_Confirm_StartInterior);
+    auto& no =
+        ui::image(box, "Btn_CloseStartInterior", "UI/Btn_Close", ui::kBottom, -150, -110, 110, 110);
+    ui::bindPress(no, m, "Btn_CloseStartInterior", &ShopUpgradeManager::Btn_CloseStartInterior);
+}
+
+}  // namespace bellacove::game

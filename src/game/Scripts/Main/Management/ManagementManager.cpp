@@ -1,0 +1,119 @@
+#include "game/Scripts/Main/Management/ManagementManager.h"
+
+#include "engine/Element.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/Shop/ShopManager.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+ManagementManager* ManagementManager::instance = nullptr;
+std::vector<int> ManagementManager::intList_Id;
+std::vector<std::string> ManagementManager::strList_Description;
+std::vector<std::string> ManagementManager::strList_Image;
+std::vector<std::string> ManagementManager::strList_SaveCode;
+std::vector<int> ManagementManager::intList_Price;
+
+ManagementManager::ManagementManager() {
+    expose("panel_Management", panel_Management);
+    expose("textTitle", textTitle);
+    expose("textDescription", textDescription);
+    expose("icon_Alarm", icon_Alarm);
+    expose("ScrollContent", ScrollContent);
+    expose("imageList_Management", imageList_Management);
+}
+
+ManagementManager::~ManagementManager() {
+    releaseInstance(instance);
+}
+
+void ManagementManager::onCreate() {
+    if (!claimInstance(instance)) return;
+    DataManagement();
+    SetTag();
+}
+
+void ManagementManager::onStart() {
+    show(panel_Management, false);
+    setText(textTitle, "● " + SystemTextManager::Text(202));
+    setText(textDescription, "★ " + SystemTextManager::Text(304));
+    CheckAlarm();
+}
+
+void ManagementManager::DataManagement() {
+    intList_Id.clear();
+    strList_Description.clear();
+    strList_Image.clear();
+    strList_SaveCode.clear();
+    intList_Price.clear();
+    DataTable table = CSVReader::Read("CSV/Management");
+    int shop = store().getInt("saveMyShop");
+    std::string column = "description" + store().getString("saveLanguage");
+    for (const auto& row : table) {
+        if (row.Int("shop") != shop) continue;
+        // Every cell is read before anything is appended, so a bad row leaves the lists
+        // the same length.
+        int id = row.Int("id");
+        std::string description = row.Text(column);
+        std::string image = row.Text("image");
+        std::string saveCode = row.Text("saveCode");
+        int price = row.Int("price");
+        intList_Id.push_back(id);
+        strList_Description.push_back(std::move(description));
+        strList_Image.push_back(std::move(image));
+        strList_SaveCode.push_back(std::move(saveCode));
+        intList_Price.push_back(price);
+    }
+}
+
+void ManagementManager::SetTag() {
+    for (size_t i = 0; i < imageList_Management.size(); ++i)
+        if (imageList_Management[i]) imageList_Management[i]->setTag(std::to_string(i));
+}
+
+void ManagementManager::HideList(const std::vector<engine::Element*>& listName) {
+    for (auto* e : listName) show(e, false);
+}
+
+void ManagementManager::ShowManagementList() {
+    HideList(imageList_Management);
+    for (size_t i = 0; i < intList_Id.size() && i < imageList_Management.size(); ++i)
+        if (store().getInt("saveManagement" + std::to_string(intList_Id[i])) == 0)
+            show(imageList_Management[i], true);
+}
+
+void ManagementManager::SetShowManagement() {
+    ShowManagementList();
+    if (MyMoneyManager::instance) MyMoneyManager::instance->UI_SortUp();
+    show(panel_Management, true);
+}
+
+void ManagementManager::Btn_OpenManagement() {
+    if (ScrollContent) ScrollContent->transform().position = {0, 0};
+    SetShowManagement();
+    if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
+}
+
+void ManagementManager::Btn_CloseManagement() {
+    if (MyMoneyManager::instance) MyMoneyManager::instance->UI_SortDown();
+    CheckAlarm();
+    show(panel_Management, false);
+    // Showing the look again lets the pieces bought meanwhile appear with their effect.
+    if (ShopManager::instance) ShopManager::instance->ShopListRefresh();
+}
+
+void ManagementManager::CheckAlarm() {
+    show(icon_Alarm, false);
+    int cash = store().getInt("saveMyCash");
+    for (size_t i = 0; i < intList_Id.size() && i < intList_Price.size(); ++i)
+        if (store().getInt("saveManagement" + std::to_string(intList_Id[i])) == 0 &&
+            cash >= intList_Price[i])
+            show(icon_Alarm, true);
+}
+
+}  // namespace bellacove::game

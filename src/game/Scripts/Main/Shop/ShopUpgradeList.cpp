@@ -1,0 +1,95 @@
+#include "game/Scripts/Main/Shop/ShopUpgradeList.h"
+
+#include <charconv>
+
+#include "engine/Element.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/LoadingManager.h"
+#include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Shop/ShopManager.h"
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+namespace {
+
+constexpr float kLockedGrey = 120.f / 255.f;
+
+void setButton(engine::Element* button, bool on, const char* activeSprite,
+               const char* inactiveSprite) {
+    if (!button) return;
+    button->button().pressable = on;
+    button->sprite().path = on ? activeSprite : inactiveSprite;
+}
+
+}  // namespace
+
+ShopUpgradeList::ShopUpgradeList() {
+    expose("icon_Shop", icon_Shop);
+    expose("icon_Check", icon_Check);
+    expose("icon_Locker", icon_Locker);
+    expose("btn_Upgrade", btn_Upgrade);
+    expose("btn_ChangeSkin", btn_ChangeSkin);
+    expose("text_ShopName", text_ShopName);
+}
+
+void ShopUpgradeList::onCreate() {
+    element().setActive(false);
+}
+
+void ShopUpgradeList::onEnable() {
+    const std::string& tag = element().tag();
+    int position = 0;
+    const auto& names = ShopUpgradeManager::strList_ShopName;
+    if (std::from_chars(tag.data(), tag.data() + tag.size(), position).ec != std::errc{} ||
+        position < 0 || position >= static_cast<int>(names.size()))
+        return;
+    index = position;
+    int level = store().getInt("saveMyLevel");
+    setSprite(icon_Shop, "UI/Icon_Shop" + element().name());
+    setText(text_ShopName, names[static_cast<size_t>(index)]);
+
+    if (level != 0) {
+        show(btn_ChangeSkin, true);
+        setButton(btn_ChangeSkin, MainManager::boolSkinChange, "UI/Btn_Refresh_Active",
+                  "UI/Btn_Refresh_Inactive");
+    } else {
+        show(btn_ChangeSkin, false);
+    }
+
+    if (index < level) {
+        setSprite(icon_Check, "UI/Icon_Check_Active");
+        show(icon_Locker, false);
+        show(btn_Upgrade, false);
+    } else if (index == level) {
+        bool ready = store().getInt("saveReadyForUpgrade") != 0;
+        setSprite(icon_Check, "UI/Icon_Check_Inactive");
+        show(icon_Locker, false);
+        show(btn_Upgrade, true);
+        setButton(btn_Upgrade, ready, "UI/UI_Button_Upgrade_Active",
+                  "UI/UI_Button_Upgrade_Inactive");
+        if (btn_Upgrade) btn_Upgrade->animation().playing = ready;
+    } else {
+        setSprite(icon_Check, "UI/Icon_Check_Inactive");
+        show(btn_Upgrade, false);
+        show(btn_ChangeSkin, false);
+        show(icon_Locker, true);
+        if (icon_Shop) icon_Shop->sprite().tint = {kLockedGrey, kLockedGrey, kLockedGrey, 1};
+    }
+}
+
+void ShopUpgradeList::Btn_Upgrade() {
+    store().setInt("saveUpgradeBtnAlarm", 1);
+    if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->Btn_ShopUpgrade(index);
+}
+
+void ShopUpgradeList::Btn_ChangeSkin() {
+    if (store().getString("saveChangeSkin") == element().name()) return;
+    store().setString("saveChangeSkin", element().name());
+    if (ShopManager::instance) ShopManager::instance->ShowChangeSkin();
+    if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->Btn_CloseShopUpgrade();
+    if (LoadingManager::instance) LoadingManager::instance->ShowLoading_In();
+}
+
+}  // namespace bellacove::game

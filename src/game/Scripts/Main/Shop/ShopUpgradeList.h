@@ -1,0 +1,28 @@
+#pragma once
+// One shop of the upgrade panel: passed (ticked), current (the upgrade button) or locked
+// (grey). Hidden when created; refreshes itself each time the panel shows it.
+
+#include "engine/Component.h"
+
+namespace bellacove::game {
+
+class ShopUpgradeList : public engine::Component {
+public:
+    engine::Element* icon_Shop = nullptr;
+    engine::Element* icon_Check = nullptr;
+    engine::Element* icon_Locker = nullptr;
+    engine::Element* btn_Upgrade = nullptr;
+    engine::Element* btn_ChangeSkin = nullptr;
+    engine::Element* text_ShopName = nullptr;
+    int index = 0;
+
+    ShopUpgradeList();
+    std::string_view typeName() const override { return "ShopUpgradeList"; }
+    void onCreate() override;
+    void onEnable() override;
+
+    void Btn_Upgrade();
+    void Btn_ChangeSkin();
+};
+
+}  // namespace bellacove::game

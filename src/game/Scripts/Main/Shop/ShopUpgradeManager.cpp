@@ -1,0 +1,184 @@
+#include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
+
+#include "engine/Element.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+ShopUpgradeManager* ShopUpgradeManager::instance = nullptr;
+std::vector<int> ShopUpgradeManager::intList_ShopId;
+std::vector<std::string> ShopUpgradeManager::strList_ShopName;
+
+ShopUpgradeManager::ShopUpgradeManager() {
+    expose("panel_ShopUpgrade", panel_ShopUpgrade);
+    expose("shopList", shopList);
+    expose("text_Title", text_Title);
+    expose("text_Description", text_Description);
+    expose("icon_CheckAlarm", icon_CheckAlarm);
+    expose("panel_StartInterior", panel_StartInterior);
+    expose("text_Description_StartInterior", text_Description_StartInterior);
+    expose("panel_Interior", panel_Interior);
+}
+
+ShopUpgradeManager::~ShopUpgradeManager() {
+    releaseInstance(instance);
+}
+
+void ShopUpgradeManager::onCreate() {
+    claimInstance(instance);
+}
+
+void ShopUpgradeManager::onStart() {
+    // The panels go away and the badge is set before the shop table is read: a broken table
+    // must not leave the confirmation over the hub.
+    show(panel_ShopUpgrade, false);
+    show(panel_StartInterior, false);
+    CheckAlarm();
+    DataShop();
+    setText(text_Title, "● " + SystemTextManager::Text(206));
+    setText(text_Description, "★ " + SystemTextManager::Text(304));
+    setText(text_Description_StartInterior, SystemTextManager::Text(308));
+}
+
+void ShopUpgradeManager::DataShop() {
+    intList_ShopId.clear();
+    strList_ShopName.clear();
+    DataTable table = CSVReader::Read("CSV/Shop");
+    std::string column = "shopName" + store().getString("saveLanguage");
+    for (size_t i = 0; i < table.size(); ++i) {
+        int id = table[i].Int("id");
+        std::string name = table[i].Text(column);
+        intList_ShopId.push_back(id);
+        strList_ShopName.push_back(std::move(name));
+        if (i < shopList.size() && shopList[i]) {
+            shopList[i]->setName(std::to_string(id));
+            shopList[i]->setTag(std::to_string(i));
+        }
+    }
+}
+
+void ShopUpgradeManager::HideOrShowList(const std::vector<engine::Element*>& listName,
+                                        bool boolean) {
+    for (auto* e : listName) show(e, boolean);
+}
+
+void ShopUpgradeManager::CheckAlarm() {
+    show(icon_CheckAlarm, false);
+    if (store().getInt("saveReadyForUpgrade") < 1) return;
+    show(icon_CheckAlarm, true);
+    int last = static_cast<int>(shopList.size()) - 1;
+    if (store().getInt("saveMyLevel") == last && store().getInt("saveUpgradeBtnAlarm") == 1)
+        show(icon_CheckAlarm, false);
+}
+
+void ShopUpgradeManager::Btn_OpenShopUpgrade() {
+    if (MainManager::instance) MainManager::instance->CheckFurnitureCount();
+    HideOrShowList(shopList, true);
+    show(panel_ShopUpgrade, true);
+    if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
+}
+
+void ShopUpgradeManager::Btn_CloseShopUpgrade() {
+    CheckAlarm();
+    show(panel_ShopUpgrade, false);
+}
+
+void ShopUpgradeManager::Btn_ShopUpgrade(int myLevel) {
+    if (myLevel < static_cast<int>(intList_ShopId.size()) - 1) {
+        show(panel_StartInterior, true);
+        return;
+    }
+    if (CatMessageManager::instance) CatMessageManager::instance->OpenSystemMessage(501);
+}
+
+void ShopUpgradeManager::Btn_CloseStartInterior() {
+    show(panel_StartInterior, false);
+}
+
+void ShopUpgradeManager::Btn_Confirm_StartInterior() {
+    if (moving_) return;
+    int next = store().getInt("saveMyLevel") + 1;
+    // Only reachable below the last shop; a table that shrank since the panel was loaded
+    // leaves the shop as it is rather than half cleared.
+    if (next >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) return;
+    GuestManager::timerActive = false;
+    // Written first and alone: from here on a restart finishes the move instead of leaving
+    // a shop with its progress half cleared.
+    store().setInt(kMoveKey, next);
+    MoveToShop(next);
+    moving_ = true;
+    show(panel_Interior, true);
+}
+
+bool ShopUpgradeManager::FinishInterruptedMove() {
+    if (!store().hasKey(kMoveKey)) return false;
+    int level = store().getInt(kMoveKey);
+    if (level < 1 || level >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) {
+        // Nothing to finish into: the shop stays the one the level names.
+        store().deleteKey(kMoveKey);
+        return false;
+    }
+    MoveToShop(level);
+    return true;
+}
+
+void ShopUpgradeManager::MoveToShop(int level) {
+    // Every table is read before the first key changes, so a data error leaves the old shop
+    // whole (or, on a restart, the move still pending).
+    DataTable shops = CSVReader::Read("CSV/Shop");
+    const DataRow& row = shops[static_cast<size_t>(level)];
+    int id = row.Int("id");
+    int maxTime = row.Int("maxTime");
+    int playerRate = row.Int("playerRate");
+    int adsRate = row.Int("adsRate");
+    int guestCash = row.Int("guestCash");
+    std::vector<std::string> tabs;
+    DataTable dressTabs = CSVReader::Read("CSV/DressTab");
+    for (const auto& tab : dressTabs) {
+        std::string name = tab.Text("tab");
+        if (tab.Int("shopping") > 0) tabs.push_back(std::move(name));
+    }
+
+    store().deleteKey("saveGuestResetTime");
+    ResetShop();
+    ResetUpgradeDress(tabs);
+    DataNewShop(level, id, maxTime, playerRate, adsRate, guestCash);
+    store().deleteKey(kMoveKey);
+}
+
+void ShopUpgradeManager::ResetShop() {
+    for (const char* key : {"saveShopMoneyCoin", "saveShopMoneyCash", "saveClearShop",
+                            "saveUpgradeBtnAlarm", "saveReadyForUpgrade", "saveGageCount",
+                            "saveGageMaxCount", "saveGoals", "saveTutorialClear", "saveChangeSkin"})
+        store().deleteKey(key);
+}
+
+void ShopUpgradeManager::ResetUpgradeDress(const std::vector<std::string>& tabs) {
+    for (const auto& tab : tabs) store().deleteKey("savePriceUpgrade" + tab);
+}
+
+void ShopUpgradeManager::DataNewShop(int level, int id, int maxTime, int playerRate, int adsRate,
+                                     int guestCash) {
+    // The level is the move's target, not the stored level + 1: a move finished after a
+    // restart may find the level written already.
+    store().setInt("saveMyLevel", level);
+    store().setInt("saveMyShop", id);
+    store().setString("saveChangeSkin", std::to_string(id));
+    store().setInt("saveGuestMaxTime", maxTime);
+    store().setInt("savePlayerRate", playerRate);
+    store().setInt("saveAdsRate", adsRate);
+    store().setInt("saveGuestCash", guestCash);
+    store().setInt("saveMyCoin", 170);
+    store().setInt("saveShopMoneyCoin", 170);
+    store().setInt("saveShopMoneyCash", store().getInt("saveMyCash"));
+}
+
+}  // namespace bellacove::game

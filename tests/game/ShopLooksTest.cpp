@@ -1,0 +1,166 @@
+// The shop looks of the main scene: one per shop with its counter and pieces, which look is
+// shown, the pieces' first showing, and a layout that keeps the guests in the clear.
+
+#include <gtest/gtest.h>
+
+#include "ShopContent.h"
+#include "game/Scripts/Global/CoverCamera.h"
+#include "game/Scripts/Main/Play/GuestManager.h"
+#include "game/Scripts/Main/Shop/ShopManager.h"
+#include "game/Scripts/Main/Shop/UnlockFurniture.h"
+
+namespace bellacove::game::testing {
+namespace {
+
+class ShopLooksTest : public ShopSeriesTest {
+protected:
+    engine::Element* look(const std::string& id) { return host().find("World/" + id); }
+    UnlockFurniture& piece(const std::string& id, const std::string& image) {
+        return *look(id)->find(image)->get<UnlockFurniture>();
+    }
+    std::string shownLook() {
+        std::string shown;
+        for (auto* l : ShopManager::instance->shopList)
+            if (l->activeInTree()) shown += l->name();
+        return shown;
+    }
+};
+
+TEST_F(ShopLooksTest, EveryShopHasItsLookCounterAndPieces) {
+    enterMain();
+    auto& looks = ShopManager::instance->shopList;
+    ASSERT_EQ(looks.size(), 3u);
+    const std::vector<std::vector<std::string>> pieces = {
+        {"Mirror01", "Rack01"},
+        {"Sofa01"},
+        {"Lamp01", "Rug01", "Sign01", "Plant01", "Shelf01", "Piano01"}};
+    for (int i = 0; i < 3; ++i) {
+        std::string id = std::to_string(11 + i);
+        SCOPED_TRACE(id);
+        engine::Element* l = looks[static_cast<size_t>(i)];
+        EXPECT_EQ(l, look(id));
+        EXPECT_EQ(l->sprite().path, "Shop/Shop" + id + "_Background");
+        EXPECT_EQ(l->transform().z, 500);
+        EXPECT_NE(l->get<CoverCamera>(), nullptr);
+        EXPECT_EQ(l->find("Counter")->sprite().path, "Shop/Shop" + id + "_Counter");
+        size_t count = 0;
+        for (const auto& child : l->children())
+            if (child->get<UnlockFurniture>()) ++count;
+        EXPECT_EQ(count, pieces[static_cast<size_t>(i)].size());
+        for (const auto& image : pieces[static_cast<size_t>(i)]) {
+            UnlockFurniture& p = piece(id, image);
+            EXPECT_EQ(p.imageBox->sprite().path, "Shop/Box");
+            EXPECT_EQ(p.image_Furniture->sprite().path, "Shop/Furniture/" + image);
+            EXPECT_EQ(p.image_Effect->sprite().path, "Shop/Effect");
+        }
+    }
+}
+
+TEST_F(ShopLooksTest, LookFollowsTheLevelUntilOneIsNamed) {
+    enterMain();
+    struct Case {
+        int level;
+        const char* skin;  ///< nullptr: no "saveChangeSkin"
+        const char* shown;
+    };
+    for (auto c : {Case{0, nullptr, "11"}, Case{1, nullptr, "12"}, Case{2, "12", "12"},
+                   Case{2, "11", "11"}}) {
+        SCOPED_TRACE(c.shown);
+        prefs().setInt("saveMyLevel", c.level);
+        if (c.skin)
+            prefs().setString("saveChangeSkin", c.skin);
+        else
+            prefs().deleteKey("saveChangeSkin");
+        reloadMain();
+        EXPECT_EQ(shownLook(), c.shown);
+    }
+}
+
+TEST_F(ShopLooksTest, BoughtPieceAppearsWithItsEffectOnceThenStill) {
+    enterMain();
+    prefs().setInt("saveFurnitureMirror01", 1);
+    reloadMain();
+    UnlockFurniture& bought = piece("11", "Mirror01");
+    UnlockFurniture& notBought = piece("11", "Rack01");
+    EXPECT_TRUE(bought.image_Furniture->activeInTree());
+    EXPECT_FALSE(bought.imageBox->activeInTree());
+    EXPECT_TRUE(bought.image_Effect->activeInTree());
+    EXPECT_TRUE(bought.image_Furniture->animation().playing);
+    EXPECT_NE(bought.image_Furniture->sprite().tint, engine::Color::white());
+    EXPECT_EQ(prefs().getInt("saveFurnitureEffectMirror01"), 1);
+    EXPECT_TRUE(notBought.imageBox->activeInTree());
+    EXPECT_FALSE(notBought.image_Furniture->activeInTree());
+    EXPECT_FALSE(notBought.image_Effect->activeInTree());
+    EXPECT_FALSE(prefs().hasKey("saveFurnitureEffectRack01"));
+
+    // Showing the look again (as closing the management panel does): still and white; the
+    // piece bought meanwhile gets its effect now.
+    prefs().setInt("saveFurnitureRack01", 1);
+    ShopManager::instance->ShopListRefresh();
+    EXPECT_FALSE(bought.image_Effect->activeInTree());
+    EXPECT_FALSE(bought.image_Furniture->animation().playing);
+    EXPECT_EQ(bought.image_Furniture->sprite().tint, engine::Color::white());
+    EXPECT_TRUE(notBought.image_Furniture->activeInTree());
+    EXPECT_TRUE(notBought.image_Effect->activeInTree());
+
+    // A later scene shows both still.
+    reloadMain();
+    for (const char* image : {"Mirror01", "Rack01"}) {
+        UnlockFurniture& p = piece("11", image);
+        EXPECT_TRUE(p.image_Furniture->activeInTree()) << image;
+        EXPECT_FALSE(p.image_Effect->activeInTree()) << image;
+    }
+}
+
+TEST_F(ShopLooksTest, PiecesOfAHiddenLookKeepTheirEffectForWhenItIsShown) {
+    enterMain();
+    prefs().setInt("saveFurnitureSofa01", 1);  // shop 12's piece, while shop 11 is shown
+    reloadMain();
+    EXPECT_FALSE(prefs().hasKey("saveFurnitureEffectSofa01"));
+    prefs().setString("saveChangeSkin", "12");
+    ShopManager::instance->ShowChangeSkin();
+    EXPECT_TRUE(piece("12", "Sofa01").image_Effect->activeInTree());
+}
+
+// The counter and the pieces stand in the gaps between the eight spots, so no guest stands
+// in front of one, and they stay on the screen.
+TEST_F(ShopLooksTest, CounterAndPiecesKeepClearOfEveryGuestSpot) {
+    enterMain();
+    prefs().setInt("saveMyLevel", 2);
+    prefs().setString("saveChangeSkin", "13");
+    reloadMain();
+    game().frames(1);
+    host().layout();
+    // Every spot's figure as it stands there, whether a guest is there now or not.
+    std::vector<engine::RectF> guests;
+    GuestManager& g = *GuestManager::instnace;
+    ASSERT_EQ(g.guestPosList.size(), 8u);
+    for (size_t spot = 0; spot < 8; ++spot) {
+        engine::Vec2 size = g.guestList[spot]->transform().size;
+        engine::Vec3 at = g.guestPosList[spot];
+        engine::Vec2 topLeft = host().worldToScreen({at.x - size.x / 2, at.y + size.y / 2});
+        engine::Vec2 bottomRight = host().worldToScreen({at.x + size.x / 2, at.y - size.y / 2});
+        guests.push_back(
+            {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
+    }
+    auto overlaps = [](engine::RectF a, engine::RectF b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    std::vector<engine::Element*> things = {look("13")->find("Counter")};
+    for (const char* image : {"Lamp01", "Rug01", "Sign01", "Plant01", "Shelf01", "Piano01"}) {
+        things.push_back(piece("13", image).image_Furniture);
+        things.push_back(piece("13", image).imageBox);
+    }
+    engine::Vec2 screen = host().screenSize();
+    for (auto* e : things) {
+        SCOPED_TRACE(e->path());
+        engine::RectF r = e->screenRect;
+        EXPECT_GE(r.x, 0);
+        EXPECT_LE(r.x + r.w, screen.x);
+        for (size_t spot = 0; spot < guests.size(); ++spot)
+            EXPECT_FALSE(overlaps(r, guests[spot])) << "spot " << spot;
+    }
+}
+
+}  // namespace
+}  // namespace bellacove::game::testing
