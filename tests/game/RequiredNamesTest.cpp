@@ -10,7 +10,11 @@
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
+#include "game/Scripts/Main/Main/CashShopItem.h"
+#include "game/Scripts/Main/Main/CashShopManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Main/RoomShopItem.h"
+#include "game/Scripts/Main/Main/RoomShopManager.h"
 #include "game/Scripts/Main/Management/ManagementList.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
@@ -147,6 +151,36 @@ TEST(RequiredNames, Shop) {
                   named(&ShopManager::ShopListRefresh) && named(&ShopManager::ShowChangeSkin));
     static_assert(named(&UnlockFurniture::imageBox) && named(&UnlockFurniture::image_Furniture) &&
                   named(&UnlockFurniture::image_Effect));
+    SUCCEED();
+}
+
+TEST(RequiredNames, CashAndRoomShops) {
+    using C = CashShopManager;
+    static_assert(
+        named(&C::instance) && named(&C::panel_CashShop) && named(&C::btnList_DressItem) &&
+        named(&C::textTitle) && named(&C::textConfirm_Buy) && named(&C::textTotalPrice) &&
+        named(&C::textConfirm_BuyAll) && named(&C::panel_CashShopBuy) && named(&C::image_BuyItem) &&
+        named(&C::textPrice) && named(&C::textCategory) && named(&C::btn_Confirm_Buy) &&
+        named(&C::icon_CashShop) && named(&C::btn_Confirm_BuyAll) && named(&C::strList_Tab) &&
+        named(&C::strList_TabName) && named(&C::strList_DressCategory) &&
+        named(&C::strList_DressImage) && named(&C::intList_DressPrice));
+    static_assert(named(&C::Btn_OpenCashShop) && named(&C::Btn_CloseCashShop) &&
+                  named(&C::Btn_DressItem) && named(&C::Btn_Confirm_Buy) &&
+                  named(&C::Btn_CloseCashShopBuy) && named(&C::Btn_Confurm_BuyAll) &&
+                  named(&C::CheckShopIcon) && named(&CashShopItem::textPrice));
+    using R = RoomShopManager;
+    static_assert(
+        named(&R::instance) && named(&R::panel_RoomShop) && named(&R::btnList_RoomItem) &&
+        named(&R::textTitle) && named(&R::textDescription) && named(&R::textConfirm_Buy) &&
+        named(&R::textCategory) && named(&R::textTotalPrice) && named(&R::textConfirm_BuyAll) &&
+        named(&R::panel_RoomShopBuy) && named(&R::image_BuyItem) && named(&R::textPrice) &&
+        named(&R::btn_Confirm_Buy) && named(&R::btn_Confirm_BuyAll) &&
+        named(&R::strList_ItemImage) && named(&R::intList_ItemLevel) &&
+        named(&R::intList_ItemPrice) && named(&R::strList_RoomItemCategory));
+    static_assert(named(&R::Btn_OpenRoomShop) && named(&R::Btn_CloseRoomShop) &&
+                  named(&R::Btn_RoomItem) && named(&R::Btn_Confirm_Buy) &&
+                  named(&R::Btn_CloseRoomShopBuy) && named(&R::Btn_Confurm_BuyAll) &&
+                  named(&RoomShopItem::textPrice));
     SUCCEED();
 }
 

@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "engine/Log.h"
+#include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
 
@@ -102,6 +103,22 @@ TEST_F(SceneFlowTest, ShowLoadingInRestartsTheIncomingOverlay) {
     EXPECT_TRUE(visible("Canvas/Panel_Loading_In"));
     game().run(0.2);
     EXPECT_FALSE(visible("Canvas/Panel_Loading_In"));
+}
+
+TEST_F(SceneFlowTest, AMissingSceneLeavesThePlayerWhereSheIs) {
+    launch();
+    game().run(1.5);
+    ASSERT_EQ(host().sceneName(), "Intro");
+    game().run(1);
+    std::vector<std::string> logged;
+    engine::setLogSink([&](engine::LogLevel, std::string_view m) { logged.emplace_back(m); });
+    GameSceneManager::instance->LoadScene("Nowhere");
+    game().run(2);
+    engine::setLogSink({});
+    EXPECT_EQ(host().sceneName(), "Intro");
+    EXPECT_FALSE(visible("Canvas/Panel_Loading_Out")) << "no overlay that never lifts";
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0], "no scene named \"Nowhere\"");
 }
 
 TEST(ScreenManagerTest, TallScreensFollowTheWidth) {

@@ -5,6 +5,7 @@
 #include "game/Scenes/Common/InteriorPanel.h"
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/CashShopPanel.h"
 #include "game/Scenes/Main/CatPanels.h"
 #include "game/Scenes/Main/GoalsPanel.h"
 #include "game/Scenes/Main/GuestSpots.h"
@@ -12,6 +13,7 @@
 #include "game/Scenes/Main/ManagementPanel.h"
 #include "game/Scenes/Main/MoneyPanel.h"
 #include "game/Scenes/Main/PlayScreen.h"
+#include "game/Scenes/Main/RoomShopPanel.h"
 #include "game/Scenes/Main/ShopLooks.h"
 #include "game/Scenes/Main/ShopUpgradePanel.h"
 #include "game/Scenes/Main/ShoppingPanel.h"
@@ -58,6 +60,8 @@ void buildMainScene(engine::Scene& scene) {
     buildGoalsPanel(scene, managers);
     buildShoppingPanel(scene, managers);
     buildManagementPanel(scene, managers, *canvas.find("HubButtons/Btn_Management"));
+    buildCashShopPanel(scene, managers);
+    buildRoomShopPanel(scene, managers, *canvas.find("HubButtons/Btn_RoomShop"));
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);

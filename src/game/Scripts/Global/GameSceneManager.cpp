@@ -1,6 +1,7 @@
 #include "game/Scripts/Global/GameSceneManager.h"
 
 #include "engine/Host.h"
+#include "engine/Log.h"
 #include "game/Scripts/Global/LoadingManager.h"
 
 namespace bellacove::game {
@@ -16,6 +17,12 @@ void GameSceneManager::onCreate() {
 }
 
 void GameSceneManager::LoadScene(const std::string& sceneName) {
+    // A scene the game does not have would leave the player behind the overlay for good;
+    // she stays where she is instead.
+    if (!host().hasScene(sceneName)) {
+        engine::logError("no scene named \"" + sceneName + "\"");
+        return;
+    }
     startSequence(WaitSceneOut(sceneName));
 }
 

@@ -1,0 +1,172 @@
+#include "game/Scenes/Main/CashShopPanel.h"
+
+#include <algorithm>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
+#include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Main/Main/CashShopItem.h"
+#include "game/Scripts/Main/Main/CashShopManager.h"
+
+namespace bellacove::game {
+namespace {
+
+using hub::kInk;
+// Prices are written white (or red when out of reach), so they sit on a deeper pill.
+const engine::Color kPriceTag = ui::rgb(0xC98AA0);
+const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);
+
+constexpr int kMinCells = 10;
+// The list's area on the card, between the ribbon and the buy-all row.
+constexpr float kGridTop = 200;
+constexpr float kGridWidth = 950;
+constexpr float kGridHeight = 1090;
+// A cell at full size, and the gaps between cells.
+constexpr float kCellWidth = 175;
+constexpr float kCellHeight = 205;
+constexpr float kGapX = 15;
+constexpr float kGapY = 10;
+constexpr int kColumns = 5;
+
+// Enough cells for every cash item of the table: the catalogue of the last shop level
+// holds at most these.
+int cellCount() {
+    int items = 0;
+    try {
+        DataTable dress = CSVReader::Read("CSV/Dress");
+        for (const auto& row : dress)
+            if (row.Int("cashShop") > 0) ++items;
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());  // the manager meets the same error and says no more
+    }
+    return std::max(kMinCells, items);
+}
+
+struct GridFit {
+    int columns;
+    float scale;  ///< of a full-size cell
+};
+
+// The engine neither scrolls nor clips, so every cell must fit in the list's area: a
+// catalogue too large for full-size cells gets more columns of smaller ones.
+GridFit fitGrid(int cells) {
+    for (int columns = kColumns;; ++columns) {
+        float width =
+            (kGridWidth - kGapX * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        float scale = std::min(1.f, width / kCellWidth);
+        int rows = (cells + columns - 1) / columns;
+        float height = static_cast<float>(rows) * kCellHeight * scale +
+                       static_cast<float>(rows - 1) * kGapY * scale;
+        if (height <= kGridHeight || columns >= cells) return {columns, scale};
+    }
+}
+
+engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
+                          float h) {
+    auto& tag = ui::image(parent, "PriceTag", "UI/Panel_Money", anchor, x, y, w, h);
+    tag.sprite().tint = kPriceTag;
+    return tag;
+}
+
+void cell(engine::Element& grid, int i, float s, CashShopManager& m) {
+    auto& c = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
+                        kCellWidth * s, kCellHeight * s);
+    auto& item = c.add<CashShopItem>();
+    ui::bindPress(c, m, "Btn_DressItem", &CashShopManager::Btn_DressItem);
+    ui::image(c, "Icon", "", ui::kCenter, 0, -20 * s, 140 * s, 140 * s).sprite().preserveAspect =
+        true;
+    priceTag(c, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
+    ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52 * s, -30 * s, 40 * s, 40 * s);
+    item.textPrice = &ui::label(c, "Text_Price", "", 36 * s, kInk, ui::kBottom, 15 * s, -28 * s,
+                                110 * s, 46 * s);
+    item.textPrice->text().outline = kPriceOutline;
+    m.btnList_DressItem.push_back(&c);
+}
+
+}  // namespace
+
+void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("CashShopManager").add<CashShopManager>();
+
+    // The hub's bar is full, so the shop's own button stands on the left wall, between the
+    // shelves and the back row's heads; it shows only while something is left to buy.
+    auto& icon =
+        ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 90, 780, 140, 140);
+    icon.setDrawingOrder(layers::kHud);
+    icon.setActive(false);
+    ui::bindPress(icon, m, "Btn_OpenCashShop", &CashShopManager::Btn_OpenCashShop);
+    m.icon_CashShop = &icon;
+
+    // The list of the catalogue's unowned items.
+    auto& list = hub::modal(canvas, "Panel_CashShop", layers::kShopPanels);
+    m.panel_CashShop = &list;
+    auto [cardPtr, title, close] = hub::largeCard(list);
+    auto& card = *cardPtr;
+    card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    m.textTitle = title;
+    ui::bindPress(*close, m, "Btn_CloseCashShop", &CashShopManager::Btn_CloseCashShop);
+
+    int cells = cellCount();
+    GridFit fit = fitGrid(cells);
+    auto& grid = ui::place(card, "Items", ui::kTop, 0, kGridTop, kGridWidth, kGridHeight);
+    grid.transform().pivot = {0.5f, 0};
+    // The shown cells close up: bought items leave no holes. The rows are centred across.
+    float s = fit.scale;
+    float rowWidth = static_cast<float>(fit.columns) * kCellWidth * s +
+                     static_cast<float>(fit.columns - 1) * kGapX * s;
+    grid.grid() = {fit.columns,
+                   {kCellWidth * s, kCellHeight * s},
+                   {kGapX * s, kGapY * s},
+                   {(kGridWidth - rowWidth) / 2, 0}};
+    for (int i = 0; i < cells; ++i) cell(grid, i, s, m);
+
+    // Buy-all: the total of everything listed.
+    auto& all = ui::image(card, "BuyAll", "UI/Frame_Row", ui::kBottom, 0, -110, 900, 150);
+    ui::image(all, "Cash", "UI/Icon_Cash", ui::kCenter, -352, 0, 80, 80);  // in the row's slot
+    priceTag(all, ui::kCenter, -95, 0, 330, 104);
+    m.textTotalPrice =
+        &ui::label(all, "Text_TotalPrice", "", 54, kInk, ui::kCenter, -95, 0, 280, 80);
+    m.textTotalPrice->text().bold = true;
+    m.textTotalPrice->text().outline = kPriceOutline;
+    auto& buyAll = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
+                             250, 0, 300, 120);
+    buyAll.button().pressable = false;  // until the list is refreshed
+    ui::bindPress(buyAll, m, "Btn_Confurm_BuyAll", &CashShopManager::Btn_Confurm_BuyAll);
+    m.btn_Confirm_BuyAll = &buyAll;
+    m.textConfirm_BuyAll = &ui::label(buyAll, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
+                                      ui::kCenter, 0, 0, 260, 90);
+    m.textConfirm_BuyAll->text().bold = true;
+
+    // One item's buy panel, over the list.
+    auto& buy = hub::modal(canvas, "Panel_CashShopBuy", layers::kShopConfirm);
+    m.panel_CashShopBuy = &buy;
+    auto& buyCard = ui::image(buy, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
+    buyCard.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    auto& closeBuy =
+        ui::image(buyCard, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
+    ui::bindPress(closeBuy, m, "Btn_CloseCashShopBuy", &CashShopManager::Btn_CloseCashShopBuy);
+    m.textCategory = &ui::label(buyCard, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);
+    m.textCategory->text().bold = true;
+    auto& frame = ui::image(buyCard, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
+    m.image_BuyItem = &ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
+    m.image_BuyItem->sprite().preserveAspect = true;
+    priceTag(buyCard, ui::kBottom, 0, -260, 380, 104);
+    ui::image(buyCard, "Cash", "UI/Icon_Cash", ui::kBottom, -110, -260, 70, 70);
+    m.textPrice = &ui::label(buyCard, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
+                             -260, 240, 80);
+    m.textPrice->text().bold = true;
+    m.textPrice->text().outline = kPriceOutline;
+    auto& confirm = ui::image(buyCard, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0,
+                              -110, 440, 130);
+    ui::bindPress(confirm, m, "Btn_Confirm_Buy", &CashShopManager::Btn_Confirm_Buy);
+    m.btn_Confirm_Buy = &confirm;
+    m.textConfirm_Buy = &ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
+                                   ui::kCenter, 0, 0, 400, 100);
+    m.textConfirm_Buy->text().bold = true;
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,67 @@
+#pragma once
+// The furniture shop: every priced piece of the furniture table, locked until its shop level,
+// bought with cash one by one or all opened pieces at once, for the player's own room.
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace bellacove::game {
+
+class RoomShopManager : public engine::Component {
+public:
+    static RoomShopManager* instance;
+
+    engine::Element* panel_RoomShop = nullptr;
+    /// Cell i shows catalogue piece i and carries a RoomShopItem.
+    std::vector<engine::Element*> btnList_RoomItem;
+    engine::Element* textTitle = nullptr;
+    engine::Element* textDescription = nullptr;
+    engine::Element* textConfirm_Buy = nullptr;
+    engine::Element* textCategory = nullptr;
+    engine::Element* textTotalPrice = nullptr;
+    engine::Element* textConfirm_BuyAll = nullptr;
+    engine::Element* panel_RoomShopBuy = nullptr;
+    engine::Element* image_BuyItem = nullptr;
+    engine::Element* textPrice = nullptr;
+    engine::Element* btn_Confirm_Buy = nullptr;
+    engine::Element* btn_Confirm_BuyAll = nullptr;
+
+    // The catalogue in table order, read by the cells.
+    static std::vector<std::string> strList_ItemImage;
+    static std::vector<int> intList_ItemLevel;
+    static std::vector<int> intList_ItemPrice;
+    std::vector<std::string> strList_RoomItemCategory;
+    std::vector<std::string> strList_FurnitureTab_Category;
+    std::vector<std::string> strList_FurnitureTab_Name;
+    std::vector<std::string> strList_ItemBuyAll_Name;
+    std::string strRoomItemImage;
+    int price = 0;
+    int index = 0;
+    int totalPrice = 0;
+
+    RoomShopManager();
+    ~RoomShopManager() override;
+    std::string_view typeName() const override { return "RoomShopManager"; }
+    void onCreate() override;
+    void onStart() override;
+
+    void Btn_OpenRoomShop();
+    void Btn_CloseRoomShop();
+    void Btn_RoomItem();
+    void Btn_Confirm_Buy();
+    void Btn_CloseRoomShopBuy();
+    void Btn_Confurm_BuyAll();
+
+private:
+    void DataFurnitureTab();
+    void DataRoomItem();
+    void SetTag();
+    void SetImage();
+    void SetShowItem();
+    void SearchingFurnitureTab(const std::string& tab);
+    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
+};
+
+}  // namespace bellacove::game
