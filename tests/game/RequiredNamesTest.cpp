@@ -5,6 +5,9 @@
 
 #include <type_traits>
 
+#include "game/Scenes/DressUp/DressUpScene.h"
+#include "game/Scripts/DressUp/DressUpManager.h"
+#include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
@@ -181,6 +184,27 @@ TEST(RequiredNames, CashAndRoomShops) {
                   named(&R::Btn_RoomItem) && named(&R::Btn_Confirm_Buy) &&
                   named(&R::Btn_CloseRoomShopBuy) && named(&R::Btn_Confurm_BuyAll) &&
                   named(&RoomShopItem::textPrice));
+    SUCCEED();
+}
+
+TEST(RequiredNames, DressUp) {
+    using D = DressUpManager;
+    static_assert(named(&D::instance) && named(&D::Btn_Tab) && named(&D::Btn_ChangeDress) &&
+                  named(&D::Btn_ClearDress) && named(&D::Btn_ChangeColor) &&
+                  named(&D::Btn_AllClearDress) && named(&D::Btn_GoToMain) && named(&D::LoadDress) &&
+                  named(&D::SetChangeColor) && named(&D::SetDefaultDress) && named(&D::SaveDress) &&
+                  named(&D::ShowMyDress) && named(&D::SetForTab));
+    static_assert(
+        named(&D::strList_Tab) && named(&D::strList_TabOn) && named(&D::strList_TabPalette) &&
+        named(&D::strList_DressCategory) && named(&D::strList_DressImage) &&
+        named(&D::strList_ColorPalette) && named(&D::iconList_Tab) && named(&D::iconList_Dress) &&
+        named(&D::iconList_ColorPalette) && named(&D::imageList_Dress) &&
+        named(&D::imageList_DressCloset) && named(&D::bg_ColorPalette) &&
+        named(&D::btn_ClearDress) && named(&D::ani_CharacterIdle) && named(&D::index_Tab) &&
+        named(&D::strTab) && named(&D::strImage) && named(&D::inactiveColor));
+    static_assert(named(&FullScreen::uiDress) && named(&FullScreen::btn_CloseFullScreen) &&
+                  named(&FullScreen::OpenFullScreen) && named(&FullScreen::CloseFullScreen));
+    static_assert(named(&buildDressUpScene));
     SUCCEED();
 }
 

@@ -1,0 +1,158 @@
+#include "game/Scenes/DressUp/DressUpScene.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/CharacterBuilder.h"
+#include "game/Scenes/Common/SceneBase.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scripts/DressUp/DressUpManager.h"
+#include "game/Scripts/DressUp/FullScreen.h"
+#include "game/Scripts/Global/CSVReader.h"
+
+namespace bellacove::game {
+namespace {
+
+struct Counts {
+    size_t tabs = 0;
+    size_t swatches = 0;
+    size_t largestTab = 0;  ///< items of the fullest category
+};
+
+size_t rowsOf(const char* table) {
+    try {
+        return CSVReader::Read(table).size();
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+        return 0;
+    }
+}
+
+Counts countRows() {
+    Counts c;
+    c.tabs = rowsOf("CSV/DressTab");
+    c.swatches = rowsOf("CSV/ColorPalette");
+    try {
+        std::map<std::string, size_t> perCategory;
+        for (const auto& row : CSVReader::Read("CSV/Dress"))
+            c.largestTab = std::max(c.largestTab, ++perCategory[row.Text("category")]);
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+    }
+    return c;
+}
+
+// The tray under the character: palette, two rows of tabs, then the items of the tab.
+constexpr float kPaletteTop = 905;
+constexpr float kTabsTop = 1060;
+constexpr float kItemsTop = 1330;
+constexpr float kItemsBottom = 1890;
+constexpr float kTrayWidth = 1032;
+constexpr int kTabColumns = 8;
+constexpr int kItemColumns = 8;
+constexpr int kSwatchColumns = 16;
+constexpr float kGap = 8;
+
+engine::Element& grid(engine::Element& parent, std::string name, float top, float height,
+                      int columns, float cell, float gap) {
+    auto& g = ui::place(parent, std::move(name), ui::kTop, 0, top, kTrayWidth, height);
+    g.transform().pivot = {0.5f, 0};
+    float used = columns * cell + (columns - 1) * gap;
+    g.grid() = {columns, {cell, cell}, {gap, gap}, {(kTrayWidth - used) / 2, 0}};
+    return g;
+}
+
+}  // namespace
+
+void buildDressUpScene(engine::Scene& scene) {
+    scene.camera().background = ui::rgb(0xFFF3E8);
+    auto& canvas = scene.canvas();
+    auto& managers = scene.world().child("Managers");
+    addSceneBase(scene);
+    Counts counts = countRows();
+
+    auto& m = managers.child("DressUpManager").add<DressUpManager>();
+    auto& full = managers.child("FullScreen").add<FullScreen>();
+
+    ui::fill(canvas, "Background").sprite().path = "UI/Bg_Play";
+
+    // The character stands in the upper half, large enough to see a blush change.
+    auto& me = ui::place(canvas, "MyCharacter", ui::kTop, 0, 500, 456, 760);
+    me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
+    m.ani_CharacterIdle = &me;
+    m.imageList_Dress = buildCharacter(me, "Layers").layers;
+
+    // Everything the full-screen view hides.
+    auto& uiDress = ui::fill(canvas, "UI_Dress");
+    full.uiDress = &uiDress;
+
+    auto& home =
+        ui::image(uiDress, "Btn_GoToMain", "UI/Btn_Home", ui::kTopLeft, 110, 110, 150, 150);
+    ui::bindPress(home, m, "Btn_GoToMain", &DressUpManager::Btn_GoToMain);
+    auto& open = ui::image(uiDress, "Btn_FullScreen", "UI/Btn_FullScreen", ui::kTopRight, -110, 110,
+                           150, 150);
+    ui::bindPress(open, full, "OpenFullScreen", &FullScreen::OpenFullScreen);
+    auto& reset = ui::image(uiDress, "Btn_AllClearDress", "UI/Btn_ResetDress", ui::kTopRight, -110,
+                            560, 150, 150);
+    ui::bindPress(reset, m, "Btn_AllClearDress", &DressUpManager::Btn_AllClearDress);
+    auto& clear = ui::image(uiDress, "Btn_ClearDress", "UI/Btn_ClearDress", ui::kTopRight, -110,
+                            740, 150, 150);
+    ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
+    m.btn_ClearDress = &clear;
+
+    auto& tray =
+        ui::image(uiDress, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -510, 1080, 1030);
+    tray.receivesPointer = true;  // a tap between cells never reaches what lies behind
+
+    auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kTop, 0,
+                              kPaletteTop + 70, 1060, 140);
+    m.bg_ColorPalette = &palette;
+    auto& swatches = ui::place(palette, "Swatches", ui::kCenter, 0, 0, kTrayWidth, 118);
+    float swatch = 56, swatchGap = 6;
+    float swatchesWide = kSwatchColumns * swatch + (kSwatchColumns - 1) * swatchGap;
+    swatches.grid() = {kSwatchColumns,
+                       {swatch, swatch},
+                       {swatchGap, swatchGap},
+                       {(kTrayWidth - swatchesWide) / 2, 0}};
+    for (size_t i = 0; i < counts.swatches; ++i) {
+        auto& s = ui::image(swatches, "Swatch" + std::to_string(i), "UI/Swatch", ui::kCenter, 0, 0,
+                            swatch, swatch);
+        ui::bindPress(s, m, "Btn_ChangeColor", &DressUpManager::Btn_ChangeColor);
+        m.iconList_ColorPalette.push_back(&s);
+    }
+
+    float tabCell = (kTrayWidth - (kTabColumns - 1) * kGap) / kTabColumns;
+    auto& tabs = grid(uiDress, "Tabs", kTabsTop, 2 * tabCell + kGap, kTabColumns, tabCell, kGap);
+    for (size_t i = 0; i < counts.tabs; ++i) {
+        auto& t =
+            ui::image(tabs, "Tab" + std::to_string(i), "", ui::kCenter, 0, 0, tabCell, tabCell);
+        ui::bindPress(t, m, "Btn_Tab", &DressUpManager::Btn_Tab);
+        m.iconList_Tab.push_back(&t);
+    }
+
+    // The fullest category fits without scrolling: as many rows as it needs, the cells
+    // shrinking when there are many.
+    int rows =
+        std::max<int>(1, static_cast<int>((counts.largestTab + kItemColumns - 1) / kItemColumns));
+    float byWidth = (kTrayWidth - (kItemColumns - 1) * kGap) / kItemColumns;
+    float byHeight = (kItemsBottom - kItemsTop - (rows - 1) * kGap) / rows;
+    float itemCell = std::min(byWidth, byHeight);
+    auto& items =
+        grid(uiDress, "Items", kItemsTop, kItemsBottom - kItemsTop, kItemColumns, itemCell, kGap);
+    for (size_t i = 0; i < m.imageList_Dress.size(); ++i) {
+        auto& b = ui::image(items, "Item" + std::to_string(i), "UI/Icon_Unknown", ui::kCenter, 0, 0,
+                            itemCell, itemCell);
+        b.sprite().preserveAspect = true;
+        ui::bindPress(b, m, "Btn_ChangeDress", &DressUpManager::Btn_ChangeDress);
+        m.iconList_Dress.push_back(&b);
+    }
+
+    auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
+                            150, 150);
+    ui::bindPress(close, full, "CloseFullScreen", &FullScreen::CloseFullScreen);
+    full.btn_CloseFullScreen = &close;
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,277 @@
+#include "game/Scripts/DressUp/DressUpManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "game/Platform/Services.h"
+#include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/Tint.h"
+#include "platform/Culture.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+DressUpManager* DressUpManager::instance = nullptr;
+
+namespace {
+
+const char* const kBaseOutfit[] = {"101_Body01",       "102_Face_Eye01",  "103_Face_Eyebrow01",
+                                   "104_Face_Cheek01", "105_Face_Lips01", "106_Hair_Front07",
+                                   "107_Hair_Back09"};
+// The reset's eye and eyebrow colour, and its blush.
+constexpr size_t kBaseEyeColor = 8;
+constexpr size_t kBaseCheekColor = 16;
+
+// A shown colour as a saved code: each channel rounded to the nearest of 0..255, ties to
+// even, so a code read back and saved again never drifts.
+std::string savedCode(engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
+    return platform::Culture::toHex6({byte(c.r), byte(c.g), byte(c.b), 255});
+}
+
+template <class T>
+const T* itemAt(const std::vector<T>& list, size_t i) {
+    return i < list.size() ? &list[i] : nullptr;
+}
+
+}  // namespace
+
+DressUpManager::DressUpManager() {
+    expose("iconList_Tab", iconList_Tab);
+    expose("iconList_Dress", iconList_Dress);
+    expose("iconList_ColorPalette", iconList_ColorPalette);
+    expose("imageList_Dress", imageList_Dress);
+    expose("imageList_DressCloset", imageList_DressCloset);
+    expose("bg_ColorPalette", bg_ColorPalette);
+    expose("btn_ClearDress", btn_ClearDress);
+    expose("ani_CharacterIdle", ani_CharacterIdle);
+}
+
+DressUpManager::~DressUpManager() {
+    releaseInstance(instance);
+}
+
+void DressUpManager::onCreate() {
+    if (!claimInstance(instance)) return;
+    DataDressCategory();
+    DataTab();
+    DataColorPalette();
+    SetTag();
+    SetDressName();
+    SetColorPalette();
+}
+
+void DressUpManager::onStart() {
+    HideList(iconList_Dress);
+    SetTabColor();
+    ShowMyDress();
+    if (btn_ClearDress) btn_ClearDress->setActive(false);
+    if (bg_ColorPalette) bg_ColorPalette->setActive(false);
+    if (ani_CharacterIdle) ani_CharacterIdle->animation().playing = false;
+    store().setInt("saveTutorial_DressUp", 1);
+    SetForStart();
+}
+
+void DressUpManager::DataDressCategory() {
+    strList_DressCategory.clear();
+    strList_DressImage.clear();
+    DataTable data = CSVReader::Read("CSV/Dress");
+    size_t i = 0;
+    for (const auto& row : data) {
+        std::string category = row.Text("category");
+        std::string image = row.Text("image");
+        strList_DressCategory.push_back(category);
+        strList_DressImage.push_back(image);
+        if (i < iconList_Dress.size() && store().getInt("saveMyDress" + image) > 0)
+            iconList_Dress[i]->sprite().path = "Icon/Dress/I_" + image;
+        ++i;
+    }
+}
+
+void DressUpManager::DataTab() {
+    strList_Tab.clear();
+    strList_TabOn.clear();
+    strList_TabPalette.clear();
+    DataTable data = CSVReader::Read("CSV/DressTab");
+    size_t i = 0;
+    for (const auto& row : data) {
+        std::string tab = row.Text("tab");
+        strList_Tab.push_back(tab);
+        strList_TabOn.push_back(row.Text("on"));
+        strList_TabPalette.push_back(row.Text("palette"));
+        if (i < iconList_Tab.size()) iconList_Tab[i]->sprite().path = "UI/I_" + tab;
+        ++i;
+    }
+}
+
+void DressUpManager::DataColorPalette() {
+    strList_ColorPalette.clear();
+    DataTable data = CSVReader::Read("CSV/ColorPalette");
+    for (const auto& row : data) strList_ColorPalette.push_back(row.Text("hexCode"));
+}
+
+void DressUpManager::SetTag() {
+    for (size_t i = 0; i < iconList_Tab.size(); ++i) iconList_Tab[i]->setTag(std::to_string(i));
+}
+
+void DressUpManager::SetDressName() {
+    for (size_t i = 0; i < iconList_Dress.size() && i < strList_DressImage.size(); ++i)
+        iconList_Dress[i]->setName(strList_DressImage[i]);
+}
+
+void DressUpManager::SetColorPalette() {
+    for (size_t i = 0; i < iconList_ColorPalette.size() && i < strList_ColorPalette.size(); ++i) {
+        iconList_ColorPalette[i]->sprite().tint = tintFromCode(strList_ColorPalette[i]);
+        iconList_ColorPalette[i]->setName(strList_ColorPalette[i]);
+    }
+}
+
+void DressUpManager::SetTabColor() {
+    for (auto* tab : iconList_Tab) tab->sprite().tint = tabColor();
+}
+
+void DressUpManager::SetForStart() {
+    if (index_Tab >= 0 && static_cast<size_t>(index_Tab) < iconList_Tab.size())
+        iconList_Tab[index_Tab]->sprite().tint = inactiveColor;
+    SetForTab();
+}
+
+bool DressUpManager::tabIs(const std::vector<std::string>& list, const char* value) const {
+    // A table shorter than the selected tab reads as neither "TRUE" nor anything else.
+    const std::string* cell =
+        index_Tab >= 0 ? itemAt(list, static_cast<size_t>(index_Tab)) : nullptr;
+    return cell && *cell == value;
+}
+
+void DressUpManager::SetForTab() {
+    for (size_t i = 0; i < iconList_Dress.size() && i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != strTab)
+            iconList_Dress[i]->setActive(false);
+        else if (store().getInt("saveMyDress" + strList_DressImage[i]) > 0)
+            iconList_Dress[i]->setActive(true);
+    }
+    if (btn_ClearDress) btn_ClearDress->setActive(!tabIs(strList_TabOn, "TRUE"));
+    if (bg_ColorPalette) bg_ColorPalette->setActive(tabIs(strList_TabPalette, "TRUE"));
+}
+
+void DressUpManager::ShowMyDress() {
+    HideList(imageList_Dress);
+    for (size_t i = 0; i < imageList_Dress.size() && i < strList_DressImage.size(); ++i) {
+        const std::string& image = strList_DressImage[i];
+        if (store().getInt("saveDress" + image) == 1) imageList_Dress[i]->setActive(true);
+        // An item without a saved tint keeps its category's natural look, as on the hub.
+        imageList_Dress[i]->sprite().tint =
+            layerTint(image, store().getString("saveDressColor" + image));
+    }
+}
+
+void DressUpManager::HideList(const std::vector<engine::Element*>& list) {
+    for (auto* e : list) e->setActive(false);
+}
+
+void DressUpManager::Btn_Tab() {
+    engine::Element* pressed = host().selectedButton();
+    if (!pressed) return;
+    SetTabColor();
+    pressed->sprite().tint = inactiveColor;
+    index_Tab = std::stoi(pressed->tag());
+    if (const std::string* tab = itemAt(strList_Tab, static_cast<size_t>(index_Tab))) strTab = *tab;
+    SetForTab();
+    if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
+}
+
+void DressUpManager::Btn_ChangeDress() {
+    engine::Element* pressed = host().selectedButton();
+    if (!pressed) return;
+    strImage = pressed->name();
+    for (size_t i = 0; i < imageList_Dress.size() && i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != strTab) continue;
+        imageList_Dress[i]->setActive(false);
+        if (imageList_Dress[i]->name() == strImage) imageList_Dress[i]->setActive(true);
+    }
+}
+
+void DressUpManager::Btn_ClearDress() {
+    const std::string* tab = itemAt(strList_Tab, static_cast<size_t>(std::max(index_Tab, 0)));
+    if (!tab) return;
+    for (size_t i = 0; i < imageList_Dress.size() && i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != *tab) continue;
+        imageList_Dress[i]->setActive(false);
+        store().deleteKey("saveDress" + strList_DressImage[i]);
+    }
+}
+
+void DressUpManager::Btn_ChangeColor() {
+    if (engine::Element* pressed = host().selectedButton()) SetChangeColor(pressed->name(), strTab);
+}
+
+void DressUpManager::SetChangeColor(const std::string& hexCode, const std::string& tab) {
+    engine::Color color = tintFromCode(hexCode);
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
+        if (strList_DressCategory[i] != tab) continue;
+        if (i < imageList_Dress.size()) imageList_Dress[i]->sprite().tint = color;
+        store().setString("saveDressColor" + strList_DressImage[i], hexCode);
+    }
+}
+
+void DressUpManager::Btn_AllClearDress() {
+    HideList(imageList_Dress);
+    SetDefaultDress();
+    ShowMyDress();
+}
+
+void DressUpManager::SetDefaultDress() {
+    for (const auto& image : strList_DressImage) {
+        store().deleteKey("saveDress" + image);
+        store().deleteKey("saveDressColor" + image);
+    }
+    for (const char* image : kBaseOutfit) store().setInt(std::string("saveDress") + image, 1);
+    // A palette too short for the base colours leaves the face in its own colours rather
+    // than reading past the table.
+    const std::string* eye = itemAt(strList_ColorPalette, kBaseEyeColor);
+    const std::string* cheek = itemAt(strList_ColorPalette, kBaseCheekColor);
+    if (eye) {
+        store().setString("saveDressColor102_Face_Eye01", *eye);
+        store().setString("saveDressColor103_Face_Eyebrow01", *eye);
+    }
+    if (cheek) store().setString("saveDressColor104_Face_Cheek01", *cheek);
+    if (eye) {
+        SetChangeColor(*eye, "Face_Eye");
+        SetChangeColor(*eye, "Face_Eyebrow");
+    }
+    if (cheek) SetChangeColor(*cheek, "Face_Cheek");
+}
+
+void DressUpManager::copyWornFrom(const std::vector<engine::Element*>& layers) {
+    for (size_t i = 0; i < layers.size() && i < strList_DressImage.size(); ++i) {
+        const std::string& image = strList_DressImage[i];
+        if (layers[i]->activeSelf()) {
+            store().setString("saveDressColor" + image, savedCode(layers[i]->sprite().tint));
+            store().setInt("saveDress" + image, 1);
+        } else {
+            store().setInt("saveDress" + image, 0);
+        }
+    }
+}
+
+void DressUpManager::SaveDress() {
+    copyWornFrom(imageList_Dress);
+}
+
+void DressUpManager::LoadDress() {
+    copyWornFrom(imageList_DressCloset);
+    ShowMyDress();
+}
+
+void DressUpManager::Btn_GoToMain() {
+    SaveDress();
+    if (GameSceneManager::instance) GameSceneManager::instance->LoadScene("Main");
+}
+
+}  // namespace bellacove::game

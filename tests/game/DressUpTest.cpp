@@ -1,0 +1,274 @@
+// Dressing the player's own character: from the hub to the dress-up scene and back by taps.
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "DressUpContent.h"
+#include "GameFixture.h"
+#include "game/Scenes/Common/CharacterBuilder.h"
+#include "game/Scripts/DressUp/DressUpManager.h"
+#include "game/Scripts/DressUp/FullScreen.h"
+#include "game/Scripts/Global/Tint.h"
+#include "game/Scripts/Main/Main/MainManager.h"
+#include "game/Scripts/Main/Main/MyCharacterManager.h"
+
+namespace bellacove::game::testing {
+namespace {
+
+class DressUpTest : public MiniGameTest {
+protected:
+    void SetUp() override {
+        MiniGameTest::SetUp();
+        writeContent("CSV/Dress.csv", kDressUpDress);
+        writeContent("CSV/DressTab.csv", kDressUpTab);
+        writeContent("CSV/ColorPalette.csv", kDressUpPalette);
+    }
+
+    /// Through the intro to the hub at the second shop level (where dress-up opens), then
+    /// into the dress-up scene by its hub button.
+    void enterDressUp() {
+        toHub();
+        openDressUp();
+    }
+    void toHub() {
+        playIntoMain();
+        prefs().setInt("saveMyLevel", 1);
+        prefs().setInt("saveTutorial_DressUp", 1);
+        prefs().setInt("saveTutorial_DesignBag", 1);
+        game().relaunch();
+        game().run(2.5);
+        ASSERT_EQ(host().sceneName(), "Main");
+        if (MainManager::instance->panel_Goals->activeInTree())
+            tap(host().find("Canvas/Panel_Goals/Card/Btn_CloseGoals"));
+    }
+    void openDressUp() {
+        tap(MainManager::instance->btn_GoToDressUp);
+        game().run(2.5);
+        ASSERT_EQ(host().sceneName(), "DressUp");
+        ASSERT_NE(DressUpManager::instance, nullptr);
+    }
+
+    void backToMain() {
+        tap(host().find("Canvas/UI_Dress/Btn_GoToMain"));
+        game().run(2.5);
+        ASSERT_EQ(host().sceneName(), "Main");
+    }
+
+    void tap(engine::Element* e) {
+        ASSERT_NE(e, nullptr);
+        ASSERT_TRUE(e->activeInTree()) << e->path();
+        auto at = e->screenRect.center();
+        ASSERT_EQ(host().hitTest(at), e)
+            << e->path() << " under " << (host().hitTest(at) ? host().hitTest(at)->path() : "");
+        host().pointerDown(at);
+        game().frames(1);
+        host().pointerUp(at);
+        game().frames(1);
+    }
+
+    DressUpManager& m() { return *DressUpManager::instance; }
+    size_t row(const std::string& image) {
+        for (size_t i = 0; i < m().strList_DressImage.size(); ++i)
+            if (m().strList_DressImage[i] == image) return i;
+        ADD_FAILURE() << image;
+        return 0;
+    }
+    void tapTab(int index) { tap(m().iconList_Tab.at(index)); }
+    void tapItem(const std::string& image) { tap(m().iconList_Dress.at(row(image))); }
+    bool worn(const std::string& image) { return m().imageList_Dress.at(row(image))->activeSelf(); }
+    int paperSounds() {
+        int n = 0;
+        for (const auto& e : game().audio().events())
+            n += e.kind == engine::RecordingAudio::Event::Effect && e.path == "Sound/Paper";
+        return n;
+    }
+    std::set<std::string> listedItems() {
+        std::set<std::string> names;
+        for (auto* b : m().iconList_Dress)
+            if (b->activeInTree()) names.insert(b->name());
+        return names;
+    }
+};
+
+TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
+    toHub();
+    // Worn but no longer owned: shown on the character, never offered.
+    prefs().setInt("saveDress108_Outer03", 1);
+    prefs().deleteKey("saveTutorial_DressUp");
+    openDressUp();
+    EXPECT_EQ(prefs().getInt("saveTutorial_DressUp"), 1);
+    EXPECT_TRUE(worn("108_Outer03"));
+    EXPECT_EQ(m().iconList_Dress[row("108_Outer01")]->sprite().path, "Icon/Dress/I_108_Outer01");
+    EXPECT_NE(m().iconList_Dress[row("108_Outer03")]->sprite().path, "Icon/Dress/I_108_Outer03");
+
+    struct Case {
+        int tab;  ///< -1: as the scene opens
+        std::set<std::string> listed;
+        bool takeOff, palette;
+    };
+    const Case cases[] = {
+        {-1, {"108_Outer01", "108_Outer02"}, true, false},
+        {1, {"102_Face_Eye01"}, false, true},
+        {3, {"104_Face_Cheek01", "104_Face_Cheek02"}, false, true},
+        {4, {"105_Face_Lips01"}, false, false},
+        {5, {"106_Hair_Front07"}, true, true},
+        {8, {"109_D_Top01"}, true, false},
+        {7, {"108_Outer01", "108_Outer02"}, true, false},
+    };
+    for (const auto& c : cases) {
+        game().audio().clear();
+        if (c.tab >= 0) tapTab(c.tab);
+        EXPECT_EQ(paperSounds(), c.tab >= 0 ? 1 : 0) << c.tab;
+        int selected = c.tab >= 0 ? c.tab : 7;
+        EXPECT_EQ(listedItems(), c.listed) << c.tab;
+        EXPECT_EQ(m().btn_ClearDress->activeInTree(), c.takeOff) << c.tab;
+        EXPECT_EQ(m().bg_ColorPalette->activeInTree(), c.palette) << c.tab;
+        for (size_t i = 0; i < m().iconList_Tab.size(); ++i)
+            EXPECT_EQ(m().iconList_Tab[i]->sprite().tint, static_cast<int>(i) == selected
+                                                              ? engine::Color::white()
+                                                              : DressUpManager::tabColor())
+                << c.tab << " " << i;
+    }
+
+    // The full-screen view hides all of that and brings it back.
+    tap(host().find("Canvas/UI_Dress/Btn_FullScreen"));
+    EXPECT_FALSE(visible("Canvas/UI_Dress"));
+    tap(host().find("Canvas/Btn_CloseFullScreen"));
+    EXPECT_TRUE(visible("Canvas/UI_Dress/Items"));
+    EXPECT_FALSE(visible("Canvas/Btn_CloseFullScreen"));
+}
+
+TEST_F(DressUpTest, PickReplacesTakeOffEmptiesTintCoversTheCategory) {
+    enterDressUp();
+    tapItem("108_Outer01");
+    tapItem("108_Outer02");
+    tapItem("108_Outer02");
+    EXPECT_FALSE(worn("108_Outer01"));
+    EXPECT_TRUE(worn("108_Outer02"));
+    EXPECT_TRUE(worn("109_D_Top01"));                      // other categories stay as they were
+    EXPECT_FALSE(prefs().hasKey("saveDress108_Outer02"));  // picks are saved on the way out
+
+    tapTab(8);
+    tap(m().btn_ClearDress);
+    EXPECT_FALSE(worn("109_D_Top01"));
+    EXPECT_FALSE(prefs().hasKey("saveDress109_D_Top01"));
+
+    // A tint reaches the cheek that is not worn, which then shows it when put on.
+    tapTab(3);
+    tap(m().iconList_ColorPalette.at(17));
+    engine::Color rose = tintFromCode("e8707e");
+    for (const char* cheek : {"104_Face_Cheek01", "104_Face_Cheek02"}) {
+        EXPECT_EQ(prefs().getString(std::string("saveDressColor") + cheek), "e8707e") << cheek;
+        EXPECT_EQ(m().imageList_Dress[row(cheek)]->sprite().tint, rose) << cheek;
+    }
+    EXPECT_EQ(prefs().getString("saveDressColor102_Face_Eye01"), "c67958");
+    tapItem("104_Face_Cheek02");
+    EXPECT_TRUE(worn("104_Face_Cheek02"));
+    EXPECT_FALSE(worn("104_Face_Cheek01"));
+
+    backToMain();
+    struct Saved {
+        const char* image;
+        int dress;
+        const char* color;  ///< null: not written
+    };
+    for (auto s : {Saved{"108_Outer02", 1, nullptr}, Saved{"108_Outer01", 0, nullptr},
+                   Saved{"109_D_Top01", 0, nullptr}, Saved{"104_Face_Cheek02", 1, "E8707E"},
+                   Saved{"104_Face_Cheek01", 0, "e8707e"}, Saved{"102_Face_Eye01", 1, "C67958"}}) {
+        EXPECT_EQ(prefs().getInt(std::string("saveDress") + s.image), s.dress) << s.image;
+        if (s.color) {
+            EXPECT_EQ(prefs().getString(std::string("saveDressColor") + s.image), s.color)
+                << s.image;
+        }
+    }
+    // The hub's card wears it.
+    auto& hub = *MyCharacterManager::instance;
+    auto layer = [&](const std::string& name) {
+        for (auto* l : hub.imageList_Dress)
+            if (l->name() == name) return l;
+        return static_cast<engine::Element*>(nullptr);
+    };
+    EXPECT_TRUE(layer("108_Outer02")->activeSelf());
+    EXPECT_FALSE(layer("109_D_Top01")->activeSelf());
+    EXPECT_TRUE(layer("104_Face_Cheek02")->activeSelf());
+    EXPECT_EQ(layer("104_Face_Cheek02")->sprite().tint, rose);
+}
+
+TEST_F(DressUpTest, ResetThenLeaveSavesTheBaseOutfit) {
+    enterDressUp();
+    tapTab(5);
+    tap(m().iconList_ColorPalette.at(12));  // hair coloured: the reset forgets it
+    tapTab(7);
+    tapItem("108_Outer01");
+    tap(host().find("Canvas/UI_Dress/Btn_AllClearDress"));
+
+    const std::set<std::string> base = {"101_Body01",       "102_Face_Eye01",  "103_Face_Eyebrow01",
+                                        "104_Face_Cheek01", "105_Face_Lips01", "106_Hair_Front07",
+                                        "107_Hair_Back09"};
+    for (const auto& image : m().strList_DressImage) {
+        EXPECT_EQ(worn(image), base.contains(image)) << image;
+        EXPECT_EQ(prefs().hasKey("saveDress" + image), base.contains(image)) << image;
+    }
+    EXPECT_EQ(prefs().getString("saveDressColor102_Face_Eye01"), "8a5a44");
+    EXPECT_EQ(prefs().getString("saveDressColor102_Face_Eye02"), "8a5a44");
+    EXPECT_EQ(prefs().getString("saveDressColor103_Face_Eyebrow01"), "8a5a44");
+    EXPECT_EQ(prefs().getString("saveDressColor104_Face_Cheek02"), "ff9fb2");
+    EXPECT_FALSE(prefs().hasKey("saveDressColor106_Hair_Front07"));
+    // Hair without a saved tint keeps its natural colour, never vanishing.
+    EXPECT_EQ(m().imageList_Dress[row("106_Hair_Front07")]->sprite().tint,
+              defaultTintFor("106_Hair_Front07"));
+
+    const auto images = m().strList_DressImage;
+    backToMain();
+    for (const auto& image : images)
+        EXPECT_EQ(prefs().getInt("saveDress" + image), base.contains(image) ? 1 : 0) << image;
+    EXPECT_EQ(prefs().getString("saveDressColor102_Face_Eye01"), "8A5A44");
+    EXPECT_EQ(prefs().getString("saveDressColor101_Body01"),
+              codeFromTint(defaultTintFor("101_Body01")));
+}
+
+TEST_F(DressUpTest, LeavingWithoutTheHomeButtonLosesPicksButKeepsInstantEdits) {
+    enterDressUp();
+    tapItem("108_Outer02");
+    tapTab(8);
+    tap(m().btn_ClearDress);
+    game().relaunch();
+    game().run(2.5);
+    ASSERT_EQ(host().sceneName(), "Main");
+    EXPECT_FALSE(prefs().hasKey("saveDress108_Outer02"));
+    EXPECT_FALSE(prefs().hasKey("saveDress109_D_Top01"));
+}
+
+TEST_F(DressUpTest, LoadDressCopiesThePreviewAndSavesIt) {
+    enterDressUp();
+    // A preview wearing only the second outer in rose, then one wearing nothing.
+    auto preview = buildCharacter(*host().find("Canvas"), "Preview");
+    m().imageList_DressCloset = preview.layers;
+    preview.layers[row("108_Outer02")]->setActive(true);
+    preview.layers[row("108_Outer02")]->sprite().tint = tintFromCode("e8707e");
+    m().LoadDress();
+    for (const auto& image : m().strList_DressImage) {
+        EXPECT_EQ(worn(image), image == "108_Outer02") << image;
+        EXPECT_EQ(prefs().getInt("saveDress" + image), image == "108_Outer02" ? 1 : 0) << image;
+    }
+    EXPECT_EQ(prefs().getString("saveDressColor108_Outer02"), "E8707E");
+    EXPECT_EQ(m().imageList_Dress[row("108_Outer02")]->sprite().tint, tintFromCode("e8707e"));
+
+    preview.layers[row("108_Outer02")]->setActive(false);
+    m().LoadDress();
+    for (const auto& image : m().strList_DressImage) EXPECT_FALSE(worn(image)) << image;
+}
+
+TEST_F(DressUpTest, ResetWithAShortPaletteLeavesTheFaceUntinted) {
+    writeContent("CSV/ColorPalette.csv", "hexCode\nffffff\n8a5a44\n");
+    enterDressUp();
+    tap(host().find("Canvas/UI_Dress/Btn_AllClearDress"));
+    EXPECT_TRUE(worn("102_Face_Eye01"));
+    EXPECT_FALSE(prefs().hasKey("saveDressColor102_Face_Eye01"));
+    EXPECT_FALSE(prefs().hasKey("saveDressColor104_Face_Cheek01"));
+}
+
+}  // namespace
+}  // namespace bellacove::game::testing
