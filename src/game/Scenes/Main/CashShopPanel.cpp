@@ -16,8 +16,6 @@ namespace {
 
 using hub::kInk;
 // Prices are written white (or red when out of reach), so they sit on a deeper pill.
-const engine::Color kPriceTag = ui::rgb(0xC98AA0);
-const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);
 
 constexpr int kMinCells = 10;
 // The list's area on the card, between the ribbon and the buy-all row.
@@ -64,13 +62,6 @@ GridFit fitGrid(int cells) {
     }
 }
 
-engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
-                          float h) {
-    auto& tag = ui::image(parent, "PriceTag", "UI/Panel_Money", anchor, x, y, w, h);
-    tag.sprite().tint = kPriceTag;
-    return tag;
-}
-
 void cell(engine::Element& grid, int i, float s, CashShopManager& m) {
     auto& c = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
                         kCellWidth * s, kCellHeight * s);
@@ -78,11 +69,11 @@ void cell(engine::Element& grid, int i, float s, CashShopManager& m) {
     ui::bindPress(c, m, "Btn_DressItem", &CashShopManager::Btn_DressItem);
     ui::image(c, "Icon", "", ui::kCenter, 0, -20 * s, 140 * s, 140 * s).sprite().preserveAspect =
         true;
-    priceTag(c, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
+    hub::priceTag(c, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
     ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52 * s, -30 * s, 40 * s, 40 * s);
     item.textPrice = &ui::label(c, "Text_Price", "", 36 * s, kInk, ui::kBottom, 15 * s, -28 * s,
                                 110 * s, 46 * s);
-    item.textPrice->text().outline = kPriceOutline;
+    item.textPrice->text().outline = hub::kPriceOutline;
     m.btnList_DressItem.push_back(&c);
 }
 
@@ -125,48 +116,23 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     for (int i = 0; i < cells; ++i) cell(grid, i, s, m);
 
     // Buy-all: the total of everything listed.
-    auto& all = ui::image(card, "BuyAll", "UI/Frame_Row", ui::kBottom, 0, -110, 900, 150);
-    ui::image(all, "Cash", "UI/Icon_Cash", ui::kCenter, -352, 0, 80, 80);  // in the row's slot
-    priceTag(all, ui::kCenter, -95, 0, 330, 104);
-    m.textTotalPrice =
-        &ui::label(all, "Text_TotalPrice", "", 54, kInk, ui::kCenter, -95, 0, 280, 80);
-    m.textTotalPrice->text().bold = true;
-    m.textTotalPrice->text().outline = kPriceOutline;
-    auto& buyAll = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
-                             250, 0, 300, 120);
-    buyAll.button().pressable = false;  // until the list is refreshed
-    ui::bindPress(buyAll, m, "Btn_Confurm_BuyAll", &CashShopManager::Btn_Confurm_BuyAll);
-    m.btn_Confirm_BuyAll = &buyAll;
-    m.textConfirm_BuyAll = &ui::label(buyAll, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
-                                      ui::kCenter, 0, 0, 260, 90);
-    m.textConfirm_BuyAll->text().bold = true;
+    auto buyAll = hub::buyAllRow(card, hub::kCash);
+    m.textTotalPrice = buyAll.total;
+    buyAll.button->button().pressable = false;  // until the list is refreshed
+    ui::bindPress(*buyAll.button, m, "Btn_Confurm_BuyAll", &CashShopManager::Btn_Confurm_BuyAll);
+    m.btn_Confirm_BuyAll = buyAll.button;
+    m.textConfirm_BuyAll = buyAll.text;
 
     // One item's buy panel, over the list.
-    auto& buy = hub::modal(canvas, "Panel_CashShopBuy", layers::kShopConfirm);
-    m.panel_CashShopBuy = &buy;
-    auto& buyCard = ui::image(buy, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
-    buyCard.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
-    auto& closeBuy =
-        ui::image(buyCard, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
-    ui::bindPress(closeBuy, m, "Btn_CloseCashShopBuy", &CashShopManager::Btn_CloseCashShopBuy);
-    m.textCategory = &ui::label(buyCard, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);
-    m.textCategory->text().bold = true;
-    auto& frame = ui::image(buyCard, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
-    m.image_BuyItem = &ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
-    m.image_BuyItem->sprite().preserveAspect = true;
-    priceTag(buyCard, ui::kBottom, 0, -260, 380, 104);
-    ui::image(buyCard, "Cash", "UI/Icon_Cash", ui::kBottom, -110, -260, 70, 70);
-    m.textPrice = &ui::label(buyCard, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
-                             -260, 240, 80);
-    m.textPrice->text().bold = true;
-    m.textPrice->text().outline = kPriceOutline;
-    auto& confirm = ui::image(buyCard, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0,
-                              -110, 440, 130);
-    ui::bindPress(confirm, m, "Btn_Confirm_Buy", &CashShopManager::Btn_Confirm_Buy);
-    m.btn_Confirm_Buy = &confirm;
-    m.textConfirm_Buy = &ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
-                                   ui::kCenter, 0, 0, 400, 100);
-    m.textConfirm_Buy->text().bold = true;
+    auto buy = hub::buyPanel(canvas, "Panel_CashShopBuy", hub::kCash);
+    m.panel_CashShopBuy = buy.panel;
+    ui::bindPress(*buy.close, m, "Btn_CloseCashShopBuy", &CashShopManager::Btn_CloseCashShopBuy);
+    m.textCategory = buy.category;
+    m.image_BuyItem = buy.image;
+    m.textPrice = buy.price;
+    ui::bindPress(*buy.confirm, m, "Btn_Confirm_Buy", &CashShopManager::Btn_Confirm_Buy);
+    m.btn_Confirm_Buy = buy.confirm;
+    m.textConfirm_Buy = buy.confirmText;
 }
 
 }  // namespace bellacove::game

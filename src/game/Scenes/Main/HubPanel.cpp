@@ -1,5 +1,7 @@
 #include "game/Scenes/Main/HubPanel.h"
 
+#include "game/Scenes/Main/MainLayers.h"
+
 namespace bellacove::game::hub {
 
 engine::Element& modal(engine::Element& canvas, std::string name, int order) {
@@ -23,6 +25,52 @@ engine::Element& badge(engine::Element& button, std::string name) {
     auto& b = ui::image(button, std::move(name), "UI/Badge_Alarm", ui::kTopRight, -20, 20, 56, 56);
     b.animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
     return b;
+}
+
+engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
+                          float h) {
+    auto& tag = ui::image(parent, "PriceTag", "UI/Panel_Money", anchor, x, y, w, h);
+    tag.sprite().tint = ui::rgb(0xC98AA0);
+    return tag;
+}
+
+BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
+    auto& all = ui::image(card, "BuyAll", "UI/Frame_Row", ui::kBottom, 0, -110, 900, 150);
+    ui::image(all, currency.name, currency.icon, ui::kCenter, -352, 0, 80, 80);  // the row's slot
+    priceTag(all, ui::kCenter, -95, 0, 330, 104);
+    auto& total = ui::label(all, "Text_TotalPrice", "", 54, kInk, ui::kCenter, -95, 0, 280, 80);
+    total.text().bold = true;
+    total.text().outline = kPriceOutline;
+    auto& button = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
+                             250, 0, 300, 120);
+    auto& text = ui::label(button, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
+                           ui::kCenter, 0, 0, 260, 90);
+    text.text().bold = true;
+    return {&total, &button, &text};
+}
+
+BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) {
+    auto& panel = modal(canvas, std::move(name), layers::kShopConfirm);
+    auto& card = ui::image(panel, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
+    card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
+    auto& category = ui::label(card, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);
+    category.text().bold = true;
+    auto& frame = ui::image(card, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
+    auto& image = ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
+    image.sprite().preserveAspect = true;
+    priceTag(card, ui::kBottom, 0, -260, 380, 104);
+    ui::image(card, currency.name, currency.icon, ui::kBottom, -110, -260, 70, 70);
+    auto& price = ui::label(card, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
+                            -260, 240, 80);
+    price.text().bold = true;
+    price.text().outline = kPriceOutline;
+    auto& confirm =
+        ui::image(card, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0, -110, 440, 130);
+    auto& confirmText = ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
+                                  ui::kCenter, 0, 0, 400, 100);
+    confirmText.text().bold = true;
+    return {&panel, &close, &category, &image, &price, &confirm, &confirmText};
 }
 
 }  // namespace bellacove::game::hub

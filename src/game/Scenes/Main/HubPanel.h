@@ -26,4 +26,38 @@ LargeCard largeCard(engine::Element& panel);
 /// The pulsing "!" badge in the top-right corner of a hub button.
 engine::Element& badge(engine::Element& button, std::string name);
 
+/// Prices are written white (or red out of reach) on a deeper plate, with this outline.
+inline const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);
+/// The plate under a price.
+engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
+                          float h);
+
+/// What the shops' money is: the coin or the cash gem, by element name and picture.
+struct Currency {
+    const char* name;  ///< "Coin" or "Cash"
+    const char* icon;  ///< "UI/Icon_Coin" or "UI/Icon_Cash"
+};
+inline constexpr Currency kCoin{"Coin", "UI/Icon_Coin"};
+inline constexpr Currency kCash{"Cash", "UI/Icon_Cash"};
+
+/// The buy-all row at the bottom of a shop's card: the total on its plate and the button.
+struct BuyAllRow {
+    engine::Element* total;
+    engine::Element* button;  ///< bind its press
+    engine::Element* text;    ///< the button's label
+};
+BuyAllRow buyAllRow(engine::Element& card, Currency currency);
+
+/// One item's buy panel (a small card over the list): category, picture, price, confirm.
+struct BuyPanel {
+    engine::Element* panel;
+    engine::Element* close;  ///< bind its press
+    engine::Element* category;
+    engine::Element* image;
+    engine::Element* price;
+    engine::Element* confirm;  ///< bind its press
+    engine::Element* confirmText;
+};
+BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency);
+
 }  // namespace bellacove::game::hub

@@ -16,8 +16,6 @@ namespace bellacove::game {
 namespace {
 
 using hub::kInk;
-// Prices are written white (or red when out of reach), so they sit on a deeper pill.
-const engine::Color kPriceTag = ui::rgb(0xC98AA0);
 
 constexpr int kMinRows = 6;
 constexpr float kListTop = 250;
@@ -64,14 +62,12 @@ void entryRow(engine::Element& list, int i, float h, ManagementManager& m) {
                                        -h * 0.2f, 440, h * 0.5f);
     entry.textDescription->text().align = engine::Align::Left;
 
-    auto& tag =
-        ui::image(row, "PriceTag", "UI/Panel_Money", ui::kCenter, -90, h * 0.27f, 240, h * 0.32f);
-    tag.sprite().tint = kPriceTag;
+    hub::priceTag(row, ui::kCenter, -90, h * 0.27f, 240, h * 0.32f);
     ui::image(row, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, -185, h * 0.27f, h * 0.3f, h * 0.3f);
     entry.textPrice = &ui::label(row, "Text_Price", "", 40, engine::Color::white(), ui::kCenter,
                                  -65, h * 0.27f, 160, h * 0.3f);
     entry.textPrice->text().bold = true;
-    entry.textPrice->text().outline = ui::rgb(0x8A5A6A);
+    entry.textPrice->text().outline = hub::kPriceOutline;
 
     auto& buy = ui::image(row, "Btn_Confirm", "UI/UI_Confirm_Inactive_Short", ui::kCenter, 315, 0,
                           220, std::min(110.f, h - 40));

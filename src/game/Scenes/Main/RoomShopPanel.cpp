@@ -17,7 +17,6 @@ namespace {
 
 using hub::kInk;
 // Prices are written white (or red when out of reach), so they sit on a deeper pill.
-const engine::Color kPriceTag = ui::rgb(0xC98AA0);
 
 // A few cells even for a tiny table, so the grid keeps its look.
 constexpr int kMinCells = 12;
@@ -74,13 +73,11 @@ engine::Element& itemCell(engine::Element& grid, int i, float s, RoomShopManager
     ui::image(cell, "Icon", "", ui::kCenter, 0, -20 * s, 140 * s, 140 * s).sprite().preserveAspect =
         true;
 
-    auto& plate =
-        ui::image(cell, "PriceTag", "UI/Panel_Money", ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
-    plate.sprite().tint = kPriceTag;
+    auto& plate = hub::priceTag(cell, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
     ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52 * s, 0, 40 * s, 40 * s);
     item.textPrice = &ui::label(plate, "Text_Price", "", 36 * s, kInk, ui::kCenter, 15 * s, 2 * s,
                                 110 * s, 46 * s);
-    item.textPrice->text().outline = ui::rgb(0x8A5A6A);
+    item.textPrice->text().outline = hub::kPriceOutline;
     item.imagePrice = &plate;
 
     item.iconLocker =
@@ -121,51 +118,23 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
     for (int i = 0; i < cells; ++i) itemCell(grid, i, fit.scale, m);
 
     // Buy-all: every opened piece not yet owned.
-    auto& all = ui::image(card, "BuyAll", "UI/Frame_Row", ui::kBottom, 0, -110, 900, 150);
-    ui::image(all, "Cash", "UI/Icon_Cash", ui::kCenter, -352, 0, 80, 80);
-    auto& totalTag = ui::image(all, "PriceTag", "UI/Panel_Money", ui::kCenter, -95, 0, 330, 104);
-    totalTag.sprite().tint = kPriceTag;
-    m.textTotalPrice =
-        &ui::label(all, "Text_TotalPrice", "", 54, kInk, ui::kCenter, -95, 0, 280, 80);
-    m.textTotalPrice->text().bold = true;
-    m.textTotalPrice->text().outline = ui::rgb(0x8A5A6A);
-    auto& buyAll = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
-                             250, 0, 300, 120);
-    buyAll.button().pressable = false;  // until the list prices it
-    ui::bindPress(buyAll, m, "Btn_Confurm_BuyAll", &RoomShopManager::Btn_Confurm_BuyAll);
-    m.btn_Confirm_BuyAll = &buyAll;
-    m.textConfirm_BuyAll = &ui::label(buyAll, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
-                                      ui::kCenter, 0, 0, 260, 90);
-    m.textConfirm_BuyAll->text().bold = true;
+    auto buyAll = hub::buyAllRow(card, hub::kCash);
+    m.textTotalPrice = buyAll.total;
+    buyAll.button->button().pressable = false;  // until the list prices it
+    ui::bindPress(*buyAll.button, m, "Btn_Confurm_BuyAll", &RoomShopManager::Btn_Confurm_BuyAll);
+    m.btn_Confirm_BuyAll = buyAll.button;
+    m.textConfirm_BuyAll = buyAll.text;
 
     // One piece's buy panel, over the list.
-    auto& buy = hub::modal(canvas, "Panel_RoomShopBuy", layers::kShopConfirm);
-    m.panel_RoomShopBuy = &buy;
-    auto& buyCard = ui::image(buy, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
-    buyCard.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
-    auto& closeBuy =
-        ui::image(buyCard, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
-    ui::bindPress(closeBuy, m, "Btn_CloseRoomShopBuy", &RoomShopManager::Btn_CloseRoomShopBuy);
-    m.textCategory = &ui::label(buyCard, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);
-    m.textCategory->text().bold = true;
-    auto& frame = ui::image(buyCard, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
-    m.image_BuyItem = &ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
-    m.image_BuyItem->sprite().preserveAspect = true;
-    auto& priceTag =
-        ui::image(buyCard, "PriceTag", "UI/Panel_Money", ui::kBottom, 0, -260, 380, 104);
-    priceTag.sprite().tint = kPriceTag;
-    ui::image(buyCard, "Cash", "UI/Icon_Cash", ui::kBottom, -110, -260, 70, 70);
-    m.textPrice = &ui::label(buyCard, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
-                             -260, 240, 80);
-    m.textPrice->text().bold = true;
-    m.textPrice->text().outline = ui::rgb(0x8A5A6A);
-    auto& confirm = ui::image(buyCard, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0,
-                              -110, 440, 130);
-    ui::bindPress(confirm, m, "Btn_Confirm_Buy", &RoomShopManager::Btn_Confirm_Buy);
-    m.btn_Confirm_Buy = &confirm;
-    m.textConfirm_Buy = &ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
-                                   ui::kCenter, 0, 0, 400, 100);
-    m.textConfirm_Buy->text().bold = true;
+    auto buy = hub::buyPanel(canvas, "Panel_RoomShopBuy", hub::kCash);
+    m.panel_RoomShopBuy = buy.panel;
+    ui::bindPress(*buy.close, m, "Btn_CloseRoomShopBuy", &RoomShopManager::Btn_CloseRoomShopBuy);
+    m.textCategory = buy.category;
+    m.image_BuyItem = buy.image;
+    m.textPrice = buy.price;
+    ui::bindPress(*buy.confirm, m, "Btn_Confirm_Buy", &RoomShopManager::Btn_Confirm_Buy);
+    m.btn_Confirm_Buy = buy.confirm;
+    m.textConfirm_Buy = buy.confirmText;
 }
 
 }  // namespace bellacove::game
