@@ -1,0 +1,142 @@
+// The draw list of a frame: the world by depth, then the interface by drawing order, with the
+// tweens' motion applied to what is drawn (never to the layout).
+#include <algorithm>
+#include <cmath>
+
+#include "engine/DrawOrder.h"
+#include "engine/Host.h"
+
+namespace bellacove::engine {
+namespace {
+
+// How a tween moves a drawn rectangle: offset, scale about the centre, rotation, opacity.
+struct Motion {
+    Vec2 offset;
+    float scale = 1;
+    float rotation = 0;
+    float opacity = 1;
+};
+
+Motion motionOf(const Element& e, float pixelScale) {
+    Motion m;
+    for (const Element* at = &e; at; at = at->parent()) {
+        const Animation* a = at->animationPart();
+        if (!a || a->tween == Tween::None) continue;
+        float period = a->period > 0 ? a->period : 1;
+        float phase = a->time / period;
+        float wave = std::sin(phase * 6.2831853f);
+        switch (a->tween) {
+            case Tween::Bob:
+                m.offset.y += wave * a->amplitude * pixelScale;
+                break;
+            case Tween::Pulse:
+                m.scale *= 1 + 0.05f * a->amplitude * wave;
+                break;
+            case Tween::Pop: {
+                float t = std::min(phase, 1.f);
+                m.scale *= t < 1 ? 0.6f + 0.4f * t + 0.25f * std::sin(t * 3.14159f) : 1;
+                break;
+            }
+            case Tween::Swing:
+                m.rotation += wave * a->amplitude;
+                break;
+            case Tween::Spin:
+                m.rotation += phase * 360.f;
+                break;
+            case Tween::Blink:
+                m.opacity *= 0.55f + 0.45f * (0.5f + 0.5f * wave);
+                break;
+            case Tween::FadeIn:
+                m.opacity *= std::min(phase, 1.f);
+                break;
+            case Tween::FadeOut:
+                m.opacity *= 1 - std::min(phase, 1.f);
+                break;
+            case Tween::None:
+                break;
+        }
+    }
+    return m;
+}
+
+RectF moved(RectF r, const Motion& m) {
+    Vec2 c = r.center();
+    float w = r.w * m.scale, h = r.h * m.scale;
+    return {c.x - w / 2 + m.offset.x, c.y - h / 2 + m.offset.y, w, h};
+}
+
+}  // namespace
+
+std::vector<Element*> Host::interfaceDrawOrder() {
+    std::vector<Layered> items;
+    for (Scene* s : {scene_.get(), persistent_.get()}) {
+        if (!s) continue;
+        size_t base = items.size();
+        collectInterface(s->canvas(), 0, items);
+        for (size_t i = base; i < items.size(); ++i) items[i].sequence = i;
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Layered& a, const Layered& b) {
+        return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
+    });
+    std::vector<Element*> out;
+    out.reserve(items.size());
+    for (auto& i : items) out.push_back(i.element);
+    return out;
+}
+
+DrawList Host::buildDrawList() {
+    layout();
+    DrawList list;
+    list.width = static_cast<int>(screen_.x);
+    list.height = static_cast<int>(screen_.y);
+    list.background = scene_ ? scene_->camera().background : Color{0, 0, 0, 1};
+    float uiScale = canvasScale();
+    float ppu = scene_ ? scene_->camera().pixelsPerUnit(screen_) : 100;
+
+    auto emit = [&](Element& e, float pixelScale, float fontScale) {
+        Motion m = motionOf(e, pixelScale);
+        if (const Sprite* s = e.spritePart(); s && !s->path.empty() && s->tint.a > 0) {
+            RectF r = moved(e.screenRect, m);
+            if (s->preserveAspect)
+                if (auto native = resources_.imageSize(s->path);
+                    native && native->x > 0 && native->y > 0) {
+                    float k = std::min(r.w / native->x, r.h / native->y);
+                    Vec2 c = r.center();
+                    r = {c.x - native->x * k / 2, c.y - native->y * k / 2, native->x * k,
+                         native->y * k};
+                }
+            Color tint = s->tint;
+            if (const Button* b = e.buttonPart(); b && &e == pressed_ && b->pressable)
+                tint = {tint.r * b->pressedTint.r, tint.g * b->pressedTint.g,
+                        tint.b * b->pressedTint.b, tint.a};
+            tint.a *= m.opacity;
+            list.commands.push_back(
+                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation});
+        }
+        if (const Text* t = e.textPart()) {
+            std::string shown = t->text;
+            if (const TextInput* in = e.textInputPart()) {
+                shown = escapeRichText(in->text);
+                if (&e == focused_) shown += composition_ + "|";
+                if (in->text.empty() && &e != focused_) shown = in->placeholder;
+            }
+            if (!shown.empty()) {
+                list.commands.push_back(DrawText{
+                    parseRichText(shown, t->color), moved(e.screenRect, m), t->fontSize * fontScale,
+                    t->align, t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity});
+            }
+        }
+    };
+
+    std::vector<WorldItem> world;
+    for (Scene* s : {scene_.get(), persistent_.get()})
+        if (s) collectWorld(s->world(), 0, world);
+    // A smaller z is nearer the camera, so it is drawn later.
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.z != b.z ? a.z > b.z : a.sequence < b.sequence;
+    });
+    for (auto& w : world) emit(*w.element, ppu, ppu / 100.f);
+    for (Element* e : interfaceDrawOrder()) emit(*e, uiScale, uiScale);
+    return list;
+}
+}  // namespace bellacove::engine
