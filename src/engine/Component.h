@@ -20,6 +20,20 @@
 //  4. Fixed tick (onFixedTick): 50 times per second of host time, each of length 0.02 s,
 //     independent of the frame rate, for every started component active in the tree.
 //
+// One way into the tree: scene load, late attachment and activation all give these moments
+// through the same entry, so each component gets each of them once and in this order:
+// onCreate, then onEnable if its element is active in the tree, later onStart.
+//  - Scene load: the scene's components wait in tree order; all are created before any starts.
+//  - Attached during a call into game code (a moment, a press handler, a timed sequence, a
+//    main-thread task): the component waits until that call returns, so its creator can set
+//    its fields first. While a scene loads it then joins the load: created after the ones
+//    already waiting, started after the ones already waiting to start (a component attached in
+//    an onStart is created right after that onStart returns). After the load it is created,
+//    enabled and started as soon as the outermost call returns.
+//  - Attached from outside any call (a test, a backend): created, enabled and started at once.
+//  - Attached under a hidden parent: created and started, onEnable when it is shown.
+//  - An element removed before a component's turn: that component gets nothing more.
+//
 // Beside those: onUpdate once per frame with the frame's duration (started and active), and
 // onApplicationPause(true/false) for every created component when the application loses or
 // regains the foreground. Pointer calls reach the components of the element that was hit.

@@ -71,11 +71,15 @@ void Host::reportError(std::exception_ptr error) {
 }
 
 void Host::guard(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const DataError& e) {
-        logError(e.what());
+    {
+        CallScope scope(*this);
+        try {
+            fn();
+        } catch (const DataError& e) {
+            logError(e.what());
+        }
     }
+    if (callDepth_ == 0 && !building_) admitPending();
 }
 
 void Host::keepAcrossScenes(Element& element) {
@@ -111,7 +115,10 @@ void Host::destroy(Element& element) {
 void Host::flushDestroyed() {
     auto pending = std::move(toDestroy_);
     toDestroy_.clear();
-    if (!pending.empty()) treeChanged();
+    if (!pending.empty()) {
+        treeChanged();
+        forgetPending([](const Component& c) { return c.element().destroyed(); });
+    }
     for (Element* e : pending) {
         if (inSubtree(pressed_, e)) pressed_ = nullptr;
         if (inSubtree(selected_, e)) selected_ = nullptr;
@@ -140,14 +147,15 @@ void Host::applySceneChange() {
     toDestroy_.erase(std::remove_if(toDestroy_.begin(), toDestroy_.end(),
                                     [&](Element* e) { return e->scene() == scene_.get(); }),
                      toDestroy_.end());
+    forgetPending([&](const Component& c) { return c.element().scene() == scene_.get(); });
     scene_.reset();  // managers end with their scene; their sequences go with them
     treeChanged();
     auto scene = std::make_unique<Scene>(*this, name);
-    creating_ = true;
+    building_ = true;
     it->second(*scene);
-    creating_ = false;
+    building_ = false;
     scene_ = std::move(scene);
-    createAndStart(*scene_);
+    enterScene(*scene_);
 }
 
 void Host::treeChanged() {
@@ -177,7 +185,7 @@ void Host::forEachLiveComponent(const std::function<void(Component&)>& fn, bool 
 
 void Host::step(double frameSeconds) {
     ++frame_;
-    if (frameHook_) frameHook_();
+    if (frameHook_) guard(frameHook_);
     double dt = std::clamp(frameSeconds, 0.0, kMaxFrame);
     frameDuration_ = dt;
     time_ += dt;
@@ -197,7 +205,7 @@ void Host::step(double frameSeconds) {
     }
     forEachLiveComponent([&](Component& c) { guard([&] { c.onUpdate(static_cast<float>(dt)); }); },
                          true);
-    sequences_.tick(time_, frame_);
+    guard([&] { sequences_.tick(time_, frame_); });
     for (Scene* s : {persistent_.get(), scene_.get()}) {
         if (!s) continue;
         auto advance = [&](Element& e) {

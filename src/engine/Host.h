@@ -121,7 +121,21 @@ private:
         std::string text;
     };
     void applySceneChange();
-    void createAndStart(Scene& scene);
+    /// The one way into the tree: scene load, late attachment and activation all give their
+    /// moments through these (see Component.h).
+    void enterScene(Scene& scene);
+    void admitPending();
+    void enable(Component& c);
+    void disable(Component& c);
+    void forgetPending(const std::function<bool(const Component&)>& gone);
+    /// Counts nested calls into game code; attachments made inside one wait until it returns.
+    struct CallScope {
+        explicit CallScope(Host& h) : host(h) { ++host.callDepth_; }
+        ~CallScope() { --host.callDepth_; }
+        CallScope(const CallScope&) = delete;
+        CallScope& operator=(const CallScope&) = delete;
+        Host& host;
+    };
     void flushDestroyed();
     void routeInput(const InputEvent& e);
     void forEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly);
@@ -155,7 +169,11 @@ private:
     long long frame_ = 0;
     bool paused_ = false;
     bool quitRequested_ = false;
-    bool creating_ = false;
+    bool building_ = false;   ///< a scene's builder is running
+    bool admitting_ = false;  ///< admitPending() is giving moments
+    int callDepth_ = 0;
+    std::deque<Component*> toCreate_;
+    std::deque<Component*> toStart_;
     bool shownSinceLayout_ = false;  ///< an element entered the active tree since step's layout
     Vec2 screen_{1080, 1920};
 

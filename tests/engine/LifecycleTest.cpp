@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,7 +26,13 @@ public:
         if (hideOnCreate) element().setActive(false);
         if (onCreateHook) onCreateHook();
     }
-    void onStart() override { calls.push_back(id_ + ".start"); }
+    void onStart() override {
+        calls.push_back(id_ + ".start");
+        if (onStartHook) onStartHook();
+    }
+    void onUpdate(float) override {
+        if (onUpdateHook) std::exchange(onUpdateHook, nullptr)();
+    }
     void onEnable() override { calls.push_back(id_ + ".enable"); }
     void onDisable() override { calls.push_back(id_ + ".disable"); }
     void onFixedTick(float dt) override {
@@ -33,6 +41,8 @@ public:
     }
     bool hideOnCreate = false;
     std::function<void()> onCreateHook;
+    std::function<void()> onStartHook;
+    std::function<void()> onUpdateHook;
     int ticks = 0;
     float lastDt = 0;
 
@@ -123,6 +133,113 @@ TEST_F(LifecycleTest, ShowingAnElementNotYetCreatedWaitsForItsCreation) {
     EXPECT_EQ(calls, (std::vector<std::string>{"later.create", "first.create", "later.enable",
                                                "first.enable", "third.create", "third.enable",
                                                "later.start", "first.start", "third.start"}));
+}
+
+// Every way into the tree gives each component its moments once, in order: scene load, a
+// component attached during another's moment (while loading and after), attached from outside
+// any moment, attached under a hidden parent, and an element removed during a moment.
+struct EntryCase {
+    const char* name;
+    std::function<void(Scene&)> build;
+    std::function<void(Host&)> after;  ///< run once the scene is up; may be empty
+    std::vector<std::string> expected;
+};
+
+TEST_F(LifecycleTest, EveryPathIntoTheTreeGivesEachMomentOnceInOrder) {
+    const std::vector<EntryCase> cases = {
+        {"scene load",
+         [](Scene& s) {
+             s.world().child("A").add<Probe>("a");
+             s.canvas().child("B").add<Probe>("b");
+         },
+         {},
+         {"a.create", "a.enable", "b.create", "b.enable", "a.start", "b.start"}},
+        {"attached during onCreate while loading",
+         [](Scene& s) {
+             Element* spare = &s.world().child("Spare");
+             s.world().child("A").add<Probe>("a").onCreateHook = [spare] {
+                 spare->add<Probe>("x");
+             };
+             s.world().child("B").add<Probe>("b");
+         },
+         {},
+         {"a.create", "a.enable", "b.create", "b.enable", "x.create", "x.enable", "a.start",
+          "b.start", "x.start"}},
+        {"attached during onStart while loading",
+         [](Scene& s) {
+             Element* spare = &s.world().child("Spare");
+             s.world().child("A").add<Probe>("a").onStartHook = [spare] { spare->add<Probe>("x"); };
+             s.world().child("B").add<Probe>("b");
+         },
+         {},
+         {"a.create", "a.enable", "b.create", "b.enable", "a.start", "x.create", "x.enable",
+          "b.start", "x.start"}},
+        {"attached during a moment after load waits until the moment returns",
+         [](Scene& s) {
+             Element* spare = &s.world().child("Spare");
+             Probe& a = s.world().child("A").add<Probe>("a");
+             a.onUpdateHook = [spare] {
+                 spare->add<Probe>("x");
+                 calls.push_back("a.added");
+             };
+         },
+         [](Host& h) { h.step(1.0 / 60); },
+         {"a.create", "a.enable", "a.start", "a.added", "x.create", "x.enable", "x.start"}},
+        {"attached from outside any moment is created and started at once",
+         [](Scene& s) { s.world().child("A"); },
+         [](Host& h) {
+             h.find("A")->add<Probe>("x");
+             calls.push_back("added");
+         },
+         {"x.create", "x.enable", "x.start", "added"}},
+        {"attached under a hidden parent, enabled when shown",
+         [](Scene& s) { s.canvas().child("Panel").setActive(false); },
+         [](Host& h) {
+             h.find("Canvas/Panel")->child("Cell").add<Probe>("x");
+             calls.push_back("shown");
+             h.find("Canvas/Panel")->setActive(true);
+         },
+         {"x.create", "x.start", "shown", "x.enable"}},
+        {"removed during onCreate of another gets nothing",
+         [](Scene& s) {
+             Host* host = &s.host();
+             Element* b = &s.world().child("B");
+             b->add<Probe>("b");
+             // B was created before A; C comes after A and is never created.
+             Probe& a = s.world().child("A").add<Probe>("a");
+             Element* c = &s.world().child("C");
+             c->add<Probe>("c");
+             s.world().child("D").add<Probe>("d");
+             a.onCreateHook = [host, b, c] {
+                 host->destroy(*b);
+                 host->destroy(*c);
+             };
+         },
+         [](Host& h) { h.step(1.0 / 60); },
+         {"b.create", "b.enable", "a.create", "a.enable", "d.create", "d.enable", "a.start",
+          "d.start"}},
+        {"removed during onStart of another is not started",
+         [](Scene& s) {
+             Host* host = &s.host();
+             Probe& a = s.world().child("A").add<Probe>("a");
+             Element* b = &s.world().child("B");
+             b->add<Probe>("b");
+             a.onStartHook = [host, b] { host->destroy(*b); };
+         },
+         {},
+         {"a.create", "a.enable", "b.create", "b.enable", "a.start"}},
+    };
+    for (const EntryCase& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        Resources res{"/nonexistent"};
+        RecordingAudio sound;
+        Host h{res, sound};
+        calls.clear();
+        h.registerScene("S", tc.build);
+        h.boot("S");
+        if (tc.after) tc.after(h);
+        EXPECT_EQ(calls, tc.expected);
+    }
 }
 
 TEST_F(LifecycleTest, FixedTickRunsFiftyTimesASecondForActiveComponents) {
