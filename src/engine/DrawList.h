@@ -2,6 +2,7 @@
 // What one frame shows, in drawing order and screen pixels: the host builds it, a renderer
 // backend draws it. Tests assert on it directly.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -17,6 +18,7 @@ struct DrawSprite {
     RectF rect;
     Color tint;
     float rotation = 0;  ///< degrees, about the rectangle's centre
+    std::optional<RectF> clip = std::nullopt;  ///< nothing is drawn outside it (a scrolling list)
 };
 
 struct DrawText {
@@ -29,11 +31,13 @@ struct DrawText {
     bool bold;
     Color outline;
     float opacity = 1;
+    std::optional<RectF> clip = std::nullopt;
 };
 
 struct DrawFill {
     RectF rect;
     Color color;
+    std::optional<RectF> clip = std::nullopt;
 };
 
 using DrawCommand = std::variant<DrawSprite, DrawText, DrawFill>;

@@ -53,6 +53,11 @@ GridLayout& Element::grid() {
     return *grid_;
 }
 
+ScrollView& Element::scroll() {
+    if (!scroll_) scroll_ = std::make_unique<ScrollView>();
+    return *scroll_;
+}
+
 Element& Element::child(std::string name) {
     auto e = std::make_unique<Element>(std::move(name), space_);
     e->parent_ = this;

@@ -86,6 +86,7 @@ public:
     TextInput& textInput();
     Animation& animation();
     GridLayout& grid();
+    ScrollView& scroll();
     Sprite* spritePart() { return sprite_.get(); }
     const Sprite* spritePart() const { return sprite_.get(); }
     Text* textPart() { return text_.get(); }
@@ -97,6 +98,8 @@ public:
     Animation* animationPart() { return animation_.get(); }
     const Animation* animationPart() const { return animation_.get(); }
     const GridLayout* gridPart() const { return grid_.get(); }
+    ScrollView* scrollPart() { return scroll_.get(); }
+    const ScrollView* scrollPart() const { return scroll_.get(); }
 
     /// Interface only: a subtree with an order is drawn (and hit) above lower orders; equal
     /// orders keep tree order. Elements without one take their parent's.
@@ -106,6 +109,9 @@ public:
     /// Interface: takes presses even without a Button (a panel backdrop that blocks what is
     /// behind it, or a drag handle). World: the element has a touch area.
     bool receivesPointer = false;
+    /// Takes drags itself (a piece the player moves). Inside a scrolling list, a drag that starts
+    /// on it goes to the piece when its first direction crosses the list's axis, else to the list.
+    bool draggable = false;
 
     // Tree.
     Element& child(std::string name);  ///< appends a new child
@@ -138,6 +144,8 @@ public:
 
     /// Last laid-out screen rectangle (pixels), updated every frame by the host.
     RectF screenRect;
+    /// The nearest scrolling list above this element, whose rectangle clips it (set by layout).
+    Element* clippedBy = nullptr;
 
 private:
     friend class Scene;
@@ -157,6 +165,7 @@ private:
     std::unique_ptr<TextInput> textInput_;
     std::unique_ptr<Animation> animation_;
     std::unique_ptr<GridLayout> grid_;
+    std::unique_ptr<ScrollView> scroll_;
     std::optional<int> drawingOrder_;
     Element* parent_ = nullptr;
     Scene* scene_ = nullptr;

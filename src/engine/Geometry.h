@@ -30,6 +30,16 @@ struct RectF {
     float h = 0;
     bool contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
     Vec2 center() const { return {x + w / 2, y + h / 2}; }
+    bool intersects(const RectF& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
+    /// The overlap of both (empty, w or h 0, when they do not meet).
+    RectF intersection(const RectF& o) const {
+        float x0 = x > o.x ? x : o.x, y0 = y > o.y ? y : o.y;
+        float x1 = x + w < o.x + o.w ? x + w : o.x + o.w;
+        float y1 = y + h < o.y + o.h ? y + h : o.y + o.h;
+        return {x0, y0, x1 > x0 ? x1 - x0 : 0, y1 > y0 ? y1 - y0 : 0};
+    }
     friend bool operator==(RectF, RectF) = default;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/Component.h"
 #include "engine/DataError.h"
 #include "engine/Log.h"
+#include "engine/ScrollList.h"
 
 namespace bellacove::engine {
 namespace {
@@ -121,6 +122,7 @@ void Host::flushDestroyed() {
     }
     for (Element* e : pending) {
         if (inSubtree(pressed_, e)) pressed_ = nullptr;
+        if (inSubtree(gesture_.scroller, e)) gesture_ = {};
         if (inSubtree(selected_, e)) selected_ = nullptr;
         if (inSubtree(focused_, e)) setFocus(nullptr);
         Element* parent = e->parent();
@@ -142,6 +144,7 @@ void Host::applySceneChange() {
     auto it = builders_.find(name);
     if (it == builders_.end()) return;
     pressed_ = nullptr;
+    gesture_ = {};
     selected_ = nullptr;
     setFocus(nullptr);
     toDestroy_.erase(std::remove_if(toDestroy_.begin(), toDestroy_.end(),
@@ -210,6 +213,7 @@ void Host::step(double frameSeconds) {
         if (!s) continue;
         auto advance = [&](Element& e) {
             if (auto* a = e.animationPart(); a && a->playing) a->time += static_cast<float>(dt);
+            if (e.scrollPart()) stepScroll(e, static_cast<float>(dt));
         };
         walkActive(s->root(), advance);
     }

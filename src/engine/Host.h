@@ -96,14 +96,37 @@ public:
     void textEditing(std::string composition) { composition_ = std::move(composition); }
     void keyBackspace();
     void keyReturn();
+    /// The mouse wheel over p, in notches (y > 0 away from the player: towards a list's start).
+    void pointerWheel(Vec2 p, Vec2 notches);
     /// The element that takes a press at p now (interface first, then world), or null.
     Element* hitTest(Vec2 p);
     /// The button most recently pressed, recorded before its handler runs.
     Element* selectedButton() const { return selected_; }
     Element* focusedInput() const { return focused_; }
     const std::string& composition() const { return composition_; }
-    /// Elements that a press could reach now, in drawing order (bottom first).
+    /// Elements that a press could reach now, in drawing order (bottom first); what a list has
+    /// scrolled out of view is left out.
     std::vector<Element*> pressableElements();
+
+    // Scrolling lists (ScrollView part) and coordinates.
+    /// A press that moves farther than this (reference px) scrolls instead of pressing.
+    static constexpr float kTapSlop = 12;
+    /// Reference pixels a list moves per wheel notch.
+    static constexpr float kWheelStep = 120;
+    /// Moves a list by delta reference px, within its ends; false when it could not move.
+    bool scrollBy(Element& viewport, float delta);
+    /// Scrolls every list above e until e lies wholly inside them (as far as they can move);
+    /// true when e is then in view.
+    bool reveal(Element& e);
+    /// Screen pixels to the canvas's reference pixels and back.
+    Vec2 screenToCanvas(Vec2 screen) const;
+    Vec2 canvasToScreen(Vec2 canvas) const;
+    /// A screen point relative to the top-left of e's laid-out rectangle, in reference px
+    /// (interface) or world units (world, y up from the element's position).
+    Vec2 screenToLocal(const Element& e, Vec2 screen) const;
+    /// The `position` that puts e's pivot at a screen point, for the element's own parent and
+    /// anchors: what a dragged piece sets to follow the finger.
+    Vec2 positionAt(const Element& e, Vec2 screen) const;
 
     /// Runs fn, logging a data error (the operation ends, the game goes on); anything else
     /// propagates.
@@ -116,10 +139,27 @@ public:
 
 private:
     struct InputEvent {
-        enum Kind { Down, Move, Up, Text, Backspace, Return } kind;
+        enum Kind { Down, Move, Up, Text, Backspace, Return, Wheel } kind;
         Vec2 p;
         std::string text;
+        Vec2 delta;
     };
+    /// What the current press has become: undecided inside a list until it moves past the tap
+    /// slop, then a press (tap), a scroll of `scroller` or a drag of the pressed piece.
+    struct Gesture {
+        enum Mode { None, Undecided, Press, Scroll, Drag } mode = None;
+        Vec2 start;
+        Element* scroller = nullptr;
+        struct Sample {
+            double time;
+            float offset;
+        };
+        std::vector<Sample> samples;  ///< the scroll's recent positions, for its release speed
+    };
+    void routePointer(const InputEvent& e);
+    void dragScroll(float delta);
+    void releaseScroll();
+    Vec2 worldPositionOf(const Element& e) const;
     void applySceneChange();
     /// The one way into the tree: scene load, late attachment and activation all give their
     /// moments through these (see Component.h).
@@ -146,7 +186,8 @@ private:
     void setFocus(Element* e);
     std::vector<Element*> interfaceDrawOrder();
     void layoutTree(bool shownOnly);
-    void layoutInterface(Element& e, RectF parentRef, float scale, bool shownOnly);
+    void layoutInterface(Element& e, RectF parentRef, float scale, bool shownOnly, Element* clip);
+    void measureScroll(Element& viewport, ScrollView& view, float scale);
     void layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam,
                      bool shownOnly);
 
@@ -178,6 +219,7 @@ private:
     Vec2 screen_{1080, 1920};
 
     Element* pressed_ = nullptr;
+    Gesture gesture_;
     Element* selected_ = nullptr;
     Element* focused_ = nullptr;
     Vec2 lastPointer_;

@@ -2,6 +2,7 @@
 // tweens' motion applied to what is drawn (never to the layout).
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/DrawOrder.h"
 #include "engine/Host.h"
@@ -9,32 +10,36 @@
 namespace bellacove::engine {
 namespace {
 
-// How a tween moves a drawn rectangle: offset, scale about the centre, rotation, opacity.
+// How the tweens of an element and of its ancestors move what it draws: each scales about the
+// centre of the element that carries it (so a popping card's children scale with the card),
+// offsets, rotates and fades.
 struct Motion {
-    Vec2 offset;
-    float scale = 1;
+    RectF rect;
+    float scale = 1;  ///< accumulated, for font sizes
     float rotation = 0;
     float opacity = 1;
 };
 
 Motion motionOf(const Element& e, float pixelScale) {
-    Motion m;
+    Motion m{e.screenRect};
     for (const Element* at = &e; at; at = at->parent()) {
         const Animation* a = at->animationPart();
         if (!a || a->tween == Tween::None) continue;
         float period = a->period > 0 ? a->period : 1;
         float phase = a->time / period;
         float wave = std::sin(phase * 6.2831853f);
+        Vec2 offset;
+        float scale = 1;
         switch (a->tween) {
             case Tween::Bob:
-                m.offset.y += wave * a->amplitude * pixelScale;
+                offset.y += wave * a->amplitude * pixelScale;
                 break;
             case Tween::Pulse:
-                m.scale *= 1 + 0.05f * a->amplitude * wave;
+                scale = 1 + 0.05f * a->amplitude * wave;
                 break;
             case Tween::Pop: {
                 float t = std::min(phase, 1.f);
-                m.scale *= t < 1 ? 0.6f + 0.4f * t + 0.25f * std::sin(t * 3.14159f) : 1;
+                scale = t < 1 ? 0.6f + 0.4f * t + 0.25f * std::sin(t * 3.14159f) : 1;
                 break;
             }
             case Tween::Swing:
@@ -55,14 +60,25 @@ Motion motionOf(const Element& e, float pixelScale) {
             case Tween::None:
                 break;
         }
+        if (scale != 1 || offset.x != 0 || offset.y != 0) {
+            Vec2 c = at->screenRect.center();
+            RectF& r = m.rect;
+            r = {c.x + (r.x - c.x) * scale + offset.x, c.y + (r.y - c.y) * scale + offset.y,
+                 r.w * scale, r.h * scale};
+            m.scale *= scale;
+        }
     }
     return m;
 }
 
-RectF moved(RectF r, const Motion& m) {
-    Vec2 c = r.center();
-    float w = r.w * m.scale, h = r.h * m.scale;
-    return {c.x - w / 2 + m.offset.x, c.y - h / 2 + m.offset.y, w, h};
+// The lists that clip e, as drawn this frame (they move with their own tweens).
+std::optional<RectF> clipOf(const Element& e, float pixelScale) {
+    std::optional<RectF> clip;
+    for (const Element* c = e.clippedBy; c; c = c->clippedBy) {
+        RectF r = motionOf(*c, pixelScale).rect;
+        clip = clip ? clip->intersection(r) : r;
+    }
+    return clip;
 }
 
 }  // namespace
@@ -95,8 +111,11 @@ DrawList Host::buildDrawList() {
 
     auto emit = [&](Element& e, float pixelScale, float fontScale) {
         Motion m = motionOf(e, pixelScale);
+        std::optional<RectF> clip = clipOf(e, pixelScale);
+        // What a list has scrolled out of view costs a bound check and nothing more.
+        if (clip && !clip->intersects(m.rect)) return;
         if (const Sprite* s = e.spritePart(); s && !s->path.empty() && s->tint.a > 0) {
-            RectF r = moved(e.screenRect, m);
+            RectF r = m.rect;
             if (s->preserveAspect)
                 if (auto native = resources_.imageSize(s->path);
                     native && native->x > 0 && native->y > 0) {
@@ -111,7 +130,7 @@ DrawList Host::buildDrawList() {
                         tint.b * b->pressedTint.b, tint.a};
             tint.a *= m.opacity;
             list.commands.push_back(
-                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation});
+                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation, clip});
         }
         if (const Text* t = e.textPart()) {
             std::string shown = t->text;
@@ -121,9 +140,10 @@ DrawList Host::buildDrawList() {
                 if (in->text.empty() && &e != focused_) shown = in->placeholder;
             }
             if (!shown.empty()) {
-                list.commands.push_back(DrawText{
-                    parseRichText(shown, t->color), moved(e.screenRect, m), t->fontSize * fontScale,
-                    t->align, t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity});
+                list.commands.push_back(DrawText{parseRichText(shown, t->color), m.rect,
+                                                 t->fontSize * fontScale * m.scale, t->align,
+                                                 t->wrap, t->shrinkToFit, t->bold, t->outline,
+                                                 m.opacity, clip});
             }
         }
     };

@@ -1,10 +1,12 @@
 // Input routing: presses to the topmost pressable element, drags and the release to the element
 // that took the press, typed text to the focused field.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Component.h"
 #include "engine/DrawOrder.h"
 #include "engine/Host.h"
+#include "engine/ScrollList.h"
 
 namespace bellacove::engine {
 namespace {
@@ -28,9 +30,12 @@ void popLastCodePoint(std::string& s) {
 std::vector<Element*> Host::pressableElements() {
     layout();
     std::vector<Element*> out;
-    for (Element* e : interfaceDrawOrder())
-        if (const Button* b = e->buttonPart(); (b && b->pressable) || e->textInputPart())
-            out.push_back(e);
+    for (Element* e : interfaceDrawOrder()) {
+        const Button* b = e->buttonPart();
+        if (!((b && b->pressable) || e->textInputPart())) continue;
+        RectF seen = visibleRect(*e);
+        if (seen.w > 0 && seen.h > 0) out.push_back(e);
+    }
     return out;
 }
 
@@ -38,8 +43,9 @@ Element* Host::hitTest(Vec2 p) {
     auto order = interfaceDrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Element* e = *it;
-        if (!(e->buttonPart() || e->receivesPointer || e->textInputPart())) continue;
-        if (e->screenRect.contains(p)) return e;
+        if (!(e->buttonPart() || e->receivesPointer || e->textInputPart() || e->scrollPart()))
+            continue;
+        if (e->screenRect.contains(p) && insideClips(*e, p)) return e;
     }
     std::vector<WorldItem> world;
     for (Scene* s : {scene_.get(), persistent_.get()})
@@ -53,22 +59,25 @@ Element* Host::hitTest(Vec2 p) {
 }
 
 void Host::pointerDown(Vec2 p) {
-    input_.push_back({InputEvent::Down, p, {}});
+    input_.push_back({InputEvent::Down, p, {}, {}});
 }
 void Host::pointerMove(Vec2 p) {
-    input_.push_back({InputEvent::Move, p, {}});
+    input_.push_back({InputEvent::Move, p, {}, {}});
 }
 void Host::pointerUp(Vec2 p) {
-    input_.push_back({InputEvent::Up, p, {}});
+    input_.push_back({InputEvent::Up, p, {}, {}});
 }
 void Host::textInput(std::string utf8) {
-    input_.push_back({InputEvent::Text, {}, std::move(utf8)});
+    input_.push_back({InputEvent::Text, {}, std::move(utf8), {}});
 }
 void Host::keyBackspace() {
-    input_.push_back({InputEvent::Backspace, {}, {}});
+    input_.push_back({InputEvent::Backspace, {}, {}, {}});
 }
 void Host::keyReturn() {
-    input_.push_back({InputEvent::Return, {}, {}});
+    input_.push_back({InputEvent::Return, {}, {}, {}});
+}
+void Host::pointerWheel(Vec2 p, Vec2 notches) {
+    input_.push_back({InputEvent::Wheel, p, {}, notches});
 }
 
 void Host::setFocus(Element* e) {
@@ -84,45 +93,13 @@ void Host::setFocus(Element* e) {
 }
 
 void Host::routeInput(const InputEvent& ev) {
-    auto callComponents = [&](Element* target, auto method, Vec2 delta) {
-        if (!target || target->destroyed()) return;
-        PointerEvent pe{ev.p, delta, target};
-        for (size_t i = 0; i < target->components().size(); ++i) {
-            Component* c = target->components()[i].get();
-            if (c->created_) guard([&] { (c->*method)(pe); });
-        }
-    };
     switch (ev.kind) {
-        case InputEvent::Down: {
-            lastPointer_ = ev.p;
-            Element* target = hitTest(ev.p);
-            pressed_ = target;
-            if (target && target->buttonPart()) selected_ = target;
-            if (!target || !target->textInputPart()) setFocus(nullptr);
-            callComponents(target, &Component::onPointerDown, {0, 0});
+        case InputEvent::Down:
+        case InputEvent::Move:
+        case InputEvent::Up:
+        case InputEvent::Wheel:
+            routePointer(ev);
             break;
-        }
-        case InputEvent::Move: {
-            Vec2 delta = ev.p - lastPointer_;
-            lastPointer_ = ev.p;
-            callComponents(pressed_, &Component::onPointerDrag, delta);
-            break;
-        }
-        case InputEvent::Up: {
-            Element* target = pressed_;
-            pressed_ = nullptr;
-            lastPointer_ = ev.p;
-            callComponents(target, &Component::onPointerUp, {0, 0});
-            if (!target || target->destroyed() || !target->activeInTree()) break;
-            if (!target->screenRect.contains(ev.p)) break;
-            if (target->textInputPart()) setFocus(target);
-            if (Button* b = target->buttonPart(); b && b->pressable && b->onPress) {
-                selected_ = target;
-                auto handler = b->onPress;  // the handler may replace the button's own copy
-                guard(handler);
-            }
-            break;
-        }
         case InputEvent::Text: {
             if (!focused_ || focused_->destroyed()) break;
             TextInput& in = *focused_->textInputPart();
@@ -158,6 +135,174 @@ void Host::routeInput(const InputEvent& ev) {
             setFocus(nullptr);
             break;
     }
+}
+
+void Host::routePointer(const InputEvent& ev) {
+    auto callComponents = [&](Element* target, auto method, Vec2 delta) {
+        if (!target || target->destroyed()) return;
+        PointerEvent pe{ev.p, delta, target};
+        for (size_t i = 0; i < target->components().size(); ++i) {
+            Component* c = target->components()[i].get();
+            if (c->created_) guard([&] { (c->*method)(pe); });
+        }
+    };
+    switch (ev.kind) {
+        case InputEvent::Down: {
+            lastPointer_ = ev.p;
+            Element* target = hitTest(ev.p);
+            pressed_ = target;
+            gesture_ = {};
+            gesture_.start = ev.p;
+            gesture_.mode = Gesture::Press;
+            // Inside a list the press waits to learn whether it is a tap or a scroll.
+            if (Element* list = target && target->space() == Space::Interface
+                                    ? scrollViewOf(*target)
+                                    : nullptr) {
+                gesture_.mode = Gesture::Undecided;
+                gesture_.scroller = list;
+                list->scrollPart()->held = true;
+                list->scrollPart()->velocity = 0;
+                gesture_.samples.push_back({time_, scrollOffset(*list)});
+            }
+            if (target && target->buttonPart()) selected_ = target;
+            if (!target || !target->textInputPart()) setFocus(nullptr);
+            callComponents(target, &Component::onPointerDown, {0, 0});
+            break;
+        }
+        case InputEvent::Move: {
+            Vec2 delta = ev.p - lastPointer_;
+            lastPointer_ = ev.p;
+            if (gesture_.mode == Gesture::Undecided) {
+                Vec2 moved = ev.p - gesture_.start;
+                if (std::max(std::abs(moved.x), std::abs(moved.y)) <= kTapSlop * canvasScale())
+                    break;
+                Element* list = gesture_.scroller;
+                if (list->destroyed()) {
+                    gesture_.mode = Gesture::Press;
+                    break;
+                }
+                bool vertical = list->scrollPart()->axis == ScrollAxis::Vertical;
+                bool alongList = vertical ? std::abs(moved.y) >= std::abs(moved.x)
+                                          : std::abs(moved.x) >= std::abs(moved.y);
+                if (pressed_ && pressed_ != list && pressed_->draggable && !alongList) {
+                    gesture_.mode = Gesture::Drag;
+                    list->scrollPart()->held = false;
+                    callComponents(pressed_, &Component::onPointerDrag, moved);
+                    break;
+                }
+                // A scroll: the press under the finger is let go without its handler.
+                gesture_.mode = Gesture::Scroll;
+                Element* let = std::exchange(pressed_, nullptr);
+                callComponents(let, &Component::onPointerUp, {0, 0});
+                dragScroll(vertical ? moved.y : moved.x);
+                break;
+            }
+            if (gesture_.mode == Gesture::Scroll) {
+                bool vertical = gesture_.scroller->scrollPart()->axis == ScrollAxis::Vertical;
+                dragScroll(vertical ? delta.y : delta.x);
+                break;
+            }
+            callComponents(pressed_, &Component::onPointerDrag, delta);
+            break;
+        }
+        case InputEvent::Up: {
+            lastPointer_ = ev.p;
+            if (gesture_.mode == Gesture::Scroll) {
+                releaseScroll();
+                break;
+            }
+            if (gesture_.scroller && !gesture_.scroller->destroyed())
+                gesture_.scroller->scrollPart()->held = false;
+            gesture_ = {};
+            Element* target = pressed_;
+            pressed_ = nullptr;
+            callComponents(target, &Component::onPointerUp, {0, 0});
+            if (!target || target->destroyed() || !target->activeInTree()) break;
+            if (!target->screenRect.contains(ev.p) || !insideClips(*target, ev.p)) break;
+            if (target->textInputPart()) setFocus(target);
+            if (Button* b = target->buttonPart(); b && b->pressable && b->onPress) {
+                selected_ = target;
+                auto handler = b->onPress;  // the handler may replace the button's own copy
+                guard(handler);
+            }
+            break;
+        }
+        case InputEvent::Wheel: {
+            Element* under = hitTest(ev.p);
+            Element* list = under && under->space() == Space::Interface ? scrollViewOf(*under)
+                                                                        : nullptr;
+            if (!list) break;
+            bool vertical = list->scrollPart()->axis == ScrollAxis::Vertical;
+            // A plain wheel also moves a horizontal list.
+            float notches = vertical || ev.delta.x == 0 ? ev.delta.y : -ev.delta.x;
+            scrollBy(*list, -notches * kWheelStep);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void Host::dragScroll(float delta) {
+    Element& list = *gesture_.scroller;
+    if (list.destroyed()) return;
+    float offset = scrollOffset(list);
+    // Past an end the list follows the finger at half the pace, then springs back.
+    bool beyond = offset < 0 || offset > maxScrollOffset(list);
+    offset -= beyond ? delta / 2 : delta;
+    setScrollOffset(list, offset);
+    auto& samples = gesture_.samples;
+    if (!samples.empty() && samples.back().time == time_)
+        samples.back().offset = offset;
+    else
+        samples.push_back({time_, offset});
+    // Only the last tenth of a second sets the release speed.
+    while (samples.size() > 2 && time_ - samples.front().time > 0.1) samples.erase(samples.begin());
+}
+
+void Host::releaseScroll() {
+    Element* list = gesture_.scroller;
+    auto samples = std::move(gesture_.samples);
+    gesture_ = {};
+    if (!list || list->destroyed()) return;
+    ScrollView& view = *list->scrollPart();
+    view.held = false;
+    view.velocity = 0;
+    if (samples.size() < 2) return;
+    const auto& first = samples.front();
+    const auto& last = samples.back();
+    // A finger that rested before lifting leaves the list still.
+    if (time_ - last.time > 0.1 || last.time <= first.time) return;
+    view.velocity = (last.offset - first.offset) / static_cast<float>(last.time - first.time);
+}
+
+bool Host::scrollBy(Element& viewport, float delta) {
+    if (!viewport.scrollPart()) return false;
+    float before = scrollOffset(viewport);
+    float after = std::clamp(before + delta, 0.f, maxScrollOffset(viewport));
+    viewport.scrollPart()->velocity = 0;
+    setScrollOffset(viewport, after);
+    return after != before;
+}
+
+bool Host::reveal(Element& e) {
+    layout();
+    for (Element* list = e.clippedBy; list; list = list->clippedBy) {
+        const ScrollView& view = *list->scrollPart();
+        bool vertical = view.axis == ScrollAxis::Vertical;
+        float scale = canvasScale();
+        const RectF& r = e.screenRect;
+        const RectF& v = list->screenRect;
+        float lead = ((vertical ? r.y - v.y : r.x - v.x)) / scale;
+        float trail = ((vertical ? r.y + r.h - v.y - v.h : r.x + r.w - v.x - v.w)) / scale;
+        float delta = lead < 0 ? lead : trail > 0 ? std::min(trail, lead) : 0;
+        if (delta != 0) {
+            scrollBy(*list, delta);
+            layout();
+        }
+    }
+    RectF seen = visibleRect(e);
+    return seen.w >= e.screenRect.w - 0.5f && seen.h >= e.screenRect.h - 0.5f;
 }
 
 }  // namespace bellacove::engine

@@ -69,6 +69,22 @@ struct GridLayout {
     Vec2 cell{100, 100};  ///< reference pixels
     Vec2 spacing;
     Vec2 start;  ///< top-left of the first cell, from the element's top-left
+    int rows = 0;  ///< with columns 0: fixed rows, cells fill each column first (a horizontal list)
+};
+
+enum class ScrollAxis { Vertical, Horizontal };
+
+/// Interface only: the element is a viewport. It clips its children to its rectangle (what lies
+/// outside is neither drawn nor pressable) and scrolls its first child, the content, along one
+/// axis: by a drag with momentum and a spring back past the ends, by the wheel, and by code.
+/// The scroll position is the content's own `position` (0 at the start, negative as the list
+/// moves on), so setting the content's position to (0, 0) shows the start.
+struct ScrollView {
+    ScrollAxis axis = ScrollAxis::Vertical;
+    float velocity = 0;    ///< reference px per second while the list coasts
+    bool held = false;     ///< a finger scrolls it now
+    float extent = 0;      ///< the content's length along the axis, from the last layout
+    float viewLength = 0;  ///< the viewport's length along the axis, from the last layout
 };
 
 }  // namespace bellacove::engine

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <variant>
+
 #include "engine/Host.h"
 
 namespace bellacove::engine {
@@ -44,6 +47,32 @@ TEST_F(LayoutTest, OneShotTweensReplayWhenShown) {
     bubble.setActive(false);
     bubble.setActive(true);
     EXPECT_EQ(bubble.animationPart()->time, 0.f);
+}
+
+TEST_F(LayoutTest, APoppingCardCarriesItsChildrenWithIt) {
+    // A card popping open scales its children about its own centre, so they stay on it.
+    Element& bubble = *host.find("Canvas/Bubble");
+    bubble.sized(400, 400).sprite().path = "UI/Card";
+    auto& corner = bubble.child("Corner");
+    corner.anchored(0, 0).sized(100, 100);
+    corner.transform().pivot = {0, 0};
+    corner.sprite().path = "UI/Corner";
+    corner.text().text = "Hi";
+    corner.text().fontSize = 40;
+    bubble.setActive(false);
+    bubble.setActive(true);  // the pop starts again
+    std::optional<RectF> card, child;
+    float fontPx = 0;
+    for (const auto& c : host.buildDrawList().commands) {
+        if (auto* s = std::get_if<DrawSprite>(&c)) (s->path == "UI/Card" ? card : child) = s->rect;
+        if (auto* t = std::get_if<DrawText>(&c)) fontPx = t->fontPx;
+    }
+    ASSERT_TRUE(card && child);
+    EXPECT_LT(card->w, 400);  // mid-pop
+    EXPECT_FLOAT_EQ(child->x, card->x);
+    EXPECT_FLOAT_EQ(child->y, card->y);
+    EXPECT_FLOAT_EQ(child->w / 100, card->w / 400);
+    EXPECT_FLOAT_EQ(fontPx / 40, card->w / 400);
 }
 
 }  // namespace

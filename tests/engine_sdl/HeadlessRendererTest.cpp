@@ -70,6 +70,21 @@ TEST_F(HeadlessRendererTest, DrawsStretchedTintedSpritesAndFillsInOrder) {
         EXPECT_TRUE(near(pixel(s, p.x, p.y), p.want)) << "at " << p.x << "," << p.y;
 }
 
+TEST_F(HeadlessRendererTest, ClipsEachCommandToItsList) {
+    // A row half out of its list is cut at the list's edge; the next command is not clipped.
+    renderer.render(
+        frame(200, 100,
+              {DrawSprite{"UI/Red", {0, 0, 100, 100}, Color::white(), 0, RectF{0, 20.5f, 200, 40}},
+               DrawFill{{150, 0, 50, 100}, Color{0, 1, 0, 1}}}));
+    const SDL_Surface* s = renderer.surface();
+    EXPECT_TRUE(near(pixel(s, 50, 19), kBlue));
+    EXPECT_TRUE(near(pixel(s, 50, 21), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixel(s, 50, 60), {255, 0, 0, 255}));
+    EXPECT_TRUE(near(pixel(s, 50, 62), kBlue));
+    EXPECT_TRUE(near(pixel(s, 175, 5), {0, 255, 0, 255}));
+    EXPECT_TRUE(near(pixel(s, 175, 95), {0, 255, 0, 255}));
+}
+
 TEST_F(HeadlessRendererTest, RotatesAboutTheCentre) {
     renderer.render(frame(200, 100, {DrawSprite{"UI/Red", {50, 40, 100, 20}, Color::white(), 90}}));
     const SDL_Surface* s = renderer.surface();

@@ -52,15 +52,37 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
 
     const engine::Color& bg = frame.background;
     SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderClear(renderer_);
     for (const auto& command : frame.commands) {
-        if (auto* s = std::get_if<engine::DrawSprite>(&command))
-            drawSprite(*s, viewW, viewH);
-        else if (auto* t = std::get_if<engine::DrawText>(&command))
-            drawText(*t, viewW, viewH);
-        else if (auto* f = std::get_if<engine::DrawFill>(&command))
-            drawFill(*f);
+        if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
+            if (clipTo(s->clip)) drawSprite(*s, viewW, viewH);
+        } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
+            if (clipTo(t->clip)) drawText(*t, viewW, viewH);
+        } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
+            if (clipTo(f->clip)) drawFill(*f);
+        }
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+}
+
+bool SdlRenderer::clipTo(const std::optional<engine::RectF>& clip) {
+    if (clip == clip_) return !clip || (clip->w > 0 && clip->h > 0);
+    clip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return true;
+    }
+    if (!(clip->w > 0) || !(clip->h > 0)) return false;
+    // Whole pixels that cover the clip, so a list's edge rows are cut, never dropped.
+    int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
+    int x1 = static_cast<int>(std::ceil(clip->x + clip->w));
+    int y1 = static_cast<int>(std::ceil(clip->y + clip->h));
+    SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    return true;
 }
 
 void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float viewH) {

@@ -34,10 +34,13 @@ public:
     const std::shared_ptr<FontSet>& fonts() const { return fonts_; }
 
 private:
+    std::optional<engine::RectF> clip_;  ///< the clip now set on the renderer
     void draw(const engine::DrawList& frame);
     void drawSprite(const engine::DrawSprite& s, float viewW, float viewH);
     void drawText(const engine::DrawText& t, float viewW, float viewH);
     void drawFill(const engine::DrawFill& f);
+    /// Sets the renderer's clip for the next command; false when the clip leaves nothing.
+    bool clipTo(const std::optional<engine::RectF>& clip);
 
     SDL_Renderer* renderer_;
     bool present_;

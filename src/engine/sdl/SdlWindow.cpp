@@ -134,6 +134,16 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
             mouseDown_ = false;
             host.pointerUp(toDrawable(e.button.x, e.button.y));
             break;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            int mx = 0;
+            int my = 0;
+            SDL_GetMouseState(&mx, &my);
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+            host.pointerWheel(toDrawable(mx, my),
+                              {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
