@@ -154,12 +154,18 @@ Commands:
   clock set ISO-8601       set the wall clock (same form as --clock)
   tap NAME                 press and release at NAME's screen centre through the real
                            input routing, one frame after each event. Fails when NAME is
-                           hidden, off screen, or another element on top would take the
-                           press (the message names it). Tapping a label inside a button
-                           presses the button.
+                           hidden, off screen, scrolled out of view in a list, or another
+                           element on top would take the press (the message names it).
+                           Tapping a label inside a button presses the button.
   drag NAME X1 Y1 X2 Y2 [STEPS]
                            press at (X1,Y1) screen pixels, which must reach NAME, move to
-                           (X2,Y2) in STEPS moves [10], one frame each, and release
+                           (X2,Y2) in STEPS moves [10], one frame each, and release; in a
+                           list a drag past the tap slop scrolls it (or moves a draggable
+                           piece across the list's axis)
+  scroll NAME DX DY        drag the scrolling list NAME is in (or NAME itself) so that it
+                           moves on DX, DY screen pixels towards its end, rest, release and
+                           wait until it settles; reports the offset and the largest one
+  reveal NAME              scroll every list that holds NAME until it is wholly in view
   type TEXT                type into the focused text field (tap it first); the rest of the
                            line, or one quoted word in which \n presses Return (ends the
                            edit) and \b presses Backspace

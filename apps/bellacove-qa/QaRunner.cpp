@@ -13,6 +13,7 @@
 #include "engine/Component.h"
 #include "engine/RichText.h"
 #include "engine/Scene.h"
+#include "engine/ScrollList.h"
 #include "game/Testing/IsoDateTime.h"
 #include "game/Testing/QaFinder.h"
 #include "game/Testing/QaSoak.h"
@@ -195,6 +196,12 @@ Json QaRunner::execute(const Command& c) {
         case Kind::Drag:
             drag(c, j);
             break;
+        case Kind::Scroll:
+            scroll(c, j);
+            break;
+        case Kind::Reveal:
+            reveal(c, j);
+            break;
         case Kind::Type:
             type(c, j);
             break;
@@ -312,7 +319,9 @@ void QaRunner::tap(const Command& c, Json& j) {
     host().layout();
     if (e.activeInTree() && (e.screenRect.w <= 0 || e.screenRect.h <= 0))
         throw Failure("cannot tap " + name + ": it has no area on screen");
-    engine::Vec2 p = e.screenRect.center();
+    // Half scrolled out of its list, it is tapped on the half that shows.
+    engine::RectF seen = engine::visibleRect(e);
+    engine::Vec2 p = seen.w > 0 && seen.h > 0 ? seen.center() : e.screenRect.center();
     Element& pressed = pressTarget(e, p, name, "tap");
     std::string pressedPath = pressed.path();
     const engine::Button* b = pressed.buttonPart();
@@ -356,6 +365,58 @@ void QaRunner::drag(const Command& c, Json& j) {
     host().layout();
     if (Element* after = host().find(path)) j["rect"] = ElementJson::rect(after->screenRect);
     j["scene"] = host().sceneName();
+}
+
+Element& QaRunner::listOf(Element& e, const std::string& name) {
+    Element* list = engine::scrollViewOf(e);
+    if (!list) throw Failure(name + " is in no scrolling list");
+    return *list;
+}
+
+void QaRunner::scroll(const Command& c, Json& j) {
+    const std::string& name = c.address->text;
+    Element& list = listOf(resolve(*c.address), name);
+    if (!list.activeInTree()) throw Failure("cannot scroll " + name + ": it is hidden");
+    host().layout();
+    // A finger drags the list from its middle the other way, rests so it does not coast,
+    // lets go and waits for the list to settle.
+    engine::Vec2 from = engine::visibleRect(list).center();
+    engine::Vec2 to{from.x - c.x1, from.y - c.y1};
+    float before = engine::scrollOffset(list);
+    constexpr int kSteps = 10;
+    host().pointerDown(from);
+    frames(1);
+    for (int i = 1; i <= kSteps; ++i) {
+        float t = static_cast<float>(i) / kSteps;
+        host().pointerMove({from.x - c.x1 * t, from.y - c.y1 * t});
+        frames(1);
+    }
+    frames(8);
+    host().pointerUp(to);
+    for (int i = 0;
+         i < 240 && (list.scrollPart()->velocity != 0 || engine::scrollOffset(list) < 0 ||
+                     engine::scrollOffset(list) > engine::maxScrollOffset(list));
+         ++i)
+        frames(1);
+    j["name"] = name;
+    j["list"] = list.path();
+    j["from"] = before;
+    j["offset"] = engine::scrollOffset(list);
+    j["max"] = engine::maxScrollOffset(list);
+}
+
+void QaRunner::reveal(const Command& c, Json& j) {
+    const std::string& name = c.address->text;
+    Element& e = resolve(*c.address);
+    Element& list = listOf(e, name);
+    if (!e.activeInTree()) throw Failure("cannot reveal " + name + ": it is hidden");
+    if (!host().reveal(e))
+        throw Failure("cannot reveal " + name + ": its list cannot scroll it wholly into view");
+    frames(1);
+    j["name"] = name;
+    j["list"] = list.path();
+    j["offset"] = engine::scrollOffset(list);
+    j["rect"] = ElementJson::rect(e.screenRect);
 }
 
 void QaRunner::type(const Command& c, Json& j) {

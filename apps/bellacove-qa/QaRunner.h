@@ -49,6 +49,9 @@ private:
     // Each adds its results to j, or throws a failure.
     void tap(const Command& c, Json& j);
     void drag(const Command& c, Json& j);
+    void scroll(const Command& c, Json& j);
+    void reveal(const Command& c, Json& j);
+    engine::Element& listOf(engine::Element& e, const std::string& name);
     void type(const Command& c, Json& j);
     void expectVisibility(const Command& c, bool visible, Json& j);
     void expectText(const Command& c, Json& j);

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Scene.h"
+#include "engine/ScrollList.h"
 #include "game/Testing/CloseMatches.h"
 
 namespace bellacove::game::qa {
@@ -142,6 +143,14 @@ QaFinder::Result QaFinder::pressTarget(Element& target, engine::Vec2 p, const st
     std::string cannot = "cannot " + action + " " + name + ": ";
     if (!target.activeInTree())
         return failure(cannot + "it is hidden (" + hiddenBy(target) + " is inactive)");
+    // A list's clip hides what it has scrolled away, and a finger cannot reach it there.
+    if (!engine::insideClips(target, p)) {
+        const engine::Element* list = target.clippedBy;
+        while (list && list->screenRect.contains(p)) list = list->clippedBy;
+        return failure(cannot + "it is scrolled out of view in " +
+                       (list ? list->path() : std::string("its list")) + " (reveal " + name +
+                       " first)");
+    }
     engine::Vec2 screen = host_.screenSize();
     if (p.x < 0 || p.y < 0 || p.x >= screen.x || p.y >= screen.y)
         return failure(cannot + at + " is off the screen");

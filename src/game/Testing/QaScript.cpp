@@ -93,6 +93,8 @@ constexpr CommandSpec kSpecs[] = {
     {"clock", Kind::ClockAdvance, "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS"},
     {"tap", Kind::Tap, "tap NAME"},
     {"drag", Kind::Drag, "drag NAME X1 Y1 X2 Y2 [STEPS]"},
+    {"scroll", Kind::Scroll, "scroll NAME DX DY"},
+    {"reveal", Kind::Reveal, "reveal NAME"},
     {"type", Kind::Type, "type TEXT"},
     {"pause", Kind::Pause, "pause"},
     {"resume", Kind::Resume, "resume"},
@@ -255,8 +257,16 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
             break;
         }
         case Kind::Tap:
+        case Kind::Reveal:
             want(1, 1);
             c.address = parseAddress(args[0].text);
+            break;
+        case Kind::Scroll:
+            // How far the list moves on (towards its end), in screen pixels.
+            want(3, 3);
+            c.address = parseAddress(args[0].text);
+            c.x1 = parseCoordinate(args[1].text);
+            c.y1 = parseCoordinate(args[2].text);
             break;
         case Kind::Drag:
             want(5, 6);

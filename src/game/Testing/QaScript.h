@@ -24,6 +24,8 @@ struct QaCommand {
         ClockSet,
         Tap,
         Drag,
+        Scroll,
+        Reveal,
         Type,
         Pause,
         Resume,
@@ -53,7 +55,8 @@ struct QaCommand {
 
     Kind kind = Kind::Log;
     int line = 0;
-    std::optional<QaAddress> address;  ///< tap, drag, expect visible/hidden/text/sprite, dump
+    /// tap, drag, scroll, reveal, expect visible/hidden/text/sprite, dump
+    std::optional<QaAddress> address;
     /// The scene (expect scene), the text (expect text, type), the sprite path (expect
     /// sprite), the key (expect store, store get/set) or the file (shot).
     std::string text;
