@@ -206,16 +206,24 @@ private:
     const KeyInfo* info_;
 };
 
-/// One key of a composed family: the family's prefix and a suffix.
+/// One key of a composed family: the family's prefix and a suffix. Only the families below
+/// form one, so every key the game touches comes from the catalogue.
 template <Kind K>
 class ComposedKey : public Access<ComposedKey<K>, K> {
 public:
-    ComposedKey(std::string_view prefix, std::string_view suffix) : name_(prefix) {
-        name_ += suffix;
-    }
     const std::string& name() const { return name_; }
 
 private:
+    template <Kind, Form>
+    friend class Family;
+    friend ComposedKey<Kind::Int> myMoney(std::string_view moneyType);
+    friend ComposedKey<Kind::Int> shopMoney(std::string_view moneyType);
+    friend ComposedKey<Kind::Int> managementFlag(std::string_view saveCode);
+
+    ComposedKey(std::string_view prefix, std::string_view suffix) : name_(prefix) {
+        name_ += suffix;
+    }
+
     std::string name_;
 };
 
