@@ -203,9 +203,10 @@ Commands:
                            20 minutes of game time with the wall clock jumping meanwhile
                            (minutes to days), and every 6 hours a new player (the store
                            emptied). After every step: both wallet keys >= 0, only
-                           "save" keys in the store, no visible text without anything to
-                           read, nothing logged as an error, something to press within two
-                           minutes; at the end the store passes its integrity check. Fails
+                           the game's own keys in the store, each of its kind, no visible
+                           text without anything to read, nothing logged as an error,
+                           something to press within two minutes; at the end the store
+                           passes its integrity check. Fails
                            at the first fault with the steps before it; otherwise prints
                            the figures (steps, taps, relaunches, ...)
 

@@ -64,8 +64,13 @@ TEST_F(QaSoakTest, StoreFaultsAreNamed) {
     EXPECT_TRUE(QaSoak::keyFaults(prefs()).empty());
     prefs().setInt("saveMyCash", -10);
     prefs().setInt("Coin", 5);
+    prefs().setString("saveGoals", "1");
+    prefs().setInt("saveGuestSpotX", 1);
     EXPECT_EQ(QaSoak::walletFaults(prefs()), std::vector<std::string>{"saveMyCash is -10"});
-    EXPECT_EQ(QaSoak::keyFaults(prefs()), std::vector<std::string>{"the key \"Coin\""});
+    EXPECT_EQ(QaSoak::keyFaults(prefs()),
+              (std::vector<std::string>{"the key \"Coin\"",
+                                        "the key \"saveGoals\" holds a text, listed as an integer",
+                                        "the key \"saveGuestSpotX\""}));
 
     // The soak checks before its first step too.
     auto report = QaSoak(game(), brief(60), {}).run();

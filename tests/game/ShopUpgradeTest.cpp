@@ -72,7 +72,7 @@ protected:
         EXPECT_EQ(prefs().getInt("saveShopMoneyCash"), 777);
         for (const char* gone :
              {"saveClearShop", "saveUpgradeBtnAlarm", "saveReadyForUpgrade", "saveTutorialClear",
-              "savePriceUpgradeD_Top", "savePriceUpgradeD_Hat", ShopUpgradeManager::kMoveKey})
+              "savePriceUpgradeD_Top", "savePriceUpgradeD_Hat", "saveMoveToLevel"})
             EXPECT_FALSE(prefs().hasKey(gone)) << gone;
         if (started) {
             EXPECT_EQ(prefs().getInt("saveGageCount"), 0);
@@ -271,7 +271,7 @@ TEST_F(ShopUpgradeTest, MoveCutShortIsFinishedAtTheNextLaunch) {
         fillProgress(5000);
         atLevel(1, true);
         prefs().setInt("saveUpgradeBtnAlarm", 1);
-        prefs().setInt(ShopUpgradeManager::kMoveKey, 2);  // the move's first write
+        prefs().setInt("saveMoveToLevel", 2);  // the move's first write
         cut(prefs());
         relaunchIntoMain();
         expectMovedToThirdShop(5000, true);

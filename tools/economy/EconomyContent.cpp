@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/SavedKeys.h"
 
 namespace bellacove::economy {
 
@@ -12,8 +13,6 @@ namespace {
 
 using game::CSVReader;
 using game::DataTable;
-
-constexpr const char* kPriceUpgrade = "PriceUpgrade";
 
 }  // namespace
 
@@ -55,8 +54,13 @@ EconomyContent EconomyContent::load(const std::filesystem::path& contentDir) {
         content.requests.push_back(std::move(request));
     }
     for (const auto& row : CSVReader::Read("CSV/Management")) {
+        // A step raises the pay of the category its flag names: "save" + code is the key
+        // savePriceUpgrade + category that the play reads.
         std::string code = row.Text("saveCode");
-        if (code.rfind(kPriceUpgrade, 0) == 0) code.erase(0, std::string(kPriceUpgrade).size());
+        const auto key = game::saved::managementFlag(code);
+        if (const auto known = game::saved::find(key.name());
+            known && known.info == &game::saved::priceUpgrade.info())
+            code = known.suffix;
         content.steps.push_back({row.Int("id"), row.Int("shop"), row.Int("price"), code});
     }
     return content;

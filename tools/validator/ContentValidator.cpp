@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/Scripts/Global/SavedKeys.h"
 #include "validator/TableSchema.h"
 
 namespace bellacove::validator {
@@ -958,9 +959,12 @@ void ContentValidator::checkManagement() {
             }
         }
         if (const auto code = t->text(row, "saveCode"); code && !code->empty()) {
-            const std::string prefix = "PriceUpgrade";
-            const std::string tab = code->rfind(prefix, 0) == 0 ? code->substr(prefix.size()) : "";
-            const auto it = tabShopping_.find(tab);
+            // The step's flag is the key the game reads: a price upgrade of a shopping tab.
+            const auto key = game::saved::managementFlag(*code);
+            const game::saved::Match known = game::saved::find(key.name());
+            const bool upgrade = known && known.info == &game::saved::priceUpgrade.info();
+            const auto it =
+                upgrade ? tabShopping_.find(std::string(known.suffix)) : tabShopping_.end();
             if (table("DressTab") && (it == tabShopping_.end() || it->second != 1)) {
                 t->problem(
                     report_, row, "saveCode",

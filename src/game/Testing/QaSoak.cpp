@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/WallClock.h"
 #include "game/HeadlessGame.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Testing/IsoDateTime.h"
 #include "game/Testing/QaFinder.h"
 #include "platform/PreferencesStore.h"
@@ -29,8 +30,16 @@ struct SoakFault : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-bool startsWith(const std::string& s, std::string_view prefix) {
-    return s.compare(0, prefix.size(), prefix) == 0;
+const char* kindName(saved::Kind kind) {
+    switch (kind) {
+        case saved::Kind::Int:
+            return "an integer";
+        case saved::Kind::Float:
+            return "a float";
+        case saved::Kind::Text:
+            return "a text";
+    }
+    return "a value";
 }
 
 std::string clipped(const std::string& s, size_t max = 80) {
@@ -78,17 +87,23 @@ bool QaSoak::readable(const std::string& richText) {
 
 std::vector<std::string> QaSoak::walletFaults(const platform::PreferencesStore& store) {
     std::vector<std::string> out;
-    for (const char* key : {"saveMyCoin", "saveMyCash"}) {
-        int v = store.getInt(key);
-        if (v < 0) out.push_back(std::string(key) + " is " + std::to_string(v));
+    for (const auto& key : {saved::myCoin, saved::myCash}) {
+        int v = key.get(store);
+        if (v < 0) out.push_back(std::string(key.name()) + " is " + std::to_string(v));
     }
     return out;
 }
 
 std::vector<std::string> QaSoak::keyFaults(const platform::PreferencesStore& store) {
     std::vector<std::string> out;
-    for (const auto& e : store.entries())
-        if (!startsWith(e.key, "save")) out.push_back("the key \"" + clipped(e.key) + "\"");
+    for (const auto& e : store.entries()) {
+        const saved::Match known = saved::find(e.key);
+        if (!known)
+            out.push_back("the key \"" + clipped(e.key) + "\"");
+        else if (known.info->kind != e.kind)
+            out.push_back("the key \"" + clipped(e.key) + "\" holds " + kindName(e.kind) +
+                          ", listed as " + kindName(known.info->kind));
+    }
     return out;
 }
 
@@ -331,15 +346,15 @@ void QaSoak::check() {
     }
     auto& store = game_.game().store();
     for (auto& f : walletFaults(store)) fault("the wallet went negative: " + f);
-    for (auto& f : keyFaults(store)) fault("the store holds a key without \"save\": " + f);
+    for (auto& f : keyFaults(store)) fault("the store holds a key the game does not keep: " + f);
     auto texts = unresolvedTexts(game_.host(), &report_.excusedTexts);
     if (!texts.empty()) {
         std::string list;
         for (auto& t : texts) list += (list.empty() ? "" : "; ") + t;
         fault("visible text with nothing to read: " + list);
     }
-    report_.maxCoin = std::max(report_.maxCoin, store.getInt("saveMyCoin"));
-    report_.maxCash = std::max(report_.maxCash, store.getInt("saveMyCash"));
+    report_.maxCoin = std::max(report_.maxCoin, saved::myCoin.get(store));
+    report_.maxCash = std::max(report_.maxCash, saved::myCash.get(store));
 }
 
 }  // namespace bellacove::game::qa

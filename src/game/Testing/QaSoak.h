@@ -5,8 +5,8 @@
 // found and the taps that led there.
 //
 // Checks after every step:
-//   - the wallet is never negative ("saveMyCoin", "saveMyCash" >= 0);
-//   - every key of the store begins with "save";
+//   - the wallet is never negative (saved::myCoin, saved::myCash >= 0);
+//   - every key of the store is one the game keeps (saved::find), with its listed kind;
 //   - every visible text shows something (see unresolvedTexts);
 //   - nothing was logged as an error (the shipped content reads whole);
 //   - the game threw nothing past its own guards;

@@ -9,6 +9,7 @@
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -74,7 +75,7 @@ void DressUpManager::onStart() {
     if (btn_ClearDress) btn_ClearDress->setActive(false);
     if (bg_ColorPalette) bg_ColorPalette->setActive(false);
     if (ani_CharacterIdle) ani_CharacterIdle->animation().playing = false;
-    store().setInt("saveTutorial_DressUp", 1);
+    saved::tutorialDressUp.set(1);
     SetForStart();
 }
 
@@ -88,7 +89,7 @@ void DressUpManager::DataDressCategory() {
         std::string image = row.Text("image");
         strList_DressCategory.push_back(category);
         strList_DressImage.push_back(image);
-        if (i < iconList_Dress.size() && store().getInt("saveMyDress" + image) > 0)
+        if (i < iconList_Dress.size() && saved::myDress(image).get() > 0)
             iconList_Dress[i]->sprite().path = "Icon/Dress/I_" + image;
         ++i;
     }
@@ -153,7 +154,7 @@ void DressUpManager::SetForTab() {
     for (size_t i = 0; i < iconList_Dress.size() && i < strList_DressCategory.size(); ++i) {
         if (strList_DressCategory[i] != strTab)
             iconList_Dress[i]->setActive(false);
-        else if (store().getInt("saveMyDress" + strList_DressImage[i]) > 0)
+        else if (saved::myDress(strList_DressImage[i]).get() > 0)
             iconList_Dress[i]->setActive(true);
     }
     if (btn_ClearDress) btn_ClearDress->setActive(!tabIs(strList_TabOn, "TRUE"));
@@ -164,10 +165,9 @@ void DressUpManager::ShowMyDress() {
     HideList(imageList_Dress);
     for (size_t i = 0; i < imageList_Dress.size() && i < strList_DressImage.size(); ++i) {
         const std::string& image = strList_DressImage[i];
-        if (store().getInt("saveDress" + image) == 1) imageList_Dress[i]->setActive(true);
+        if (saved::dress(image).get() == 1) imageList_Dress[i]->setActive(true);
         // An item without a saved tint keeps its category's natural look, as on the hub.
-        imageList_Dress[i]->sprite().tint =
-            layerTint(image, store().getString("saveDressColor" + image));
+        imageList_Dress[i]->sprite().tint = layerTint(image, saved::dressColor(image).get());
     }
 }
 
@@ -203,7 +203,7 @@ void DressUpManager::Btn_ClearDress() {
     for (size_t i = 0; i < imageList_Dress.size() && i < strList_DressCategory.size(); ++i) {
         if (strList_DressCategory[i] != *tab) continue;
         imageList_Dress[i]->setActive(false);
-        store().deleteKey("saveDress" + strList_DressImage[i]);
+        saved::dress(strList_DressImage[i]).erase();
     }
 }
 
@@ -216,7 +216,7 @@ void DressUpManager::SetChangeColor(const std::string& hexCode, const std::strin
     for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
         if (strList_DressCategory[i] != tab) continue;
         if (i < imageList_Dress.size()) imageList_Dress[i]->sprite().tint = color;
-        store().setString("saveDressColor" + strList_DressImage[i], hexCode);
+        saved::dressColor(strList_DressImage[i]).set(hexCode);
     }
 }
 
@@ -228,19 +228,19 @@ void DressUpManager::Btn_AllClearDress() {
 
 void DressUpManager::SetDefaultDress() {
     for (const auto& image : strList_DressImage) {
-        store().deleteKey("saveDress" + image);
-        store().deleteKey("saveDressColor" + image);
+        saved::dress(image).erase();
+        saved::dressColor(image).erase();
     }
-    for (const char* image : kBaseOutfit) store().setInt(std::string("saveDress") + image, 1);
+    for (const char* image : kBaseOutfit) saved::dress(image).set(1);
     // A palette too short for the base colours leaves the face in its own colours rather
     // than reading past the table.
     const std::string* eye = itemAt(strList_ColorPalette, kBaseEyeColor);
     const std::string* cheek = itemAt(strList_ColorPalette, kBaseCheekColor);
     if (eye) {
-        store().setString("saveDressColor102_Face_Eye01", *eye);
-        store().setString("saveDressColor103_Face_Eyebrow01", *eye);
+        saved::dressColor("102_Face_Eye01").set(*eye);
+        saved::dressColor("103_Face_Eyebrow01").set(*eye);
     }
-    if (cheek) store().setString("saveDressColor104_Face_Cheek01", *cheek);
+    if (cheek) saved::dressColor("104_Face_Cheek01").set(*cheek);
     if (eye) {
         SetChangeColor(*eye, "Face_Eye");
         SetChangeColor(*eye, "Face_Eyebrow");
@@ -252,10 +252,10 @@ void DressUpManager::copyWornFrom(const std::vector<engine::Element*>& layers) {
     for (size_t i = 0; i < layers.size() && i < strList_DressImage.size(); ++i) {
         const std::string& image = strList_DressImage[i];
         if (layers[i]->activeSelf()) {
-            store().setString("saveDressColor" + image, savedCode(layers[i]->sprite().tint));
-            store().setInt("saveDress" + image, 1);
+            saved::dressColor(image).set(savedCode(layers[i]->sprite().tint));
+            saved::dress(image).set(1);
         } else {
-            store().setInt("saveDress" + image, 0);
+            saved::dress(image).set(0);
         }
     }
 }

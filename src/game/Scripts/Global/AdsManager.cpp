@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -31,8 +32,7 @@ void AdsManager::onStart() {
 }
 
 void AdsManager::SetAdsBtn() {
-    if (store().getInt("saveTodayAdsCount") < kAdMaxCount && btn_OpenAds)
-        btn_OpenAds->setActive(true);
+    if (saved::todayAdsCount.get() < kAdMaxCount && btn_OpenAds) btn_OpenAds->setActive(true);
 }
 
 void AdsManager::HideAdsBtn() {

@@ -3,6 +3,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -22,7 +23,7 @@ void AudioManager::onStart() {
 }
 
 void AudioManager::SetSound(const std::string& clipName) {
-    if (store().getInt("saveSound") != 0) return;
+    if (saved::sound.get() != 0) return;
     // Called before the scene started (another manager's creation): the host's player is there.
     (audioControl ? *audioControl : host().audio()).playEffect(clipName);
 }

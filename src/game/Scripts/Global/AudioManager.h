@@ -1,6 +1,6 @@
 #pragma once
 // Short sound effects, each played once over whatever already plays, while sound is on
-// ("saveSound" 0).
+// (saved::sound 0).
 
 #include <string>
 

@@ -3,6 +3,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -25,7 +26,7 @@ void BgmManager::onStart() {
 
 void BgmManager::BGMOnOrOff() {
     engine::AudioBackend& audio = audioControl ? *audioControl : host().audio();
-    if (store().getInt("saveSound") == 1) {
+    if (saved::sound.get() == 1) {
         audio.stopMusic();
         return;
     }

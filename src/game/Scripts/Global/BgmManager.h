@@ -20,7 +20,7 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    /// Stops the music when "saveSound" is 1, else plays it from its beginning.
+    /// Stops the music when saved::sound is 1, else plays it from its beginning.
     void BGMOnOrOff();
 
     engine::AudioBackend* audioControl = nullptr;

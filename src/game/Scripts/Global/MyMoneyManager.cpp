@@ -5,6 +5,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
 
@@ -38,8 +39,8 @@ void MyMoneyManager::writeAmount(engine::Element* text, long long amount) {
 }
 
 void MyMoneyManager::ShowMyMoney() {
-    writeAmount(textMyCoin, store().getInt("saveMyCoin"));
-    writeAmount(textMyCash, store().getInt("saveMyCash"));
+    writeAmount(textMyCoin, saved::myCoin.get());
+    writeAmount(textMyCash, saved::myCash.get());
 }
 
 void MyMoneyManager::replay(const std::vector<engine::Element*>& effects) {
@@ -50,11 +51,10 @@ void MyMoneyManager::replay(const std::vector<engine::Element*>& effects) {
 }
 
 void MyMoneyManager::AddMoney(const std::string& moneyType, int addMoney) {
-    int old = store().getInt("saveMy" + moneyType);
+    int old = saved::myMoney(moneyType).get();
     int now = old + addMoney;
-    store().setInt("saveMy" + moneyType, now);
-    store().setInt("saveShopMoney" + moneyType,
-                   store().getInt("saveShopMoney" + moneyType) + addMoney);
+    saved::myMoney(moneyType).set(now);
+    saved::shopMoney(moneyType).set(saved::shopMoney(moneyType).get() + addMoney);
     if (moneyType == "Coin") {
         replay(effect_Coin);
         startSequence(Count(static_cast<float>(now), static_cast<float>(old), textMyCoin));
@@ -65,7 +65,7 @@ void MyMoneyManager::AddMoney(const std::string& moneyType, int addMoney) {
 }
 
 void MyMoneyManager::LoseMoney(const std::string& moneyType, int loseMoney) {
-    store().setInt("saveMy" + moneyType, store().getInt("saveMy" + moneyType) - loseMoney);
+    saved::myMoney(moneyType).set(saved::myMoney(moneyType).get() - loseMoney);
     ShowMyMoney();
 }
 

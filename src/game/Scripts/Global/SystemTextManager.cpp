@@ -3,6 +3,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/DataTable.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -21,7 +22,7 @@ void SystemTextManager::onCreate() {
 
 void SystemTextManager::DataText(int sendId) {
     DataTable data = CSVReader::Read("CSV/SystemMessage");
-    std::string column = "message" + store().getString("saveLanguage");
+    std::string column = "message" + saved::language.get();
     for (const auto& row : data) {
         int id = row.Int("id");
         // Every row's message must be text, the matching one or not; only a match is copied.

@@ -3,6 +3,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -15,11 +16,11 @@ TitleManager::~TitleManager() {
 
 void TitleManager::onCreate() {
     instance = this;
-    if (!store().hasKey("saveLanguage")) DataLanguage();
+    if (!saved::language.has()) DataLanguage();
 }
 
 void TitleManager::onStart() {
-    const char* next = store().getInt("saveIntro") != 0 ? "Main" : "Intro";
+    const char* next = saved::intro.get() != 0 ? "Main" : "Intro";
     if (GameSceneManager::instance) GameSceneManager::instance->LoadScene(next);
 }
 
@@ -30,9 +31,9 @@ void TitleManager::DataLanguage() {
     for (const auto& row : data) {
         std::string code = row.Text("code");
         std::string language = row.Text("language");
-        if (device == language) store().setString("saveLanguage", code);
+        if (device == language) saved::language.set(code);
     }
-    if (!store().hasKey("saveLanguage")) store().setString("saveLanguage", "En");
+    if (!saved::language.has()) saved::language.set("En");
 }
 
 }  // namespace bellacove::game

@@ -4,6 +4,7 @@
 
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/CashShopManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -26,7 +27,7 @@ void CashShopItem::onEnable() {
         position < 0 || position >= static_cast<int>(prices.size()))
         return;
     int price = prices[static_cast<size_t>(position)];
-    bool affordable = store().getInt("saveMyCash") >= price;
+    bool affordable = saved::myCash.get() >= price;
     if (textPrice)
         textPrice->text().text = std::string(affordable ? "<color=#FFFFFF>" : "<color=#910000>") +
                                  culture().formatN0(price) + "</color>";

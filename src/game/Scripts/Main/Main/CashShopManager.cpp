@@ -10,6 +10,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 #include "platform/Culture.h"
@@ -30,11 +31,11 @@ std::string coloured(const char* colour, int amount) {
 }
 
 int cash() {
-    return store().getInt("saveMyCash");
+    return saved::myCash.get();
 }
 
 bool owned(const std::string& image) {
-    return store().getInt("saveMyDress" + image) != 0;
+    return saved::myDress(image).get() != 0;
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void CashShopManager::onStart() {
 
 void CashShopManager::CheckShopIcon() {
     show(icon_CashShop, false);
-    if (store().getInt("saveMyLevel") < kOpenLevel) return;
+    if (saved::myLevel.get() < kOpenLevel) return;
     DataDressTab();
     DataDressItem();
     SetTag();
@@ -94,7 +95,7 @@ void CashShopManager::DataDressTab() {
     strList_Tab.clear();
     strList_TabName.clear();
     DataTable table = CSVReader::Read("CSV/DressTab");
-    std::string column = "tabName" + store().getString("saveLanguage");
+    std::string column = "tabName" + saved::language.get();
     for (const auto& row : table) {
         std::string tab = row.Text("tab");
         std::string name = row.Text(column);
@@ -108,7 +109,7 @@ void CashShopManager::DataDressItem() {
     strList_DressImage.clear();
     intList_DressPrice.clear();
     DataTable table = CSVReader::Read("CSV/Dress");
-    int level = store().getInt("saveMyLevel");
+    int level = saved::myLevel.get();
     for (const auto& row : table) {
         if (row.Int("cashShop") <= 0 || level < row.Int("cashOpenLevel")) continue;
         // Every cell is read before anything is appended, so a bad row leaves the lists
@@ -199,9 +200,9 @@ void CashShopManager::Btn_Confirm_Buy() {
     // A second press on the same panel, or one the wallet no longer covers, must neither
     // charge again nor take the cash below zero.
     if (strDressItemImage.empty() || owned(strDressItemImage) || cash() < price) return;
-    store().setInt("saveMyDress" + strDressItemImage, 1);
+    saved::myDress(strDressItemImage).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Cash", price);
-    store().setInt("saveShopMoneyCash", store().getInt("saveShopMoneyCash") - price);
+    saved::shopMoneyCash.set(saved::shopMoneyCash.get() - price);
     SetShowItem();
     Btn_CloseCashShopBuy();
     if (AudioManager::instance) AudioManager::instance->PlayCookieSound();
@@ -212,9 +213,9 @@ void CashShopManager::Btn_Confurm_BuyAll() {
     show(btn_Confirm_BuyAll, true);
     // Only what the wallet covers, and nothing twice: after a purchase the list is empty.
     if (strList_ItemBuyAll_Name.empty() || cash() < totalPrice) return;
-    for (const auto& image : strList_ItemBuyAll_Name) store().setInt("saveMyDress" + image, 1);
+    for (const auto& image : strList_ItemBuyAll_Name) saved::myDress(image).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Cash", totalPrice);
-    store().setInt("saveShopMoneyCash", store().getInt("saveShopMoneyCash") - totalPrice);
+    saved::shopMoneyCash.set(saved::shopMoneyCash.get() - totalPrice);
     SetShowItem();
     if (AudioManager::instance) AudioManager::instance->PlayCookieSound();
 }

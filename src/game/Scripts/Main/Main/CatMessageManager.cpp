@@ -4,6 +4,7 @@
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "platform/PreferencesStore.h"
 
@@ -77,20 +78,20 @@ void CatMessageManager::Btn_CloseTutorial() {
 }
 
 void CatMessageManager::Tutorial_DressUp() {
-    if (store().getInt("saveMyLevel") <= 0 || store().getInt("saveTutorial_DressUp") != 0) return;
+    if (saved::myLevel.get() <= 0 || saved::tutorialDressUp.get() != 0) return;
     show(image_Tutorial_DressUp, true);
     setText(text_Tutorial_DressUp, SystemTextManager::Text(403));
     show(panel_Tutorial_DressUp, true);
 }
 
 void CatMessageManager::Tutorial_DesignBag() {
-    if (store().getInt("saveMyLevel") <= 1 || store().getInt("saveTutorial_DesignBag") != 0) return;
+    if (saved::myLevel.get() <= 1 || saved::tutorialDesignBag.get() != 0) return;
     setText(text_Tutorial_DesignBag, SystemTextManager::Text(404));
     show(panel_Tutorial_DesignBag, true);
 }
 
 void CatMessageManager::Btn_CloseTutorial_DesignBag() {
-    store().setInt("saveTutorial_DesignBag", 1);
+    saved::tutorialDesignBag.set(1);
     show(panel_Tutorial_DesignBag, false);
 }
 

@@ -5,6 +5,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "platform/PreferencesStore.h"
 
@@ -23,7 +24,7 @@ void InteriorManager::onCreate() {
 }
 
 std::string InteriorManager::shownShopName() {
-    std::string name = store().getString("saveShopName");
+    std::string name = saved::shopName.get();
     bool blank = name.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
     return blank ? kDefaultShopName : name;
 }

@@ -7,6 +7,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
@@ -51,12 +52,12 @@ void MainManager::onCreate() {
     else
         instance = this;
 
-    int shop = store().getInt("saveMyShop");
+    int shop = saved::myShop.get();
     // The buttons first: a table error below must not leave a later shop's buttons showing.
     show(btn_GoToDressUp, false);
     show(btn_RoomShop, false);
     show(btn_DesignBag, false);
-    int level = store().getInt("saveMyLevel");
+    int level = saved::myLevel.get();
     if (level > 0) {
         show(btn_GoToDressUp, true);
         show(btn_RoomShop, true);
@@ -86,7 +87,7 @@ void MainManager::onCreate() {
         intList_ManagementId.push_back(id);
         ++gageMaxCount;
     }
-    store().setInt("saveGageMaxCount", gageMaxCount);
+    saved::gageMaxCount.set(gageMaxCount);
     loaded_ = true;
 }
 
@@ -100,11 +101,11 @@ void MainManager::onStart() {
 }
 
 void MainManager::CheckTotalPrice() {
-    if (store().getInt("saveClearShop") != 0) return;
-    if (store().getInt("saveShopMoneyCoin") < totalPrice_Shopping) return;
-    if (store().getInt("saveShopMoneyCash") >= totalPrice_Management) {
-        store().deleteKey("saveGoals");
-        store().setInt("saveClearShop", 1);
+    if (saved::clearShop.get() != 0) return;
+    if (saved::shopMoneyCoin.get() < totalPrice_Shopping) return;
+    if (saved::shopMoneyCash.get() >= totalPrice_Management) {
+        saved::goals.erase();
+        saved::clearShop.set(1);
         CheckGageCount();
         SetGoals();
     }
@@ -113,23 +114,23 @@ void MainManager::CheckTotalPrice() {
 void MainManager::CheckGageCount() {
     int count = 0;
     for (const auto& image : strList_DressImage)
-        if (store().getInt("saveMyDress" + image) > 0) ++count;
+        if (saved::myDress(image).get() > 0) ++count;
     for (int id : intList_ManagementId)
-        if (store().getInt("saveManagement" + std::to_string(id)) > 0) ++count;
+        if (saved::management(id).get() > 0) ++count;
     // Division first, as the bar has always been measured; a shop without stock or steps
     // has nothing to fill.
     float width =
         gageMaxCount > 0 ? gageW / static_cast<float>(gageMaxCount) * static_cast<float>(count) : 0;
     if (image_Gage) image_Gage->transform().size = {width, gageH};
-    store().setInt("saveGageCount", count);
+    saved::gageCount.set(count);
     if (count >= gageMaxCount) {
-        store().setInt("saveReadyForUpgrade", 1);
+        saved::readyForUpgrade.set(1);
         if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->CheckAlarm();
     }
 }
 
 void MainManager::SetGoals() {
-    if (store().getInt("saveGoals") != 0) {
+    if (saved::goals.get() != 0) {
         show(panel_Goals, false);
         return;
     }
@@ -147,15 +148,15 @@ void MainManager::SetGoals() {
                 reached ? "UI/UI_Image_Complete_Active" : "UI/UI_Image_Complete_Inactive";
         show(circle, reached);
     };
-    goal(store().getInt("saveShopMoneyCoin") >= totalPrice_Shopping, image_Check_Coin,
+    goal(saved::shopMoneyCoin.get() >= totalPrice_Shopping, image_Check_Coin,
          image_CheckCircle_Coin);
-    goal(store().getInt("saveShopMoneyCash") >= totalPrice_Management, image_Check_Cash,
+    goal(saved::shopMoneyCash.get() >= totalPrice_Management, image_Check_Cash,
          image_CheckCircle_Cash);
 
-    if (store().getInt("saveClearShop") != 0) {
+    if (saved::clearShop.get() != 0) {
         show(image_CompleteMessage, true);
         if (ShoppingManager::instance) ShoppingManager::instance->CheckAlarm();
-        if (store().getInt("saveMyLevel") == 0) store().setInt("saveTutorialClear", 1);
+        if (saved::myLevel.get() == 0) saved::tutorialClear.set(1);
     } else {
         show(image_CompleteMessage, false);
     }
@@ -167,7 +168,7 @@ void MainManager::CheckFurnitureCount() {
     boolSkinChange = false;
     size_t done = 0;
     for (int id : intList_ManagementId)
-        if (store().getInt("saveManagement" + std::to_string(id)) > 0) ++done;
+        if (saved::management(id).get() > 0) ++done;
     if (done == intList_ManagementId.size()) boolSkinChange = true;
 }
 
@@ -176,7 +177,7 @@ void MainManager::Btn_GoToDressUp() {
 }
 
 void MainManager::Btn_CloseGoals() {
-    store().setInt("saveGoals", 1);
+    saved::goals.set(1);
     show(panel_Goals, false);
     if (CatMessageManager::instance) {
         CatMessageManager::instance->Tutorial_DressUp();

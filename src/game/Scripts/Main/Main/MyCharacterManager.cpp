@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
 #include "platform/PreferencesStore.h"
 
@@ -34,9 +35,9 @@ void MyCharacterManager::ShowMyDress() {
     for (auto* layer : imageList_Dress) layer->setActive(false);
     for (auto* layer : imageList_Dress) {
         const std::string& name = layer->name();
-        if (store().getInt("saveDress" + name) != 1) continue;
+        if (saved::dress(name).get() != 1) continue;
         layer->setActive(true);
-        layer->sprite().tint = layerTint(name, store().getString("saveDressColor" + name));
+        layer->sprite().tint = layerTint(name, saved::dressColor(name).get());
     }
 }
 

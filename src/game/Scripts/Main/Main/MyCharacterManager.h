@@ -17,7 +17,7 @@ public:
     void onCreate() override;
     void onStart() override;
 
-    /// Shows each layer whose "saveDress" + name is exactly 1, tinted with its saved code; a
+    /// Shows each layer whose saved::dress(name) is exactly 1, tinted with its saved code; a
     /// layer without a code that parses takes its category's natural default (Tint.h).
     void ShowMyDress();
 

@@ -5,6 +5,7 @@
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/RoomShopManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -32,7 +33,7 @@ void RoomShopItem::onEnable() {
     auto at = static_cast<size_t>(position);
     engine::Element& cell = element();
 
-    if (store().getInt("saveMyLevel") < M::intList_ItemLevel[at]) {
+    if (saved::myLevel.get() < M::intList_ItemLevel[at]) {
         show(iconLocker, true);
         show(iconComplete, false);
         show(imagePrice, false);
@@ -43,14 +44,14 @@ void RoomShopItem::onEnable() {
     show(iconLocker, false);
     cell.sprite().tint = engine::Color::white();
 
-    if (store().getInt("saveRoomFurniture" + M::strList_ItemImage[at]) == 1) {
+    if (saved::roomFurniture(M::strList_ItemImage[at]).get() == 1) {
         show(iconComplete, true);
         show(imagePrice, false);
         cell.button().pressable = false;
         return;
     }
     int price = M::intList_ItemPrice[at];
-    bool affordable = store().getInt("saveMyCash") >= price;
+    bool affordable = saved::myCash.get() >= price;
     setText(textPrice, std::string(affordable ? "<color=#FFFFFF>" : "<color=#910000>") +
                            culture().formatN0(price) + "</color>");
     cell.button().pressable = affordable;

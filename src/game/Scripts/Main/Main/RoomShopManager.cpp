@@ -9,6 +9,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 #include "platform/Culture.h"
@@ -18,19 +19,19 @@ namespace bellacove::game {
 namespace {
 
 int cash() {
-    return store().getInt("saveMyCash");
+    return saved::myCash.get();
 }
 
 int level() {
-    return store().getInt("saveMyLevel");
+    return saved::myLevel.get();
 }
 
 bool owned(const std::string& image) {
-    return store().getInt("saveRoomFurniture" + image) == 1;
+    return saved::roomFurniture(image).get() == 1;
 }
 
 void spendShopCash(int amount) {
-    store().setInt("saveShopMoneyCash", store().getInt("saveShopMoneyCash") - amount);
+    saved::shopMoneyCash.set(saved::shopMoneyCash.get() - amount);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ void RoomShopManager::DataFurnitureTab() {
     strList_FurnitureTab_Category.clear();
     strList_FurnitureTab_Name.clear();
     DataTable table = CSVReader::Read("CSV/FurnitureTab");
-    std::string column = "message" + store().getString("saveLanguage");
+    std::string column = "message" + saved::language.get();
     for (const auto& row : table) {
         // Both cells are read before either is appended, so a bad row leaves the lists the
         // same length.
@@ -134,7 +135,7 @@ void RoomShopManager::SetShowItem() {
     strList_ItemBuyAll_Name.clear();
     for (size_t i = 0; i < strList_ItemImage.size(); ++i) {
         if (level() < intList_ItemLevel[i]) continue;
-        if (store().getInt("saveRoomFurniture" + strList_ItemImage[i]) != 0) continue;
+        if (saved::roomFurniture(strList_ItemImage[i]).get() != 0) continue;
         strList_ItemBuyAll_Name.push_back(strList_ItemImage[i]);
         totalPrice += intList_ItemPrice[i];
     }
@@ -208,7 +209,7 @@ void RoomShopManager::Btn_Confirm_Buy() {
     if (owned(strRoomItemImage) || level() < intList_ItemLevel[static_cast<size_t>(index)] ||
         cash() < price)
         return;
-    store().setInt("saveRoomFurniture" + strRoomItemImage, 1);
+    saved::roomFurniture(strRoomItemImage).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Cash", price);
     spendShopCash(price);
     SetShowItem();
@@ -222,8 +223,7 @@ void RoomShopManager::Btn_Confurm_BuyAll() {
     // As for one piece: a press with nothing left, or with the total out of reach, buys
     // nothing (the list was rebuilt by the last purchase, so a second press finds it empty).
     if (strList_ItemBuyAll_Name.empty() || cash() < totalPrice) return;
-    for (const auto& image : strList_ItemBuyAll_Name)
-        store().setInt("saveRoomFurniture" + image, 1);
+    for (const auto& image : strList_ItemBuyAll_Name) saved::roomFurniture(image).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Cash", totalPrice);
     spendShopCash(totalPrice);
     SetShowItem();

@@ -7,6 +7,7 @@
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -25,7 +26,7 @@ bool inList(int position) {
 }
 
 int cash() {
-    return store().getInt("saveMyCash");
+    return saved::myCash.get();
 }
 
 }  // namespace
@@ -68,14 +69,14 @@ void ManagementList::onEnable() {
 void ManagementList::Btn_Confirm() {
     if (!inList(index)) return;
     auto at = static_cast<size_t>(index);
-    std::string done = "saveManagement" + std::to_string(M::intList_Id[at]);
+    const auto done = saved::management(M::intList_Id[at]);
     // The button is the only check the purchase has; a second press that reaches it after
     // the step was bought, or with the cash gone meanwhile, must not buy again and take the
     // wallet below zero.
-    if (store().getInt(done) != 0 || cash() < price) return;
-    store().setInt("saveFurniture" + strImage, 1);
-    store().setInt("save" + M::strList_SaveCode[at], 1);
-    store().setInt(done, 1);
+    if (done.get() != 0 || cash() < price) return;
+    saved::furniture(strImage).set(1);
+    saved::managementFlag(M::strList_SaveCode[at]).set(1);
+    done.set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Cash", price);
     if (M::instance) M::instance->SetShowManagement();
     if (AudioManager::instance) AudioManager::instance->PlayCookieSound();

@@ -6,6 +6,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "platform/PreferencesStore.h"
@@ -52,8 +53,8 @@ void ManagementManager::DataManagement() {
     strList_SaveCode.clear();
     intList_Price.clear();
     DataTable table = CSVReader::Read("CSV/Management");
-    int shop = store().getInt("saveMyShop");
-    std::string column = "description" + store().getString("saveLanguage");
+    int shop = saved::myShop.get();
+    std::string column = "description" + saved::language.get();
     for (const auto& row : table) {
         if (row.Int("shop") != shop) continue;
         // Every cell is read before anything is appended, so a bad row leaves the lists
@@ -83,8 +84,7 @@ void ManagementManager::HideList(const std::vector<engine::Element*>& listName) 
 void ManagementManager::ShowManagementList() {
     HideList(imageList_Management);
     for (size_t i = 0; i < intList_Id.size() && i < imageList_Management.size(); ++i)
-        if (store().getInt("saveManagement" + std::to_string(intList_Id[i])) == 0)
-            show(imageList_Management[i], true);
+        if (saved::management(intList_Id[i]).get() == 0) show(imageList_Management[i], true);
 }
 
 void ManagementManager::SetShowManagement() {
@@ -109,10 +109,9 @@ void ManagementManager::Btn_CloseManagement() {
 
 void ManagementManager::CheckAlarm() {
     show(icon_Alarm, false);
-    int cash = store().getInt("saveMyCash");
+    int cash = saved::myCash.get();
     for (size_t i = 0; i < intList_Id.size() && i < intList_Price.size(); ++i)
-        if (store().getInt("saveManagement" + std::to_string(intList_Id[i])) == 0 &&
-            cash >= intList_Price[i])
+        if (saved::management(intList_Id[i]).get() == 0 && cash >= intList_Price[i])
             show(icon_Alarm, true);
 }
 

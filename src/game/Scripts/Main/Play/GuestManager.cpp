@@ -8,6 +8,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -42,10 +43,6 @@ const engine::Vec3 kSpots[GuestManager::kSpotCount] = {
     {1.33f, -3.2f, GuestManager::kSpotZ},   {0.24f, -1.34f, GuestManager::kSpotZ},
     {-1.5f, 2.94f, GuestManager::kSpotZ},   {0.83f, 1.48f, GuestManager::kSpotZ}};
 
-std::string spotKey(int i) {
-    return "saveGuestSpot" + std::to_string(i);
-}
-
 }  // namespace
 
 GuestManager::GuestManager() {
@@ -71,7 +68,7 @@ void GuestManager::onCreate() {
 }
 
 void GuestManager::onStart() {
-    if (!store().hasKey("saveGuestResetTime")) SetGuestReset();
+    if (!saved::guestResetTime.has()) SetGuestReset();
     ShowGuest();
     SetTutorialClear(static_cast<float>(host().frameDuration()));
 }
@@ -81,7 +78,7 @@ void GuestManager::onFixedTick(float dt) {
 }
 
 void GuestManager::DataShop() {
-    if (store().getInt("saveMyLevel") == 0) {
+    if (saved::myLevel.get() == 0) {
         maxTime = 40;
         playerRate = 0;
         adsRate = 0;
@@ -108,7 +105,7 @@ void GuestManager::DataGuest() {
                        &intList_HairColor})
         list->clear();
     DataTable table = CSVReader::Read("CSV/GuestDress");
-    int shop = store().getInt("saveMyShop");
+    int shop = saved::myShop.get();
     for (const auto& row : table) {
         if (row.Int("shop") != shop) continue;
         // Read the whole row first, so a bad cell leaves the parallel lists in step.
@@ -143,7 +140,7 @@ void GuestManager::AddPos() {
 }
 
 void GuestManager::SetTutorialClear(float stepSeconds) {
-    if (store().getInt("saveTutorialClear") != 0) {
+    if (saved::tutorialClear.get() != 0) {
         if (textTimer) textTimer->text().text = "0";
         HideList(guestList);
         return;
@@ -152,7 +149,7 @@ void GuestManager::SetTutorialClear(float stepSeconds) {
 }
 
 std::optional<int64_t> GuestManager::resetMoment() const {
-    return culture().parseDateTime(store().getString("saveGuestResetTime"));
+    return culture().parseDateTime(saved::guestResetTime.get());
 }
 
 void GuestManager::TimeSetting() {
@@ -168,7 +165,7 @@ void GuestManager::TimeSetting() {
     if (-elapsed > maxTime) {
         // The clock went back (or the time zone moved west): rather than withholding guests
         // for as long as the jump, the countdown starts again from one full period.
-        store().setString("saveGuestResetTime", culture().formatDateTime(now));
+        saved::guestResetTime.set(culture().formatDateTime(now));
         elapsed = 0;
     }
     totalSeconds = static_cast<int>(elapsed);
@@ -199,7 +196,7 @@ void GuestManager::CheckGuestAlarm(float remaining) {
     // The countdown steps 50 times a second, so "3 seconds left" spans many ticks: the first
     // tick inside the last 3 seconds of a period warns, once for that period.
     if (remaining > kAlarmSeconds || remaining < 1) return;
-    std::string period = store().getString("saveGuestResetTime");
+    std::string period = saved::guestResetTime.get();
     if (period == alarmedFor_) return;
     SetGuestSpotCount();
     if (guestSpotCount != 0) return;
@@ -214,7 +211,7 @@ void GuestManager::SetResetBtn() {
 
 void GuestManager::ResetTime() {
     totalSeconds = 0;
-    store().setString("saveGuestResetTime", culture().formatDateTime(wallClock().nowMillis()));
+    saved::guestResetTime.set(culture().formatDateTime(wallClock().nowMillis()));
 }
 
 void GuestManager::SetGuestReset() {
@@ -231,24 +228,24 @@ void GuestManager::Btn_GuestReset() {
 void GuestManager::RandGuest() {
     int spots = static_cast<int>(guestList.size());
     for (int i = 0; i < spots; ++i) {
-        store().deleteKey("saveGuestId" + std::to_string(i));
-        store().deleteKey(spotKey(i));
+        saved::guestId(i).erase();
+        saved::guestSpot(i).erase();
     }
     if (boolAdsMode) {
-        for (int i = 0; i < adsRate && i < spots; ++i) store().setInt(spotKey(i), 1);
+        for (int i = 0; i < adsRate && i < spots; ++i) saved::guestSpot(i).set(1);
     } else {
         for (int i = 0; i < spots; ++i)
-            if (random().range(0, 10) < playerRate) store().setInt(spotKey(i), 1);
+            if (random().range(0, 10) < playerRate) saved::guestSpot(i).set(1);
     }
     SetGuestSpotCount();
-    if (guestSpotCount == 0 && spots > 0) store().setInt(spotKey(random().range(0, spots)), 1);
+    if (guestSpotCount == 0 && spots > 0) saved::guestSpot(random().range(0, spots)).set(1);
     boolAdsMode = false;
 }
 
 void GuestManager::ShowGuest() {
     HideList(guestList);
     for (size_t i = 0; i < guestList.size(); ++i) {
-        if (!guestList[i] || store().getInt(spotKey(static_cast<int>(i))) != 1) continue;
+        if (!guestList[i] || saved::guestSpot(static_cast<int>(i)).get() != 1) continue;
         if (i < guestPosList.size()) {
             auto& t = guestList[i]->transform();
             t.position = {guestPosList[i].x, guestPosList[i].y};
@@ -261,7 +258,7 @@ void GuestManager::ShowGuest() {
 void GuestManager::SetGuestSpotCount() {
     guestSpotCount = 0;
     for (size_t i = 0; i < guestList.size(); ++i)
-        if (store().getInt(spotKey(static_cast<int>(i))) != 0) ++guestSpotCount;
+        if (saved::guestSpot(static_cast<int>(i)).get() != 0) ++guestSpotCount;
 }
 
 void GuestManager::HideGuest(int index) {

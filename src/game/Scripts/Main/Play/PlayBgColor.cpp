@@ -2,6 +2,7 @@
 
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -14,7 +15,7 @@ void PlayBgColor::onStart() {
         {0xF0, 0xF1, 0xE9, 255}, {0xE2, 0xEC, 0xE8, 255}, {0xE2, 0xE9, 0xEC, 255},
         {0xEA, 0xEA, 0xEA, 255}, {0xF1, 0xE3, 0xE2, 255}, {0xEA, 0xEA, 0xEA, 255}};
     for (const auto& c : kLevelColors) strList_ColorList.push_back(c);
-    const int level = store().getInt("saveMyLevel");
+    const int level = saved::myLevel.get();
     // A level past the table keeps the picture's own colours.
     if (level < 0 || static_cast<size_t>(level) >= strList_ColorList.size()) return;
     const Color32 c = strList_ColorList[static_cast<size_t>(level)];

@@ -12,6 +12,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
@@ -62,8 +63,8 @@ int scaled(int amount, float factor) {
     float product = static_cast<float>(amount) * factor;
     return static_cast<int>(std::trunc(product));
 }
-std::string savedOr(const std::string& key, const char* fallback) {
-    std::string v = store().getString(key);
+std::string savedOr(const saved::Key<saved::Kind::Text>& key, const char* fallback) {
+    std::string v = key.get();
     return v.empty() ? fallback : v;
 }
 
@@ -164,14 +165,14 @@ void PlayManager::onStart() {
     setText(textClothes, SystemTextManager::Text(309));
     setText(textTip, SystemTextManager::Text(310));
     setText(textTotal, "★ " + SystemTextManager::Text(311));
-    guestCash = store().getInt("saveGuestCash");
+    guestCash = saved::guestCash.get();
     setText(textCashCount, "x " + culture().formatN0(guestCash));
 }
 
 void PlayManager::DataDressTab() {
     strList_DressTab.clear();
     strList_PlayPartsName.clear();
-    const std::string nameColumn = "tabName" + store().getString("saveLanguage");
+    const std::string nameColumn = "tabName" + saved::language.get();
     DataTable table = CSVReader::Read("CSV/DressTab");
     for (const auto& row : table) {
         strList_DressTab.push_back(row.Text("tab"));
@@ -204,7 +205,7 @@ void PlayManager::DataPlay() {
                        &strList_PlayParts04, &strList_PlayParts01_Image, &strList_PlayParts02_Image,
                        &strList_PlayParts03_Image, &strList_PlayParts04_Image})
         list->clear();
-    const int shop = store().getInt("saveMyShop");
+    const int shop = saved::myShop.get();
     DataTable table = CSVReader::Read("CSV/Play");
     for (const auto& row : table) {
         if (row.Int("shop") > shop) continue;
@@ -224,7 +225,7 @@ void PlayManager::DataPlay() {
 void PlayManager::DataGuestMessage() {
     strList_GuestMessage_Fail.clear();
     strList_GuestMessage_Success.clear();
-    const std::string column = "message" + store().getString("saveLanguage");
+    const std::string column = "message" + saved::language.get();
     DataTable table = CSVReader::Read("CSV/GuestMessage");
     for (const auto& row : table) {
         std::string type = row.Text("type");
@@ -301,10 +302,10 @@ void PlayManager::SetPlayParts() {
             icon->sprite().path = "Icon/Dress/I_" + image;
             icon->setActive(true);
         }
-        if (store().getInt("saveMyDress" + image) < 1) {
+        if (saved::myDress(image).get() < 1) {
             show(at(btnList_PlayItemBuy, j), true);
-            if (store().getInt("saveTutorial_PlayInfo_Play") == 0) {
-                store().setInt("saveTutorial_PlayInfo_Play", 1);
+            if (saved::tutorialPlayInfoPlay.get() == 0) {
+                saved::tutorialPlayInfoPlay.set(1);
                 if (CatMessageManager::instance) CatMessageManager::instance->ShowTutorial_Play();
             }
         } else {
@@ -331,8 +332,8 @@ void PlayManager::SetPlayPartsFree() {
             icon->setActive(true);
         }
     }
-    if (store().getInt("saveTutorial_PlayInfo_FreePlay") == 0) {
-        store().setInt("saveTutorial_PlayInfo_FreePlay", 1);
+    if (saved::tutorialPlayInfoFreePlay.get() == 0) {
+        saved::tutorialPlayInfoFreePlay.set(1);
         if (CatMessageManager::instance) CatMessageManager::instance->ShowTutorial_FreePlay();
     }
 }
@@ -443,7 +444,7 @@ void PlayManager::SetTabGuestDress() {
         auto* cell = at(iconList_Dress, i);
         if (!layer || !cell) continue;
         if (contains(strList_GuestDress, layer->name())) continue;
-        if (store().getInt("saveMyDress" + layer->name()) >= 1) {
+        if (saved::myDress(layer->name()).get() >= 1) {
             cell->setActive(true);
             offeredCells_.push_back(cell);
         }
@@ -508,7 +509,7 @@ void PlayManager::Btn_ChangeDress() {
     const size_t part = static_cast<size_t>(playPartsNum);
     if (part >= strList_SelectedPlayParts.size()) return;
     const std::string& p = strList_SelectedPlayParts[part];
-    const bool raised = store().getInt("savePriceUpgrade" + p) != 0;
+    const bool raised = saved::priceUpgrade(p).get() != 0;
     std::string property;
     for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
         if (strList_DressCategory[i] != p) continue;
@@ -672,8 +673,8 @@ void PlayManager::Btn_ClosePlay() {
     show(ui_Main, true);
     show(image_SmallDesignBag, false);
     HideOrShowList(iconList_Dress, false);
-    store().deleteKey("saveGuestId" + std::to_string(guestIndex));
-    store().deleteKey("saveGuestSpot" + std::to_string(guestIndex));
+    saved::guestId(guestIndex).erase();
+    saved::guestSpot(guestIndex).erase();
     if (GuestManager::instnace) GuestManager::instnace->HideGuest(guestIndex);
     if (MyMoneyManager::instance) {
         MyMoneyManager::instance->UI_Show();
@@ -682,16 +683,16 @@ void PlayManager::Btn_ClosePlay() {
 }
 
 void PlayManager::ShowSavedBag() {
-    const std::string body = savedOr("saveDesignBagBody", "ShoppingBag_Body01");
-    const std::string handle = savedOr("saveDesignBagHandle", "ShoppingBag_Handle01");
-    const std::string pattern = savedOr("saveDesignBagPattern", "ShoppingBag_Pattern01");
+    const std::string body = savedOr(saved::designBagBody, "ShoppingBag_Body01");
+    const std::string handle = savedOr(saved::designBagHandle, "ShoppingBag_Handle01");
+    const std::string pattern = savedOr(saved::designBagPattern, "ShoppingBag_Pattern01");
     setSprite(image_BagBody, "DesignBag/" + body);
     setSprite(image_BagHandle, "DesignBag/" + handle);
     setSprite(image_BagPattern, "DesignBag/" + pattern);
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
     setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
-    setText(textBagName, engine::escapeRichText(store().getString("saveShopName")));
+    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
 }
 
 }  // namespace bellacove::game

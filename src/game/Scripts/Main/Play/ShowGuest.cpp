@@ -6,6 +6,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
@@ -41,15 +42,15 @@ void ShowGuest::onEnable() {
 
 void ShowGuest::ResetGuestId() {
     const auto& ids = GuestManager::intList_GuestId;
-    std::string key = "saveGuestId" + element().tag();
-    guestId = store().getInt(key);
+    const auto key = saved::guestId(element().tag());
+    guestId = key.get();
     // A stored id that the catalogue no longer holds (the tables changed under a saved
     // game) is drawn anew like an empty spot, so the figure always has a whole guest.
     if (guestId != 0 && std::find(ids.begin(), ids.end(), guestId) != ids.end()) return;
     guestId = 0;
     if (ids.empty()) return;
     guestId = ids[static_cast<size_t>(random().range(0, static_cast<int>(ids.size())))];
-    store().setInt(key, guestId);
+    key.set(guestId);
 }
 
 void ShowGuest::DataGuest(int id) {

@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -31,12 +32,12 @@ void ShopManager::HideList(const std::vector<engine::Element*>& listName) {
 }
 
 void ShopManager::ShopListRefresh() {
-    if (store().hasKey("saveChangeSkin")) {
+    if (saved::changeSkin.has()) {
         ShowChangeSkin();
         return;
     }
     HideList(shopList);
-    int level = store().getInt("saveMyLevel");
+    int level = saved::myLevel.get();
     if (level >= 0 && level < static_cast<int>(shopList.size()))
         show(shopList[static_cast<size_t>(level)], true);
 }
@@ -44,7 +45,7 @@ void ShopManager::ShopListRefresh() {
 void ShopManager::ShowChangeSkin() {
     // Hidden first, so the chosen look is shown again and its pieces refresh themselves.
     HideList(shopList);
-    std::string skin = store().getString("saveChangeSkin");
+    std::string skin = saved::changeSkin.get();
     for (auto* look : shopList)
         if (look && look->name() == skin) look->setActive(true);
 }

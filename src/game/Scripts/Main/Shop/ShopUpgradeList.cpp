@@ -6,6 +6,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/LoadingManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/MainManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
@@ -46,7 +47,7 @@ void ShopUpgradeList::onEnable() {
         position < 0 || position >= static_cast<int>(names.size()))
         return;
     index = position;
-    int level = store().getInt("saveMyLevel");
+    int level = saved::myLevel.get();
     setSprite(icon_Shop, "UI/Icon_Shop" + element().name());
     setText(text_ShopName, names[static_cast<size_t>(index)]);
 
@@ -63,7 +64,7 @@ void ShopUpgradeList::onEnable() {
         show(icon_Locker, false);
         show(btn_Upgrade, false);
     } else if (index == level) {
-        bool ready = store().getInt("saveReadyForUpgrade") != 0;
+        bool ready = saved::readyForUpgrade.get() != 0;
         setSprite(icon_Check, "UI/Icon_Check_Inactive");
         show(icon_Locker, false);
         show(btn_Upgrade, true);
@@ -80,13 +81,13 @@ void ShopUpgradeList::onEnable() {
 }
 
 void ShopUpgradeList::Btn_Upgrade() {
-    store().setInt("saveUpgradeBtnAlarm", 1);
+    saved::upgradeBtnAlarm.set(1);
     if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->Btn_ShopUpgrade(index);
 }
 
 void ShopUpgradeList::Btn_ChangeSkin() {
-    if (store().getString("saveChangeSkin") == element().name()) return;
-    store().setString("saveChangeSkin", element().name());
+    if (saved::changeSkin.get() == element().name()) return;
+    saved::changeSkin.set(element().name());
     if (ShopManager::instance) ShopManager::instance->ShowChangeSkin();
     if (ShopUpgradeManager::instance) ShopUpgradeManager::instance->Btn_CloseShopUpgrade();
     if (LoadingManager::instance) LoadingManager::instance->ShowLoading_In();

@@ -5,6 +5,7 @@
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
@@ -52,7 +53,7 @@ void ShopUpgradeManager::DataShop() {
     intList_ShopId.clear();
     strList_ShopName.clear();
     DataTable table = CSVReader::Read("CSV/Shop");
-    std::string column = "shopName" + store().getString("saveLanguage");
+    std::string column = "shopName" + saved::language.get();
     for (size_t i = 0; i < table.size(); ++i) {
         int id = table[i].Int("id");
         std::string name = table[i].Text(column);
@@ -72,10 +73,10 @@ void ShopUpgradeManager::HideOrShowList(const std::vector<engine::Element*>& lis
 
 void ShopUpgradeManager::CheckAlarm() {
     show(icon_CheckAlarm, false);
-    if (store().getInt("saveReadyForUpgrade") < 1) return;
+    if (saved::readyForUpgrade.get() < 1) return;
     show(icon_CheckAlarm, true);
     int last = static_cast<int>(shopList.size()) - 1;
-    if (store().getInt("saveMyLevel") == last && store().getInt("saveUpgradeBtnAlarm") == 1)
+    if (saved::myLevel.get() == last && saved::upgradeBtnAlarm.get() == 1)
         show(icon_CheckAlarm, false);
 }
 
@@ -105,25 +106,25 @@ void ShopUpgradeManager::Btn_CloseStartInterior() {
 
 void ShopUpgradeManager::Btn_Confirm_StartInterior() {
     if (moving_) return;
-    int next = store().getInt("saveMyLevel") + 1;
+    int next = saved::myLevel.get() + 1;
     // Only reachable below the last shop; a table that shrank since the panel was loaded
     // leaves the shop as it is rather than half cleared.
     if (next >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) return;
     GuestManager::timerActive = false;
     // Written first and alone: from here on a restart finishes the move instead of leaving
     // a shop with its progress half cleared.
-    store().setInt(kMoveKey, next);
+    saved::moveToLevel.set(next);
     MoveToShop(next);
     moving_ = true;
     show(panel_Interior, true);
 }
 
 bool ShopUpgradeManager::FinishInterruptedMove() {
-    if (!store().hasKey(kMoveKey)) return false;
-    int level = store().getInt(kMoveKey);
+    if (!saved::moveToLevel.has()) return false;
+    int level = saved::moveToLevel.get();
     if (level < 1 || level >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) {
         // Nothing to finish into: the shop stays the one the level names.
-        store().deleteKey(kMoveKey);
+        saved::moveToLevel.erase();
         return false;
     }
     MoveToShop(level);
@@ -147,38 +148,39 @@ void ShopUpgradeManager::MoveToShop(int level) {
         if (tab.Int("shopping") > 0) tabs.push_back(std::move(name));
     }
 
-    store().deleteKey("saveGuestResetTime");
+    saved::guestResetTime.erase();
     ResetShop();
     ResetUpgradeDress(tabs);
     DataNewShop(level, id, maxTime, playerRate, adsRate, guestCash);
-    store().deleteKey(kMoveKey);
+    saved::moveToLevel.erase();
 }
 
 void ShopUpgradeManager::ResetShop() {
-    for (const char* key : {"saveShopMoneyCoin", "saveShopMoneyCash", "saveClearShop",
-                            "saveUpgradeBtnAlarm", "saveReadyForUpgrade", "saveGageCount",
-                            "saveGageMaxCount", "saveGoals", "saveTutorialClear", "saveChangeSkin"})
-        store().deleteKey(key);
+    for (const auto& key : {saved::shopMoneyCoin, saved::shopMoneyCash, saved::clearShop,
+                            saved::upgradeBtnAlarm, saved::readyForUpgrade, saved::gageCount,
+                            saved::gageMaxCount, saved::goals, saved::tutorialClear})
+        key.erase();
+    saved::changeSkin.erase();
 }
 
 void ShopUpgradeManager::ResetUpgradeDress(const std::vector<std::string>& tabs) {
-    for (const auto& tab : tabs) store().deleteKey("savePriceUpgrade" + tab);
+    for (const auto& tab : tabs) saved::priceUpgrade(tab).erase();
 }
 
 void ShopUpgradeManager::DataNewShop(int level, int id, int maxTime, int playerRate, int adsRate,
                                      int guestCash) {
     // The level is the move's target, not the stored level + 1: a move finished after a
     // restart may find the level written already.
-    store().setInt("saveMyLevel", level);
-    store().setInt("saveMyShop", id);
-    store().setString("saveChangeSkin", std::to_string(id));
-    store().setInt("saveGuestMaxTime", maxTime);
-    store().setInt("savePlayerRate", playerRate);
-    store().setInt("saveAdsRate", adsRate);
-    store().setInt("saveGuestCash", guestCash);
-    store().setInt("saveMyCoin", 170);
-    store().setInt("saveShopMoneyCoin", 170);
-    store().setInt("saveShopMoneyCash", store().getInt("saveMyCash"));
+    saved::myLevel.set(level);
+    saved::myShop.set(id);
+    saved::changeSkin.set(std::to_string(id));
+    saved::guestMaxTime.set(maxTime);
+    saved::playerRate.set(playerRate);
+    saved::adsRate.set(adsRate);
+    saved::guestCash.set(guestCash);
+    saved::myCoin.set(170);
+    saved::shopMoneyCoin.set(170);
+    saved::shopMoneyCash.set(saved::myCash.get());
 }
 
 }  // namespace bellacove::game

@@ -13,11 +13,6 @@ class ShopUpgradeManager : public engine::Component {
 public:
     static ShopUpgradeManager* instance;
 
-    /// Names the shop level a confirmed move goes to while the move is being written; a
-    /// move cut short (the app closed half-way) is finished from it before the next main
-    /// scene reads the shop.
-    static constexpr const char* kMoveKey = "saveMoveToLevel";
-
     engine::Element* panel_ShopUpgrade = nullptr;
     std::vector<engine::Element*> shopList;
     engine::Element* text_Title = nullptr;

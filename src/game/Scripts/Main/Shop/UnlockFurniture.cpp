@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -15,13 +16,13 @@ UnlockFurniture::UnlockFurniture() {
 
 void UnlockFurniture::onEnable() {
     const std::string& n = element().name();
-    if (store().getInt("saveFurniture" + n) == 0) {
+    if (saved::furniture(n).get() == 0) {
         show(imageBox, true);
         show(image_Effect, false);
         show(image_Furniture, false);
         return;
     }
-    if (store().getInt("saveFurnitureEffect" + n) != 0) {
+    if (saved::furnitureEffect(n).get() != 0) {
         if (image_Furniture) {
             image_Furniture->animation().playing = false;
             image_Furniture->sprite().tint = engine::Color::white();
@@ -30,7 +31,7 @@ void UnlockFurniture::onEnable() {
     } else {
         show(image_Effect, true);
         if (image_Furniture) image_Furniture->animation().playing = true;
-        store().setInt("saveFurnitureEffect" + n, 1);
+        saved::furnitureEffect(n).set(1);
     }
     show(imageBox, false);
     show(image_Furniture, true);

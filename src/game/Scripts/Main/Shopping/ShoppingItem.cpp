@@ -4,6 +4,7 @@
 
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -26,7 +27,7 @@ void ShoppingItem::onEnable() {
         position < 0 || position >= static_cast<int>(prices.size()))
         return;
     int price = prices[static_cast<size_t>(position)];
-    bool affordable = store().getInt("saveMyCoin") >= price;
+    bool affordable = saved::myCoin.get() >= price;
     if (textPrice)
         textPrice->text().text = std::string(affordable ? "<color=#FFFFFF>" : "<color=#910000>") +
                                  culture().formatN0(price) + "</color>";

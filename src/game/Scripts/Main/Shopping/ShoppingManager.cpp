@@ -10,6 +10,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
 #include "platform/Culture.h"
@@ -30,7 +31,7 @@ std::string coloured(const char* colour, int amount) {
 }
 
 int coins() {
-    return store().getInt("saveMyCoin");
+    return saved::myCoin.get();
 }
 
 }  // namespace
@@ -83,7 +84,7 @@ void ShoppingManager::DataDressTab() {
     strList_Tab.clear();
     strList_TabName.clear();
     DataTable table = CSVReader::Read("CSV/DressTab");
-    std::string column = "tabName" + store().getString("saveLanguage");
+    std::string column = "tabName" + saved::language.get();
     for (const auto& row : table) {
         if (row.Int("shopping") != 1) continue;
         std::string tab = row.Text("tab");
@@ -98,7 +99,7 @@ void ShoppingManager::DataDressItem() {
     strList_DressImage.clear();
     intList_DressPrice.clear();
     DataTable table = CSVReader::Read("CSV/Dress");
-    int shop = store().getInt("saveMyShop");
+    int shop = saved::myShop.get();
     for (const auto& row : table) {
         if (row.Int("shop") != shop) continue;
         std::string category = row.Text("category");
@@ -130,7 +131,7 @@ void ShoppingManager::SetShowItem() {
     strList_ItemBuyAll_Name.clear();
     HideOrShowList(btnList_DressItem, false);
     for (size_t i = 0; i < strList_DressImage.size() && i < btnList_DressItem.size(); ++i) {
-        if (store().getInt("saveMyDress" + strList_DressImage[i]) != 0) continue;
+        if (saved::myDress(strList_DressImage[i]).get() != 0) continue;
         show(btnList_DressItem[i], true);
         totalPrice += intList_DressPrice[i];
         strList_ItemBuyAll_Name.push_back(strList_DressImage[i]);
@@ -196,7 +197,7 @@ void ShoppingManager::SetGetItemInfo() {
 }
 
 void ShoppingManager::Btn_Confirm_Buy() {
-    store().setInt("saveMyDress" + strDressItemImage, 1);
+    saved::myDress(strDressItemImage).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Coin", price);
     SetShowItem();
     if (boolBuyPlayItem && PlayManager::instance) PlayManager::instance->Btn_ShowPlayInfo();
@@ -208,22 +209,21 @@ void ShoppingManager::Btn_Confirm_Buy() {
 void ShoppingManager::Btn_Confirm_BuyAll() {
     show(btn_Confirm_BuyAll, false);
     show(btn_Confirm_BuyAll, true);
-    for (const auto& image : strList_ItemBuyAll_Name) store().setInt("saveMyDress" + image, 1);
+    for (const auto& image : strList_ItemBuyAll_Name) saved::myDress(image).set(1);
     if (MyMoneyManager::instance) MyMoneyManager::instance->LoseMoney("Coin", totalPrice);
-    store().setInt("saveShopMoneyCoin", store().getInt("saveShopMoneyCoin") - totalPrice);
+    saved::shopMoneyCoin.set(saved::shopMoneyCoin.get() - totalPrice);
     SetShowItem();
     if (AudioManager::instance) AudioManager::instance->PlayCoinSound();
 }
 
 void ShoppingManager::CheckAlarm() {
     show(icon_Alarm, false);
-    if (store().getInt("saveClearShop") <= 0) return;
+    if (saved::clearShop.get() <= 0) return;
     DataTable table = CSVReader::Read("CSV/Dress");
-    int shop = store().getInt("saveMyShop");
+    int shop = saved::myShop.get();
     int count = 0;
     for (const auto& row : table)
-        if (row.Int("shop") == shop && store().getInt("saveMyDress" + row.Text("image")) == 0)
-            ++count;
+        if (row.Int("shop") == shop && saved::myDress(row.Text("image")).get() == 0) ++count;
     if (count != 0) show(icon_Alarm, true);
 }
 
