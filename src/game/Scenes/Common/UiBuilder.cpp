@@ -9,6 +9,23 @@ engine::Element& place(engine::Element& parent, std::string name, Anchor anchor,
     return e;
 }
 
+engine::Element& scrollList(engine::Element& parent, std::string name, std::string contentName,
+                            Anchor anchor, float x, float y, float w, float h,
+                            engine::ScrollAxis axis) {
+    bool vertical = axis == engine::ScrollAxis::Vertical;
+    auto& view = place(parent, std::move(name), anchor, x, y, w, h);
+    view.transform().pivot = vertical ? engine::Vec2{0.5f, 0} : engine::Vec2{0, 0.5f};
+    view.scroll().axis = axis;
+    auto& content = view.child(std::move(contentName));
+    engine::Transform& t = content.transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = vertical ? engine::Vec2{1, 0} : engine::Vec2{0, 1};
+    t.pivot = {0, 0};
+    t.size = {0, 0};
+    t.position = {0, 0};
+    return content;
+}
+
 engine::Element& fill(engine::Element& parent, std::string name) {
     auto& e = parent.child(std::move(name));
     e.stretched();

@@ -25,6 +25,13 @@ inline constexpr Anchor kBottomRight{1.f, 1.f};
 /// A child placed with its centre at (x, y) reference pixels from the anchor point.
 engine::Element& place(engine::Element& parent, std::string name, Anchor anchor, float x, float y,
                        float w, float h);
+/// A scrolling list, the viewport `name` placed like `place` but with (x, y) at the middle of its
+/// top edge (vertical) or of its left edge (horizontal). Returns its content `contentName`,
+/// which starts at the list's start, spans its breadth and reaches as far as its children:
+/// give it a grid and the cells.
+engine::Element& scrollList(engine::Element& parent, std::string name, std::string contentName,
+                            Anchor anchor, float x, float y, float w, float h,
+                            engine::ScrollAxis axis = engine::ScrollAxis::Vertical);
 /// A child that fills its parent.
 engine::Element& fill(engine::Element& parent, std::string name);
 
