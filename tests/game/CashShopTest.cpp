@@ -319,15 +319,15 @@ TEST_F(CashShopTest, ClosingReloadsTheCatalogueAndChecksTheManagementBadge) {
     EXPECT_EQ(cellPrice(2), "<color=#910000>500</color>");
 }
 
-// The engine neither scrolls nor clips: however many cash items the table holds, every
-// cell of the list lies on the card, between the ribbon and the buy-all row.
+// However many cash items the table holds, every cell keeps its full size and can be scrolled
+// onto the card, between the ribbon and the buy-all row.
 struct GridCase {
     int items;
     size_t cells;  ///< never fewer than the list's minimum
 };
 class CashShopGridTest : public CashShopTest, public ::testing::WithParamInterface<GridCase> {};
 
-TEST_P(CashShopGridTest, EveryCellOfTheLargestCatalogueFitsOnTheCard) {
+TEST_P(CashShopGridTest, EveryCellOfTheLargestCatalogueIsReachableAtFullSize) {
     const int items = GetParam().items;
     writeContent("CSV/Dress.csv", manyCashItems(items));
     enterMain(3, 5000);
@@ -338,17 +338,12 @@ TEST_P(CashShopGridTest, EveryCellOfTheLargestCatalogueFitsOnTheCard) {
     const auto& card = m().panel_CashShop->find("Card")->screenRect;
     const auto& buyAll = m().panel_CashShop->find("Card/BuyAll")->screenRect;
     const auto& title = m().panel_CashShop->find("Card/Header")->screenRect;
+    std::vector<engine::Element*> cells;
     for (int i : shownCells()) {
-        const auto& r = cell(i)->screenRect;
-        EXPECT_GE(r.x, card.x) << i;
-        EXPECT_LE(r.x + r.w, card.x + card.w) << i;
-        EXPECT_GE(r.y, title.y + title.h) << i;
-        EXPECT_LE(r.y + r.h, buyAll.y) << i;
-        if (i > 0) {  // laid out in reading order, never over each other
-            const auto& p = cell(i - 1)->screenRect;
-            EXPECT_TRUE(r.y >= p.y + p.h || (r.y == p.y && r.x >= p.x + p.w)) << i;
-        }
+        cells.push_back(cell(i));
+        EXPECT_FLOAT_EQ(cell(i)->screenRect.w, 175 * host().canvasScale()) << i;
     }
+    expectEachReachable(cells, {card.x, title.y + title.h, card.w, buyAll.y - title.y - title.h});
     // The last cell still takes its press.
     tap(cell(items - 1));
     EXPECT_TRUE(m().panel_CashShopBuy->activeInTree());

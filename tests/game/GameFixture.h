@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/Host.h"
+#include "engine/ScrollList.h"
 #include "game/HeadlessGame.h"
 #include "platform/PreferencesStore.h"
 
@@ -63,6 +66,39 @@ protected:
     bool visible(const std::string& path) {
         engine::Element* e = host().find(path);
         return e && e->activeInTree();
+    }
+
+    /// Scrolls each cell of a list into view in turn and checks what a player meets there: the
+    /// cell lies wholly inside `area` (screen pixels), unclipped, apart from the cell before it
+    /// (reading order), and a finger on its middle reaches it.
+    void expectEachReachable(const std::vector<engine::Element*>& cells, engine::RectF area) {
+        engine::RectF before{};
+        for (size_t i = 0; i < cells.size(); ++i) {
+            engine::Element& c = *cells[i];
+            ASSERT_TRUE(host().reveal(c)) << "cell " << i << " " << c.path();
+            const engine::RectF r = c.screenRect;
+            EXPECT_GE(r.x, area.x - 0.5f) << i;
+            EXPECT_LE(r.x + r.w, area.x + area.w + 0.5f) << i;
+            EXPECT_GE(r.y, area.y - 0.5f) << i;
+            EXPECT_LE(r.y + r.h, area.y + area.h + 0.5f) << i;
+            engine::Element* hit = host().hitTest(r.center());
+            bool reached = false;
+            for (engine::Element* at = hit; at && !reached; at = at->parent()) reached = at == &c;
+            // A row without a button of its own is pressed through to its list (a scroll).
+            if (!c.buttonPart() && !c.receivesPointer && hit && hit == engine::scrollViewOf(c))
+                reached = true;
+            EXPECT_TRUE(reached) << i << " is covered by " << (hit ? hit->path() : "nothing");
+            // Positions in the content do not move with the scroll, so compare them there.
+            engine::Vec2 at = host().screenToLocal(*c.parent(), {r.x, r.y});
+            if (i > 0) {
+                bool below = at.y >= before.y + before.h - 0.5f;
+                bool besideOnItsRow =
+                    std::abs(at.y - before.y) < 0.5f && at.x >= before.x + before.w - 0.5f;
+                EXPECT_TRUE(below || besideOnItsRow) << i << " overlaps the cell before it";
+            }
+            float k = 1 / host().canvasScale();
+            before = {at.x, at.y, r.w * k, r.h * k};
+        }
     }
 
 private:

@@ -96,20 +96,20 @@ protected:
         return static_cast<int>(std::count_if(events.begin(), events.end(),
                                               [&](const auto& e) { return e.path == path; }));
     }
-    /// Every shown row lies on the card, one under the other.
+    /// Every shown row, at its full height, can be scrolled onto the card under the
+    /// description, one under the other.
     void expectRowsOnTheCard() {
         game().frames(1);
         const auto& card = m().panel_Management->find("Card")->screenRect;
-        float lastBottom = 0;
+        const auto& list = m().ScrollContent->parent()->screenRect;
+        std::vector<engine::Element*> rows;
         for (int i : shownViews()) {
-            const auto& r = view(i)->screenRect;
-            EXPECT_GE(r.y, card.y) << i;
-            EXPECT_LE(r.y + r.h, card.y + card.h) << i;
-            EXPECT_GE(r.x, card.x) << i;
-            EXPECT_LE(r.x + r.w, card.x + card.w) << i;
-            EXPECT_GE(r.y, lastBottom) << i;
-            lastBottom = r.y + r.h;
+            rows.push_back(view(i));
+            EXPECT_FLOAT_EQ(view(i)->screenRect.h, 190 * host().canvasScale()) << i;
         }
+        EXPECT_GE(list.y, card.y);
+        EXPECT_LE(list.y + list.h, card.y + card.h);
+        expectEachReachable(rows, list);
     }
 };
 
@@ -280,7 +280,7 @@ TEST_F(ManagementTest, AllStepsDoneLeaveAnEmptyListAndNoBadge) {
 }
 
 TEST_F(ManagementTest, EnoughRowsForTheShopWithTheMostSteps) {
-    // Eight steps in the third shop: a row for each, all on the card.
+    // Eight steps in the third shop: a row for each, every one reachable on the card.
     enterMain(100, {}, 13);
     EXPECT_EQ(m().imageList_Management.size(), 8u);
     open();

@@ -128,25 +128,15 @@ protected:
                   on ? "UI/UI_Confirm_Active_Short" : "UI/UI_Confirm_Inactive_Short");
     }
     /// Every shown cell lies on the card, above the buy-all row, none over another.
+    /// Every shown cell can be scrolled onto the card above the buy-all row, apart from
+    /// the others.
     void expectCellsOnTheCard() {
         game().frames(1);
         const auto& card = m().panel_RoomShop->find("Card")->screenRect;
         const auto& row = m().panel_RoomShop->find("Card/BuyAll")->screenRect;
-        std::vector<int> shown = shownCells();
-        for (int i : shown) {
-            const auto& r = cell(i)->screenRect;
-            EXPECT_GE(r.x, card.x) << i;
-            EXPECT_LE(r.x + r.w, card.x + card.w) << i;
-            EXPECT_GE(r.y, card.y) << i;
-            EXPECT_LE(r.y + r.h, row.y) << i;
-            for (int j : shown) {
-                if (j <= i) continue;
-                const auto& o = cell(j)->screenRect;
-                bool apart =
-                    r.x + r.w <= o.x || o.x + o.w <= r.x || r.y + r.h <= o.y || o.y + o.h <= r.y;
-                EXPECT_TRUE(apart) << i << " and " << j;
-            }
-        }
+        std::vector<engine::Element*> cells;
+        for (int i : shownCells()) cells.push_back(cell(i));
+        expectEachReachable(cells, {card.x, card.y, card.w, row.y - card.y});
     }
 };
 
@@ -395,7 +385,7 @@ TEST_F(RoomShopTest, ClosingChecksTheManagementBadgeAgain) {
     EXPECT_TRUE(badge->activeInTree());
 }
 
-TEST_F(RoomShopTest, ShippedCatalogueFitsOnTheCard) {
+TEST_F(RoomShopTest, ShippedCatalogueScrollsAtFullSize) {
     std::ifstream in(std::string(BELLACOVE_SOURCE_DIR) + "/content/CSV/Furniture.csv",
                      std::ios::binary);
     std::stringstream text;
@@ -409,8 +399,8 @@ TEST_F(RoomShopTest, ShippedCatalogueFitsOnTheCard) {
     open();
     EXPECT_EQ(shownCells().size(), pieces);
     expectCellsOnTheCard();
-    // The cells stay large enough to tap.
-    EXPECT_GE(cell(0)->screenRect.w, 0.5f * 175 * host().find("Canvas")->screenRect.w / 1080);
+    // No cell is shrunk to fit: each keeps the size a finger can read and press.
+    EXPECT_FLOAT_EQ(cell(0)->screenRect.w, 175 * host().canvasScale());
 }
 
 TEST_F(RoomShopTest, OpenButtonKeepsTheVisibilityTheHubGivesIt) {

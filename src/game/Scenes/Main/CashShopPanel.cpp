@@ -43,36 +43,15 @@ int cellCount() {
     return std::max(kMinCells, items);
 }
 
-struct GridFit {
-    int columns;
-    float scale;  ///< of a full-size cell
-};
-
-// The engine neither scrolls nor clips, so every cell must fit in the list's area: a
-// catalogue too large for full-size cells gets more columns of smaller ones.
-GridFit fitGrid(int cells) {
-    for (int columns = kColumns;; ++columns) {
-        float width =
-            (kGridWidth - kGapX * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-        float scale = std::min(1.f, width / kCellWidth);
-        int rows = (cells + columns - 1) / columns;
-        float height = static_cast<float>(rows) * kCellHeight * scale +
-                       static_cast<float>(rows - 1) * kGapY * scale;
-        if (height <= kGridHeight || columns >= cells) return {columns, scale};
-    }
-}
-
-void cell(engine::Element& grid, int i, float s, CashShopManager& m) {
+void cell(engine::Element& grid, int i, CashShopManager& m) {
     auto& c = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
-                        kCellWidth * s, kCellHeight * s);
+                        kCellWidth, kCellHeight);
     auto& item = c.add<CashShopItem>();
     ui::bindPress(c, m, "Btn_DressItem", &CashShopManager::Btn_DressItem);
-    ui::image(c, "Icon", "", ui::kCenter, 0, -20 * s, 140 * s, 140 * s).sprite().preserveAspect =
-        true;
-    hub::priceTag(c, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
-    ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52 * s, -30 * s, 40 * s, 40 * s);
-    item.textPrice = &ui::label(c, "Text_Price", "", 36 * s, kInk, ui::kBottom, 15 * s, -28 * s,
-                                110 * s, 46 * s);
+    ui::image(c, "Icon", "", ui::kCenter, 0, -20, 140, 140).sprite().preserveAspect = true;
+    hub::priceTag(c, ui::kBottom, 0, -30, 170, 56);
+    ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52, -30, 40, 40);
+    item.textPrice = &ui::label(c, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
     item.textPrice->text().outline = hub::kPriceOutline;
     m.btnList_DressItem.push_back(&c);
 }
@@ -101,19 +80,16 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     m.textTitle = title;
     ui::bindPress(*close, m, "Btn_CloseCashShop", &CashShopManager::Btn_CloseCashShop);
 
+    // Full-size cells in a list that scrolls. The shown cells close up: bought items leave
+    // no holes. The rows are centred across.
     int cells = cellCount();
-    GridFit fit = fitGrid(cells);
-    auto& grid = ui::place(card, "Items", ui::kTop, 0, kGridTop, kGridWidth, kGridHeight);
-    grid.transform().pivot = {0.5f, 0};
-    // The shown cells close up: bought items leave no holes. The rows are centred across.
-    float s = fit.scale;
-    float rowWidth = static_cast<float>(fit.columns) * kCellWidth * s +
-                     static_cast<float>(fit.columns - 1) * kGapX * s;
-    grid.grid() = {fit.columns,
-                   {kCellWidth * s, kCellHeight * s},
-                   {kGapX * s, kGapY * s},
-                   {(kGridWidth - rowWidth) / 2, 0}};
-    for (int i = 0; i < cells; ++i) cell(grid, i, s, m);
+    constexpr float rowWidth =
+        static_cast<float>(kColumns) * kCellWidth + static_cast<float>(kColumns - 1) * kGapX;
+    auto& grid =
+        ui::scrollList(card, "List", "Items", ui::kTop, 0, kGridTop, kGridWidth, kGridHeight);
+    grid.grid() = {
+        kColumns, {kCellWidth, kCellHeight}, {kGapX, kGapY}, {(kGridWidth - rowWidth) / 2, kGapY}};
+    for (int i = 0; i < cells; ++i) cell(grid, i, m);
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCash);

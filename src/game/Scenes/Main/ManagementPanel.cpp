@@ -39,14 +39,6 @@ int rowCount() {
     return most;
 }
 
-// The engine neither scrolls nor clips, so every row must fit on the card: a shop with more
-// steps than fit at full height gets slimmer rows.
-float rowHeight(int rows) {
-    float fit =
-        (kListHeight - kRowSpacing * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-    return std::min(kRowHeight, fit);
-}
-
 void entryRow(engine::Element& list, int i, float h, ManagementManager& m) {
     auto& row =
         ui::image(list, "Row" + std::to_string(i), "UI/Frame_Row", ui::kCenter, 0, 0, kRowWidth, h);
@@ -104,12 +96,10 @@ void buildManagementPanel(engine::Scene& scene, engine::Element& managers,
 
     // The steps not yet done, one row each; the shown rows close up. The content sits at
     // the top of its view, where opening the panel puts it back.
-    auto& view = ui::place(card, "List", ui::kTop, 0, kListTop, kListWidth, kListHeight);
-    view.transform().pivot = {0.5f, 0};
-    auto& list = ui::place(view, "ScrollContent", ui::kTop, 0, 0, kListWidth, kListHeight);
-    list.transform().pivot = {0.5f, 0};
+    auto& list = ui::scrollList(card, "List", "ScrollContent", ui::kTop, 0, kListTop, kListWidth,
+                                kListHeight);
     int rows = rowCount();
-    float h = rowHeight(rows);
+    constexpr float h = kRowHeight;
     list.grid() = {1, {kRowWidth, h}, {0, kRowSpacing}, {(kListWidth - kRowWidth) / 2, 0}};
     m.ScrollContent = &list;
     for (int i = 0; i < rows; ++i) entryRow(list, i, h, m);

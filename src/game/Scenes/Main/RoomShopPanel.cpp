@@ -1,7 +1,6 @@
 #include "game/Scenes/Main/RoomShopPanel.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/DataError.h"
 #include "engine/Log.h"
@@ -28,6 +27,7 @@ constexpr float kCellWidth = 175;
 constexpr float kCellHeight = 205;
 constexpr float kSpacingX = 15;
 constexpr float kSpacingY = 10;
+constexpr int kColumns = 5;
 
 // One cell per piece for sale: the list shows the whole catalogue, locked and owned pieces
 // included.
@@ -43,47 +43,23 @@ int cellCount() {
     return std::max(kMinCells, pieces);
 }
 
-struct GridFit {
-    int columns;
-    float scale;  ///< of the full-size cell
-};
-
-// The engine neither scrolls nor clips, so every cell must fit on the card: the column count
-// that leaves the cells largest.
-GridFit fitGrid(int cells) {
-    GridFit best{1, 0};
-    for (int columns = 1; columns <= cells; ++columns) {
-        int rows = (cells + columns - 1) / columns;
-        float w = (kGridWidth - kSpacingX * static_cast<float>(columns - 1)) /
-                  static_cast<float>(columns);
-        float h =
-            (kGridHeight - kSpacingY * static_cast<float>(rows - 1)) / static_cast<float>(rows);
-        float scale = std::min({1.f, w / kCellWidth, h / kCellHeight});
-        if (scale > best.scale) best = {columns, scale};
-    }
-    return best;
-}
-
-engine::Element& itemCell(engine::Element& grid, int i, float s, RoomShopManager& m) {
-    float w = std::floor(kCellWidth * s), h = std::floor(kCellHeight * s);
-    auto& cell =
-        ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0, w, h);
+engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
+    auto& cell = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
+                           kCellWidth, kCellHeight);
     auto& item = cell.add<RoomShopItem>();
     ui::bindPress(cell, m, "Btn_RoomItem", &RoomShopManager::Btn_RoomItem);
-    ui::image(cell, "Icon", "", ui::kCenter, 0, -20 * s, 140 * s, 140 * s).sprite().preserveAspect =
-        true;
+    ui::image(cell, "Icon", "", ui::kCenter, 0, -20, 140, 140).sprite().preserveAspect = true;
 
-    auto& plate = hub::priceTag(cell, ui::kBottom, 0, -30 * s, 170 * s, 56 * s);
-    ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52 * s, 0, 40 * s, 40 * s);
-    item.textPrice = &ui::label(plate, "Text_Price", "", 36 * s, kInk, ui::kCenter, 15 * s, 2 * s,
-                                110 * s, 46 * s);
+    auto& plate = hub::priceTag(cell, ui::kBottom, 0, -30, 170, 56);
+    ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52, 0, 40, 40);
+    item.textPrice = &ui::label(plate, "Text_Price", "", 36, kInk, ui::kCenter, 15, 2, 110, 46);
     item.textPrice->text().outline = hub::kPriceOutline;
     item.imagePrice = &plate;
 
     item.iconLocker =
-        &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", ui::kCenter, 0, -20 * s, 90 * s, 90 * s);
+        &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", ui::kCenter, 0, -20, 90, 90);
     item.iconComplete = &ui::image(cell, "Icon_Complete", "UI/UI_Image_Complete_Active",
-                                   ui::kBottom, 0, -34 * s, 64 * s, 64 * s);
+                                   ui::kBottom, 0, -34, 64, 64);
     m.btnList_RoomItem.push_back(&cell);
     return cell;
 }
@@ -107,15 +83,17 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
     m.textDescription =
         &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
 
+    // Full-size cells in a list that scrolls; the rows are centred across it.
     int cells = cellCount();
-    GridFit fit = fitGrid(cells);
-    float w = std::floor(kCellWidth * fit.scale), h = std::floor(kCellHeight * fit.scale);
-    float rowWidth =
-        static_cast<float>(fit.columns) * w + kSpacingX * static_cast<float>(fit.columns - 1);
-    auto& grid = ui::place(card, "Items", ui::kTop, 0, kGridTop, kGridWidth, kGridHeight);
-    grid.transform().pivot = {0.5f, 0};
-    grid.grid() = {fit.columns, {w, h}, {kSpacingX, kSpacingY}, {(kGridWidth - rowWidth) / 2, 0}};
-    for (int i = 0; i < cells; ++i) itemCell(grid, i, fit.scale, m);
+    constexpr float rowWidth =
+        static_cast<float>(kColumns) * kCellWidth + kSpacingX * static_cast<float>(kColumns - 1);
+    auto& grid =
+        ui::scrollList(card, "List", "Items", ui::kTop, 0, kGridTop, kGridWidth, kGridHeight);
+    grid.grid() = {kColumns,
+                   {kCellWidth, kCellHeight},
+                   {kSpacingX, kSpacingY},
+                   {(kGridWidth - rowWidth) / 2, kSpacingY}};
+    for (int i = 0; i < cells; ++i) itemCell(grid, i, m);
 
     // Buy-all: every opened piece not yet owned.
     auto buyAll = hub::buyAllRow(card, hub::kCash);

@@ -18,8 +18,7 @@ using hub::kInk;
 constexpr ui::Anchor kLeft{0.f, 0.5f};
 constexpr ui::Anchor kRight{1.f, 0.5f};
 
-// The engine neither scrolls nor clips: every shop of the series shares the card, two to
-// a row, so a table of up to twelve shops fits.
+// Every shop of the series in a list that scrolls, two to a row.
 constexpr int kColumns = 2;
 constexpr float kCellW = 455;
 constexpr float kCellH = 220;
@@ -80,8 +79,7 @@ void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
     m.text_Description =
         &ui::label(card, "Text_Description", "", 38, kInk, ui::kTop, 0, 200, 900, 100);
 
-    auto& list = ui::place(card, "ScrollContent", ui::kTop, 0, 270, 940, 1230);
-    list.transform().pivot = {0.5f, 0};
+    auto& list = ui::scrollList(card, "List", "ScrollContent", ui::kTop, 0, 270, 940, 1230);
     list.grid() = {kColumns, {kCellW, kCellH}, {kSpacing, kSpacing}, {8, 0}};
     int shops = shopCount();
     for (int i = 0; i < shops; ++i) m.shopList.push_back(&entry(list, i));

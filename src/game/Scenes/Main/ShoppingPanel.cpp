@@ -61,9 +61,8 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     m.textDescription =
         &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
 
-    auto& grid = ui::place(card, "Items", ui::kTop, 0, 240, 950, 1060);
-    grid.transform().pivot = {0.5f, 0};
-    // The shown cells close up: bought items leave no holes.
+    // A list that scrolls; the shown cells close up: bought items leave no holes.
+    auto& grid = ui::scrollList(card, "List", "Items", ui::kTop, 0, 240, 950, 1060);
     grid.grid() = {kColumns, {175, 205}, {15, 10}, {7.5f, 7.5f}};
     int cells = cellCount();
     for (int i = 0; i < cells; ++i) {
