@@ -44,6 +44,10 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             o.help = true;
             return o;
         }
+        if (arg == "--serve") {
+            o.serve = true;
+            continue;
+        }
         if (arg == "-" || !arg.starts_with("--")) {
             if (!o.scriptPath.empty())
                 return fail("more than one script given: \"" + o.scriptPath + "\" and \"" +
@@ -100,8 +104,12 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             return fail("unknown option " + std::string(arg) + " (see --help)");
         }
     }
-    if (o.scriptPath.empty())
-        return fail("no script given: name a file, or - for standard input (see --help)");
+    if (o.serve && !o.scriptPath.empty())
+        return fail("--serve reads its commands from standard input: give no script (got \"" +
+                    o.scriptPath + "\")");
+    if (o.scriptPath.empty() && !o.serve)
+        return fail(
+            "no script given: name a file, or - for standard input, or --serve (see --help)");
     std::string why;
     auto clock = game::qa::IsoDateTime::parse(o.clockText, &why);
     if (!clock) return fail("--clock: " + why);
@@ -118,10 +126,17 @@ std::string QaOptions::helpText() {
     return R"(bellacove-qa: plays Bellacove headless on a virtual clock, driven by a script.
 
 usage: bellacove-qa [OPTIONS] SCRIPT|-
+       bellacove-qa [OPTIONS] --serve
 
 Runs the real game with the headless renderer and recorded audio. Frames run at 60 per
 second of game time, as fast as the machine allows; the wall clock moves with them and
 can also jump. The whole script is parsed before anything runs.
+
+With --serve the driver reads one line of standard input at a time and answers it with its
+result line, flushed, before it reads the next, so a bot or an outside harness can choose
+its next command from the last answer. A line that does not parse is answered with its
+error, and a command that fails is answered too; the session goes on. Blank lines and
+comments get no answer. The end of input ends the run.
 
 Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --store PATH             the preferences store (SQLite file) to play on; it is kept.
@@ -139,6 +154,7 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --ads fill|fail|none     the house-ad service's loads fill, fail, or no ads are
                            offered [fill]
   --consent ok|error       the consent service's update succeeds or reports an error [ok]
+  --serve                  answer commands from standard input one at a time (above)
   -h, --help               this text
 
 Script: one command a line; blank lines and lines starting with # are skipped, and a #
@@ -235,7 +251,8 @@ store: the same inputs give the same bytes.
 
 Exit status: 0 when every command passed, 1 at the first failed command (nothing after it
 runs), 2 for a script that does not parse (every bad line is reported, nothing runs) or a
-bad command line.
+bad command line. With --serve: 0 when every command passed, 1 when one failed, 2 when a
+line did not parse.
 
 Example:
   # title.qa: a first launch on a Korean device

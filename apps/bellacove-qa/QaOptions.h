@@ -14,6 +14,7 @@ struct QaOptions {
     int64_t startMillis = 0;      ///< the wall clock at start (--clock)
     std::string clockText;        ///< --clock as written
     std::string scriptPath;       ///< "-" for standard input
+    bool serve = false;           ///< --serve: answer each line of standard input as it comes
     bool temporaryStore = false;  ///< no --store: a fresh store removed at exit
     bool help = false;
 

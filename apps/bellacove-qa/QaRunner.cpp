@@ -118,39 +118,59 @@ QaRunner::~QaRunner() {
 }
 
 int QaRunner::run(const game::qa::QaScript& script) {
-    for (const Command& c : script.commands) {
-        Json result;
-        try {
-            result = execute(c);
-        } catch (const Failure& f) {
-            result = Json{{"ok", false},
-                          {"line", c.line},
-                          {"cmd", Command::name(c.kind)},
-                          {"error", f.what()}};
-        } catch (const std::exception& e) {
-            // The game itself threw past its own guards: report it as this command's failure.
-            result = Json{{"ok", false},
-                          {"line", c.line},
-                          {"cmd", Command::name(c.kind)},
-                          {"error", std::string("the game failed: ") + e.what()}};
-        }
-        if (!result.value("ok", false)) {
-            // What the game logged on the way is often the reason.
-            auto pending = takeLog();
-            if (!pending.empty()) {
-                Json lines = Json::array();
-                for (auto& l : pending)
-                    lines.push_back(
-                        Json{{"level", engine::toString(l.level)}, {"message", l.message}});
-                result["log"] = std::move(lines);
-            }
-            out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n"
-                 << std::flush;
-            return 1;
-        }
-        out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
-    }
+    for (const Command& c : script.commands)
+        if (!answer(c)) return 1;
     return 0;
+}
+
+int QaRunner::serve(std::istream& in) {
+    bool failed = false, unparsed = false;
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        game::qa::QaScript one = game::qa::QaScript::parse(line);
+        for (const auto& e : one.errors) {
+            unparsed = true;
+            print(Json{{"ok", false}, {"line", lineNo}, {"error", e.message}});
+        }
+        for (Command& c : one.commands) {
+            c.line = lineNo;
+            failed |= !answer(c);
+        }
+    }
+    return unparsed ? 2 : failed ? 1 : 0;
+}
+
+void QaRunner::print(const Json& result) {
+    out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
+}
+
+bool QaRunner::answer(const Command& c) {
+    Json result;
+    try {
+        result = execute(c);
+    } catch (const Failure& f) {
+        result = Json{
+            {"ok", false}, {"line", c.line}, {"cmd", Command::name(c.kind)}, {"error", f.what()}};
+    } catch (const std::exception& e) {
+        // The game itself threw past its own guards: report it as this command's failure.
+        result = Json{{"ok", false},
+                      {"line", c.line},
+                      {"cmd", Command::name(c.kind)},
+                      {"error", std::string("the game failed: ") + e.what()}};
+    }
+    bool ok = result.value("ok", false);
+    if (!ok) {
+        // What the game logged on the way is often the reason.
+        auto pending = takeLog();
+        if (!pending.empty()) {
+            Json lines = Json::array();
+            for (auto& l : pending)
+                lines.push_back(Json{{"level", engine::toString(l.level)}, {"message", l.message}});
+            result["log"] = std::move(lines);
+        }
+    }
+    print(result);
+    return ok;
 }
 
 std::vector<QaRunner::LogLine> QaRunner::takeLog() {
