@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/Game.h"
 
@@ -21,6 +22,12 @@ struct QaOptions {
     /// Nullopt, with a one-line reason in *error, for a command line that does not parse.
     static std::optional<QaOptions> parse(int argc, char** argv, std::string* error);
     static std::string helpText();
+
+    /// One option that a launch takes (--seed, --clock, --time-zone, --device-language,
+    /// --culture, --screen, --ads, --consent); the reason when the value does not do.
+    std::optional<std::string> setLaunchOption(std::string_view name, const std::string& value);
+    /// startMillis from clockText in the time zone; the reason when either does not do.
+    std::optional<std::string> resolveClock();
 };
 
 }  // namespace bellacove::qa

@@ -61,6 +61,9 @@ private:
     void reveal(const Command& c, Json& j);
     engine::Element& listOf(engine::Element& e, const std::string& name);
     void type(const Command& c, Json& j);
+    void input(const Command& c, Json& j);
+    /// relaunch's options, applied to the next launch.
+    void relaunchOptions(const Command& c, Json& j);
     void expectVisibility(const Command& c, bool visible, Json& j);
     void expectText(const Command& c, Json& j);
     void expectSprite(const Command& c, Json& j);
