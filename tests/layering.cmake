@@ -1,3 +1,7 @@
+# The layers' include rules, read from the sources, and the shipped binaries' contents:
+#   cmake -DSOURCE_DIR=<repo> [-DNM=<nm> -DSHIPPED="<game library>;<window app>"] -P layering.cmake
+# The include roots enforce the rules at compile time; this keeps a stray relative include
+# from slipping through, and checks that no QA code reached what ships.
 file(GLOB_RECURSE lower_layer_files "${SOURCE_DIR}/src/engine/*" "${SOURCE_DIR}/src/platform/*")
 set(bad "")
 foreach(f IN LISTS lower_layer_files)
@@ -13,7 +17,34 @@ foreach(f IN LISTS platform_files)
     list(APPEND bad "${f}: ${lines}")
   endif()
 endforeach()
+# The shipped game and the window app never include the QA support (src/game/Testing) nor
+# the QA driver's own files.
+file(GLOB_RECURSE shipped_files "${SOURCE_DIR}/src/game/*" "${SOURCE_DIR}/apps/bellacove/*")
+list(FILTER shipped_files EXCLUDE REGEX "/src/game/Testing/")
+foreach(f IN LISTS shipped_files)
+  file(STRINGS "${f}" lines REGEX "#include[ \t]*[\"<][^\">]*(Testing|bellacove-qa)/")
+  if(lines)
+    list(APPEND bad "${f}: ${lines}")
+  endif()
+endforeach()
+if(DEFINED NM AND DEFINED SHIPPED)
+  foreach(binary IN LISTS SHIPPED)
+    execute_process(COMMAND "${NM}" -C --defined-only "${binary}" RESULT_VARIABLE status
+                    OUTPUT_VARIABLE symbols ERROR_QUIET)
+    if(NOT status EQUAL 0)
+      list(APPEND bad "${binary}: nm failed (${status})")
+      continue()
+    endif()
+    string(REGEX MATCHALL "[^\n]*bellacove::(game::)?qa::[^\n]*" qa_symbols "${symbols}")
+    if(qa_symbols)
+      list(LENGTH qa_symbols count)
+      list(GET qa_symbols 0 first)
+      list(APPEND bad "${binary}: ${count} symbols of the QA support, such as ${first}")
+    endif()
+  endforeach()
+endif()
 if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
   message(FATAL_ERROR "layering broken:\n${bad}")
 endif()
 message(STATUS "layering ok")

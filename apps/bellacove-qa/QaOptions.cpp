@@ -44,6 +44,10 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             o.help = true;
             return o;
         }
+        if (arg == "--serve") {
+            o.serve = true;
+            continue;
+        }
         if (arg == "-" || !arg.starts_with("--")) {
             if (!o.scriptPath.empty())
                 return fail("more than one script given: \"" + o.scriptPath + "\" and \"" +
@@ -59,69 +63,91 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             haveStore = true;
         } else if (arg == "--content") {
             o.game.contentDir = value;
-        } else if (arg == "--seed") {
-            uint64_t seed = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
-            if (ec != std::errc() || end != value.data() + value.size() || value.empty())
-                return fail("--seed takes a whole number from 0, got \"" + value + "\"");
-            o.game.seed = seed;
-        } else if (arg == "--clock") {
-            o.clockText = value;
-        } else if (arg == "--device-language") {
-            o.game.deviceLanguage = value;
-        } else if (arg == "--culture") {
-            if (value.empty()) return fail("--culture needs a locale such as en_US");
-            o.game.culture = value;
-        } else if (arg == "--time-zone") {
-            if (value.empty())
-                return fail("--time-zone needs an IANA zone such as UTC or Asia/Seoul");
-            o.game.timeZone = value;
-        } else if (arg == "--screen") {
-            if (!parseScreen(value, o.game.screen))
-                return fail("--screen takes WIDTHxHEIGHT in pixels (16 to 8192 each), got \"" +
-                            value + "\"");
-        } else if (arg == "--ads") {
-            if (value == "fill")
-                o.game.ads = game::GameOptions::Ads::Fill;
-            else if (value == "fail")
-                o.game.ads = game::GameOptions::Ads::Fail;
-            else if (value == "none")
-                o.game.ads = game::GameOptions::Ads::None;
-            else
-                return fail("--ads takes fill, fail or none, got \"" + value + "\"");
-        } else if (arg == "--consent") {
-            if (value == "ok")
-                o.game.consent = game::GameOptions::Consent::Ok;
-            else if (value == "error")
-                o.game.consent = game::GameOptions::Consent::Error;
-            else
-                return fail("--consent takes ok or error, got \"" + value + "\"");
-        } else {
-            return fail("unknown option " + std::string(arg) + " (see --help)");
+        } else if (auto why = o.setLaunchOption(arg, value)) {
+            return fail(*why);
         }
     }
-    if (o.scriptPath.empty())
-        return fail("no script given: name a file, or - for standard input (see --help)");
-    std::string why;
-    auto clock = game::qa::IsoDateTime::parse(o.clockText, &why);
-    if (!clock) return fail("--clock: " + why);
-    try {
-        o.startMillis = clock->toEpochMillis(o.game.timeZone);
-    } catch (const std::invalid_argument& e) {
-        return fail("--time-zone: " + std::string(e.what()));
-    }
+    if (o.serve && !o.scriptPath.empty())
+        return fail("--serve reads its commands from standard input: give no script (got \"" +
+                    o.scriptPath + "\")");
+    if (o.scriptPath.empty() && !o.serve)
+        return fail(
+            "no script given: name a file, or - for standard input, or --serve (see --help)");
+    if (auto why = o.resolveClock()) return fail(*why);
     o.temporaryStore = !haveStore;
     return o;
+}
+
+std::optional<std::string> QaOptions::resolveClock() {
+    std::string why;
+    auto clock = game::qa::IsoDateTime::parse(clockText, &why);
+    if (!clock) return "--clock: " + why;
+    try {
+        startMillis = clock->toEpochMillis(game.timeZone);
+    } catch (const std::invalid_argument& e) {
+        return "--time-zone: " + std::string(e.what());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> QaOptions::setLaunchOption(std::string_view arg,
+                                                      const std::string& value) {
+    if (arg == "--seed") {
+        uint64_t seed = 0;
+        auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+        if (ec != std::errc() || end != value.data() + value.size() || value.empty())
+            return "--seed takes a whole number from 0, got \"" + value + "\"";
+        game.seed = seed;
+    } else if (arg == "--clock") {
+        clockText = value;
+    } else if (arg == "--device-language") {
+        game.deviceLanguage = value;
+    } else if (arg == "--culture") {
+        if (value.empty()) return "--culture needs a locale such as en_US";
+        game.culture = value;
+    } else if (arg == "--time-zone") {
+        if (value.empty()) return "--time-zone needs an IANA zone such as UTC or Asia/Seoul";
+        game.timeZone = value;
+    } else if (arg == "--screen") {
+        if (!parseScreen(value, game.screen))
+            return "--screen takes WIDTHxHEIGHT in pixels (16 to 8192 each), got \"" + value + "\"";
+    } else if (arg == "--ads") {
+        if (value == "fill")
+            game.ads = game::GameOptions::Ads::Fill;
+        else if (value == "fail")
+            game.ads = game::GameOptions::Ads::Fail;
+        else if (value == "none")
+            game.ads = game::GameOptions::Ads::None;
+        else
+            return "--ads takes fill, fail or none, got \"" + value + "\"";
+    } else if (arg == "--consent") {
+        if (value == "ok")
+            game.consent = game::GameOptions::Consent::Ok;
+        else if (value == "error")
+            game.consent = game::GameOptions::Consent::Error;
+        else
+            return "--consent takes ok or error, got \"" + value + "\"";
+    } else {
+        return "unknown option " + std::string(arg) + " (see --help)";
+    }
+    return std::nullopt;
 }
 
 std::string QaOptions::helpText() {
     return R"(bellacove-qa: plays Bellacove headless on a virtual clock, driven by a script.
 
 usage: bellacove-qa [OPTIONS] SCRIPT|-
+       bellacove-qa [OPTIONS] --serve
 
 Runs the real game with the headless renderer and recorded audio. Frames run at 60 per
 second of game time, as fast as the machine allows; the wall clock moves with them and
 can also jump. The whole script is parsed before anything runs.
+
+With --serve the driver reads one line of standard input at a time and answers it with its
+result line, flushed, before it reads the next, so a bot or an outside harness can choose
+its next command from the last answer. A line that does not parse is answered with its
+error, and a command that fails is answered too; the session goes on. Blank lines and
+comments get no answer. The end of input ends the run.
 
 Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --store PATH             the preferences store (SQLite file) to play on; it is kept.
@@ -139,6 +165,7 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --ads fill|fail|none     the house-ad service's loads fill, fail, or no ads are
                            offered [fill]
   --consent ok|error       the consent service's update succeeds or reports an error [ok]
+  --serve                  answer commands from standard input one at a time (above)
   -h, --help               this text
 
 Script: one command a line; blank lines and lines starting with # are skipped, and a #
@@ -148,7 +175,9 @@ word in double quotes to include blanks or a leading # (escapes: \" \\ \n \t \b)
 Commands:
   run SECONDS              advance the game (frames of 1/60 s, rounded to whole frames);
                            SECONDS may end in s, m, h or d: run 1.5, run 90s, run 1h
-  frames N                 advance N frames
+  frames N [DT]            advance N frames; with DT, frames of DT seconds each, played as
+                           the window plays them (the wall clock moves by DT, then the
+                           host steps, then the frame is laid out for drawing)
   clock +SECONDS           move the wall clock only, as if the app had been closed
   clock -SECONDS           ... or as if the device's clock were turned back
   clock set ISO-8601       set the wall clock (same form as --clock)
@@ -169,9 +198,19 @@ Commands:
   type TEXT                type into the focused text field (tap it first); the rest of the
                            line, or one quoted word in which \n presses Return (ends the
                            edit) and \b presses Backspace
+  input down|move|up X Y   hand the host a pointer event at (X,Y) screen pixels, as the
+                           window does; it is routed at the next frame (runs none)
+  input wheel X Y DX DY    ... a mouse-wheel turn of DX, DY notches over (X,Y)
+  input text "TEXT"        ... typed text, for the focused field if any
+  input backspace|return   ... a key
+  input resize W H         ... a new screen size in pixels
   pause | resume           the application's pause and resume notifications (frames still
                            run while paused; use clock +SECONDS for time away)
-  relaunch                 close the game and start it again at the title on the same store
+  relaunch [--OPTION VALUE]...
+                           close the game and start it again at the title on the same
+                           store; the options (--seed, --clock, --time-zone,
+                           --device-language, --culture, --screen, --ads, --consent) apply
+                           from this launch on, as on the command line
   expect scene SCENE       the current scene is SCENE
   expect visible NAME      NAME is active in the tree (it and every ancestor shown)
   expect hidden NAME       NAME is not active in the tree; for @Component.Handler[i] it
@@ -187,6 +226,7 @@ Commands:
   store set KEY int|float|text VALUE
                            write a value (floats with a '.', like 0.25)
   store dump               every key, sorted
+  store clear              remove every key
   dump [NAME]              the element tree (or NAME's subtree) as JSON
   pressable                the visible pressable elements, bottom of the drawing order
                            first, each with whether a tap at its centre reaches it
@@ -235,7 +275,13 @@ store: the same inputs give the same bytes.
 
 Exit status: 0 when every command passed, 1 at the first failed command (nothing after it
 runs), 2 for a script that does not parse (every bad line is reported, nothing runs) or a
-bad command line.
+bad command line. With --serve: 0 when every command passed, 1 when one failed, 2 when a
+line did not parse.
+
+Recordings: bellacove --record FILE.qa writes the player's session as such a script (the
+store it started on, a relaunch with the options of the run, then input, pause, resume,
+clock and frames N DT lines, and at the end the store as expectations); bellacove-qa
+FILE.qa replays it to the same state.
 
 Example:
   # title.qa: a first launch on a Korean device

@@ -17,6 +17,7 @@
 #include "game/Testing/IsoDateTime.h"
 #include "game/Testing/QaFinder.h"
 #include "game/Testing/QaSoak.h"
+#include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::qa {
@@ -118,39 +119,59 @@ QaRunner::~QaRunner() {
 }
 
 int QaRunner::run(const game::qa::QaScript& script) {
-    for (const Command& c : script.commands) {
-        Json result;
-        try {
-            result = execute(c);
-        } catch (const Failure& f) {
-            result = Json{{"ok", false},
-                          {"line", c.line},
-                          {"cmd", Command::name(c.kind)},
-                          {"error", f.what()}};
-        } catch (const std::exception& e) {
-            // The game itself threw past its own guards: report it as this command's failure.
-            result = Json{{"ok", false},
-                          {"line", c.line},
-                          {"cmd", Command::name(c.kind)},
-                          {"error", std::string("the game failed: ") + e.what()}};
-        }
-        if (!result.value("ok", false)) {
-            // What the game logged on the way is often the reason.
-            auto pending = takeLog();
-            if (!pending.empty()) {
-                Json lines = Json::array();
-                for (auto& l : pending)
-                    lines.push_back(
-                        Json{{"level", engine::toString(l.level)}, {"message", l.message}});
-                result["log"] = std::move(lines);
-            }
-            out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n"
-                 << std::flush;
-            return 1;
-        }
-        out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
-    }
+    for (const Command& c : script.commands)
+        if (!answer(c)) return 1;
     return 0;
+}
+
+int QaRunner::serve(std::istream& in) {
+    bool failed = false, unparsed = false;
+    std::string line;
+    for (int lineNo = 1; std::getline(in, line); ++lineNo) {
+        game::qa::QaScript one = game::qa::QaScript::parse(line);
+        for (const auto& e : one.errors) {
+            unparsed = true;
+            print(Json{{"ok", false}, {"line", lineNo}, {"error", e.message}});
+        }
+        for (Command& c : one.commands) {
+            c.line = lineNo;
+            failed |= !answer(c);
+        }
+    }
+    return unparsed ? 2 : failed ? 1 : 0;
+}
+
+void QaRunner::print(const Json& result) {
+    out_ << result.dump(-1, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
+}
+
+bool QaRunner::answer(const Command& c) {
+    Json result;
+    try {
+        result = execute(c);
+    } catch (const Failure& f) {
+        result = Json{
+            {"ok", false}, {"line", c.line}, {"cmd", Command::name(c.kind)}, {"error", f.what()}};
+    } catch (const std::exception& e) {
+        // The game itself threw past its own guards: report it as this command's failure.
+        result = Json{{"ok", false},
+                      {"line", c.line},
+                      {"cmd", Command::name(c.kind)},
+                      {"error", std::string("the game failed: ") + e.what()}};
+    }
+    bool ok = result.value("ok", false);
+    if (!ok) {
+        // What the game logged on the way is often the reason.
+        auto pending = takeLog();
+        if (!pending.empty()) {
+            Json lines = Json::array();
+            for (auto& l : pending)
+                lines.push_back(Json{{"level", engine::toString(l.level)}, {"message", l.message}});
+            result["log"] = std::move(lines);
+        }
+    }
+    print(result);
+    return ok;
 }
 
 std::vector<QaRunner::LogLine> QaRunner::takeLog() {
@@ -174,7 +195,18 @@ Json QaRunner::execute(const Command& c) {
         case Kind::Run:
         case Kind::Frames: {
             long long n = c.kind == Kind::Run ? std::llround(c.seconds * 60.0) : c.frames;
-            frames(n);
+            if (c.frameSeconds > 0) {
+                // As the window plays a frame: the wall clock moves by the step, the host
+                // steps, and the frame is laid out for drawing.
+                for (long long i = 0; i < n; ++i) {
+                    game_->clock().advance(c.frameSeconds);
+                    host().step(c.frameSeconds);
+                    host().layout();
+                }
+                j["step"] = c.frameSeconds;
+            } else {
+                frames(n);
+            }
             if (c.kind == Kind::Run) j["seconds"] = c.seconds;
             j["frames"] = n;
             j["scene"] = host().sceneName();
@@ -205,12 +237,20 @@ Json QaRunner::execute(const Command& c) {
         case Kind::Type:
             type(c, j);
             break;
+        case Kind::Input:
+            input(c, j);
+            break;
+        case Kind::StoreClear:
+            game_->game().store().deleteAll();
+            j["entries"] = game_->game().store().entries().size();
+            break;
         case Kind::Pause:
         case Kind::Resume:
             host().notifyPause(c.kind == Kind::Pause);
             j["paused"] = host().paused();
             break;
         case Kind::Relaunch:
+            relaunchOptions(c, j);
             renderer_.reset();  // it draws with the old game's resources
             game_->relaunch();
             soundsSeen_ = game_->audio().events().size();
@@ -445,6 +485,64 @@ void QaRunner::type(const Command& c, Json& j) {
     Element* after = host().find(path);
     if (after && after->textInputPart()) j["text"] = after->textInputPart()->text;
     j["focused"] = after && host().focusedInput() == after;
+}
+
+void QaRunner::input(const Command& c, Json& j) {
+    using Input = Command::InputKind;
+    engine::Vec2 p{c.x1, c.y1};
+    switch (c.input) {
+        case Input::Down:
+            host().pointerDown(p);
+            break;
+        case Input::Move:
+            host().pointerMove(p);
+            break;
+        case Input::Up:
+            host().pointerUp(p);
+            break;
+        case Input::Wheel:
+            host().pointerWheel(p, {c.x2, c.y2});
+            break;
+        case Input::Text:
+            host().textInput(c.text);
+            break;
+        case Input::Backspace:
+            host().keyBackspace();
+            break;
+        case Input::Return:
+            host().keyReturn();
+            break;
+        case Input::Resize:
+            host().setScreenSize(p);
+            j["screen"] = ElementJson::point(p);
+            return;
+    }
+    if (c.input == Input::Text) j["text"] = c.text;
+    if (c.input != Input::Text && c.input != Input::Backspace && c.input != Input::Return)
+        j["at"] = ElementJson::point(p);
+}
+
+void QaRunner::relaunchOptions(const Command& c, Json& j) {
+    if (c.options.empty()) return;
+    QaOptions next = options_;
+    bool clock = false;
+    for (size_t i = 0; i + 1 < c.options.size(); i += 2) {
+        if (auto why = next.setLaunchOption(c.options[i], c.options[i + 1])) throw Failure(*why);
+        clock |= c.options[i] == "--clock" || c.options[i] == "--time-zone";
+    }
+    if (clock)
+        if (auto why = next.resolveClock()) throw Failure(*why);
+    // Checked before anything changes: a bad option leaves the game as it was.
+    try {
+        platform::Culture check(next.game.culture, next.game.timeZone);
+    } catch (const std::exception& e) {
+        throw Failure(std::string("relaunch: ") + e.what());
+    }
+    bool clockGiven = std::find(c.options.begin(), c.options.end(), "--clock") != c.options.end();
+    options_ = std::move(next);
+    game_->options() = options_.game;
+    if (clockGiven) game_->clock().set(options_.startMillis);
+    j["options"] = c.options;
 }
 
 void QaRunner::expectVisibility(const Command& c, bool visible, Json& j) {

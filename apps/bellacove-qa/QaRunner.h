@@ -2,6 +2,7 @@
 // Plays a parsed QA script on a headless game and prints one JSON line per command.
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <mutex>
 #include <ostream>
@@ -27,6 +28,10 @@ public:
 
     /// Runs every command in order; 0 when all passed, 1 at the first failure.
     int run(const game::qa::QaScript& script);
+    /// Reads one line at a time and answers it (flushed) before reading the next; a line
+    /// that does not parse and a command that fails are answered and the session goes on.
+    /// 0 when every command passed, 1 when one failed, 2 when a line did not parse.
+    int serve(std::istream& in);
 
 private:
     struct LogLine {
@@ -35,6 +40,9 @@ private:
     };
     using Command = game::qa::QaCommand;
 
+    /// Runs c and prints its result line; false when it failed.
+    bool answer(const Command& c);
+    void print(const Json& result);
     Json execute(const Command& c);
     engine::Host& host() { return game_->host(); }
     engine::Element& resolve(const game::qa::QaAddress& address);
@@ -53,6 +61,9 @@ private:
     void reveal(const Command& c, Json& j);
     engine::Element& listOf(engine::Element& e, const std::string& name);
     void type(const Command& c, Json& j);
+    void input(const Command& c, Json& j);
+    /// relaunch's options, applied to the next launch.
+    void relaunchOptions(const Command& c, Json& j);
     void expectVisibility(const Command& c, bool visible, Json& j);
     void expectText(const Command& c, Json& j);
     void expectSprite(const Command& c, Json& j);

@@ -28,6 +28,23 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Launches the game at the title and plays on it; a game that cannot start is reported
+    // as the one result line.
+    auto play = [&](auto&& how) {
+        try {
+            qa::QaRunner runner(std::move(*options), std::cout);
+            return how(runner);
+        } catch (const std::exception& e) {
+            std::cout << qa::Json{{"ok", false},
+                                  {"line", 0},
+                                  {"error", std::string("the game did not start: ") + e.what()}}
+                             .dump(-1, ' ', false, qa::Json::error_handler_t::replace)
+                      << std::endl;
+            return 1;
+        }
+    };
+    if (options->serve) return play([](qa::QaRunner& r) { return r.serve(std::cin); });
+
     std::stringstream text;
     if (options->scriptPath == "-") {
         text << std::cin.rdbuf();
@@ -48,15 +65,5 @@ int main(int argc, char** argv) {
         return kParseError;
     }
 
-    try {
-        qa::QaRunner runner(std::move(*options), std::cout);
-        return runner.run(script);
-    } catch (const std::exception& e) {
-        std::cout << qa::Json{{"ok", false},
-                              {"line", 0},
-                              {"error", std::string("the game did not start: ") + e.what()}}
-                         .dump(-1, ' ', false, qa::Json::error_handler_t::replace)
-                  << "\n";
-        return 1;
-    }
+    return play([&](qa::QaRunner& r) { return r.run(script); });
 }

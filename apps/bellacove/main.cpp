@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
+#include "game/Recording/SessionRecorder.h"
 
 namespace {
 
@@ -33,6 +35,11 @@ Options:
   --window WxH             window size in points (default: 540x960)
   --device-language NAME   device language as an English name, e.g. Korean (default: from LANG)
   --culture LOCALE         number and date culture, e.g. de_DE (default: from LC_ALL/LANG)
+  --record FILE.qa         write what the player does as a QA script: the options that fix
+                           the run (seed, clock, time zone, language, culture, screen), the
+                           store it started on, every press, drag, wheel turn, typed text,
+                           pause and resume, the wall clock's moves and each frame's time
+                           step; bellacove-qa FILE.qa replays it headless to the same state
   --exit-after-first-frame print when the first frame was shown, then quit (a cold-start probe)
   --help                   this text
 )";
@@ -75,6 +82,7 @@ int main(int argc, char** argv) {
     int width = engine::sdl::SdlWindow::kDefaultWidth;
     int height = engine::sdl::SdlWindow::kDefaultHeight;
     bool exitAfterFirstFrame = false;
+    std::string recordPath;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string {
@@ -95,6 +103,8 @@ int main(int argc, char** argv) {
             options.deviceLanguage = value();
         } else if (arg == "--culture") {
             options.culture = value();
+        } else if (arg == "--record") {
+            recordPath = value();
         } else if (arg == "--exit-after-first-frame") {
             exitAfterFirstFrame = true;
         } else if (arg == "--window") {
@@ -120,7 +130,19 @@ int main(int argc, char** argv) {
     engine::sdl::SdlAudio audio(resources);
     engine::SystemWallClock wallClock;
     options.screen = window->drawableSize();
-    game::Game game(options, resources, audio, wallClock);
+    std::ofstream recordFile;
+    std::unique_ptr<game::SessionRecorder> recorder;
+    if (!recordPath.empty()) {
+        recordFile.open(recordPath, std::ios::binary | std::ios::trunc);
+        if (!recordFile) {
+            std::fprintf(stderr, "bellacove: cannot write the recording %s\n", recordPath.c_str());
+            return 2;
+        }
+        options = game::SessionRecorder::fixRun(options, wallClock.nowMillis());
+        recorder = std::make_unique<game::SessionRecorder>(recordFile, wallClock);
+    }
+    game::Game game(options, resources, audio, recorder ? recorder->clock() : wallClock);
+    if (recorder) recorder->begin(game);
     game.start();
 
     using Clock = std::chrono::steady_clock;
@@ -136,14 +158,23 @@ int main(int argc, char** argv) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        game.host().step(dt);
+        game.host().step(recorder ? recorder->frame(dt) : dt);
         window->renderer().render(game.host().buildDrawList());
         if (exitAfterFirstFrame) {
             reportFirstFrame();
-            return 0;
+            break;
         }
         auto spent = Clock::now() - now;
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
+    }
+    if (recorder) {
+        recorder->finish();
+        recordFile.close();
+        if (!recordFile) {
+            std::fprintf(stderr, "bellacove: the recording %s is incomplete (write failed)\n",
+                         recordPath.c_str());
+            return 1;
+        }
     }
     return 0;
 }

@@ -225,6 +225,7 @@ void Host::step(double frameSeconds) {
 }
 
 void Host::notifyPause(bool paused) {
+    if (listener_.pause) listener_.pause(paused);
     paused_ = paused;
     forEachLiveComponent([&](Component& c) { guard([&] { c.onApplicationPause(paused); }); },
                          false);

@@ -98,6 +98,20 @@ public:
     void keyReturn();
     /// The mouse wheel over p, in notches (y > 0 away from the player: towards a list's start).
     void pointerWheel(Vec2 p, Vec2 notches);
+    struct InputEvent {
+        enum Kind { Down, Move, Up, Text, Backspace, Return, Wheel } kind;
+        Vec2 p;
+        std::string text;
+        Vec2 delta;
+    };
+    /// What reaches the host from outside, in order: each input event as it is queued and
+    /// each pause notification before the components hear of it (the window app's session
+    /// recorder listens here).
+    struct Listener {
+        std::function<void(const InputEvent&)> input;
+        std::function<void(bool paused)> pause;
+    };
+    void setListener(Listener listener) { listener_ = std::move(listener); }
     /// The element that takes a press at p now (interface first, then world), or null.
     Element* hitTest(Vec2 p);
     /// The button most recently pressed, recorded before its handler runs.
@@ -138,12 +152,7 @@ public:
     void componentAttached(Component& c);
 
 private:
-    struct InputEvent {
-        enum Kind { Down, Move, Up, Text, Backspace, Return, Wheel } kind;
-        Vec2 p;
-        std::string text;
-        Vec2 delta;
-    };
+    void queue(InputEvent e);
     /// What the current press has become: undecided inside a list until it moves past the tap
     /// slop, then a press (tap), a scroll of `scroller` or a drag of the pressed piece.
     struct Gesture {
@@ -201,6 +210,7 @@ private:
     std::vector<Element*> toDestroy_;
     std::function<void()> frameHook_;
     std::deque<InputEvent> input_;
+    Listener listener_;
     std::shared_ptr<const std::vector<Component*>> sceneOrder_;       ///< null: rebuild
     std::shared_ptr<const std::vector<Component*>> persistentOrder_;  ///< null: rebuild
 

@@ -58,26 +58,30 @@ Element* Host::hitTest(Vec2 p) {
     return nullptr;
 }
 
+void Host::queue(InputEvent e) {
+    if (listener_.input) listener_.input(e);
+    input_.push_back(std::move(e));
+}
 void Host::pointerDown(Vec2 p) {
-    input_.push_back({InputEvent::Down, p, {}, {}});
+    queue({InputEvent::Down, p, {}, {}});
 }
 void Host::pointerMove(Vec2 p) {
-    input_.push_back({InputEvent::Move, p, {}, {}});
+    queue({InputEvent::Move, p, {}, {}});
 }
 void Host::pointerUp(Vec2 p) {
-    input_.push_back({InputEvent::Up, p, {}, {}});
+    queue({InputEvent::Up, p, {}, {}});
 }
 void Host::textInput(std::string utf8) {
-    input_.push_back({InputEvent::Text, {}, std::move(utf8), {}});
+    queue({InputEvent::Text, {}, std::move(utf8), {}});
 }
 void Host::keyBackspace() {
-    input_.push_back({InputEvent::Backspace, {}, {}, {}});
+    queue({InputEvent::Backspace, {}, {}, {}});
 }
 void Host::keyReturn() {
-    input_.push_back({InputEvent::Return, {}, {}, {}});
+    queue({InputEvent::Return, {}, {}, {}});
 }
 void Host::pointerWheel(Vec2 p, Vec2 notches) {
-    input_.push_back({InputEvent::Wheel, p, {}, notches});
+    queue({InputEvent::Wheel, p, {}, notches});
 }
 
 void Host::setFocus(Element* e) {
@@ -229,8 +233,8 @@ void Host::routePointer(const InputEvent& ev) {
         }
         case InputEvent::Wheel: {
             Element* under = hitTest(ev.p);
-            Element* list = under && under->space() == Space::Interface ? scrollViewOf(*under)
-                                                                        : nullptr;
+            Element* list =
+                under && under->space() == Space::Interface ? scrollViewOf(*under) : nullptr;
             if (!list) break;
             bool vertical = list->scrollPart()->axis == ScrollAxis::Vertical;
             // A plain wheel also moves a horizontal list.

@@ -141,6 +141,15 @@ int64_t leadingExponent(std::string_view cleaned) {
 
 }  // namespace
 
+std::string Culture::processTimeZoneId() {
+    std::unique_ptr<icu::TimeZone> zone(icu::TimeZone::createDefault());
+    icu::UnicodeString id;
+    if (!zone || zone->getID(id) == icu::UnicodeString(UCAL_UNKNOWN_ZONE_ID)) return "UTC";
+    std::string out;
+    id.toUTF8String(out);
+    return out;
+}
+
 std::string Culture::localeFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LANG"}) {
         const char* value = std::getenv(variable);

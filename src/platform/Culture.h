@@ -26,6 +26,8 @@ public:
     /// one set; without codeset and modifier ("de_DE.UTF-8@euro" gives "de_DE"); "C",
     /// "POSIX" or nothing gives "en_US".
     static std::string localeFromEnvironment();
+    /// The IANA zone the process runs in ("Europe/Berlin"; "UTC" when it cannot tell).
+    static std::string processTimeZoneId();
 
     /// timeZoneId: an IANA zone such as "UTC" or "Asia/Seoul"; empty means the process's
     /// zone. Throws std::invalid_argument for an unknown zone.

@@ -54,6 +54,11 @@ TEST(QaScriptTest, ParsesEveryCommandOfTheTable) {
         {"pressable", Kind::Pressable},
         {"shot out/title.png", Kind::Shot},
         {"log", Kind::Log},
+        {"frames 3 0.0167", Kind::Frames},
+        {"input down 10 20", Kind::Input},
+        {"input return", Kind::Input},
+        {"store clear", Kind::StoreClear},
+        {"relaunch --seed 4 --screen 1242x2688", Kind::Relaunch},
     };
     for (const auto& c : cases) EXPECT_EQ(parseOne(c.line).kind, c.kind) << c.line;
 }
@@ -86,6 +91,18 @@ TEST(QaScriptTest, KeepsArgumentsExactly) {
 
     EXPECT_TRUE(parseOne("expect store saveGuestId3 absent").expectAbsent);
     EXPECT_FALSE(parseOne("expect store saveName \"absent\"").expectAbsent);
+
+    EXPECT_DOUBLE_EQ(parseOne("frames 2 0.0167").frameSeconds, 0.0167);
+    EXPECT_EQ(parseOne("frames 2").frameSeconds, 0);
+    QaCommand wheel = parseOne("input wheel 540.25 960 0 -1.5");
+    EXPECT_EQ(wheel.input, QaCommand::InputKind::Wheel);
+    EXPECT_FLOAT_EQ(wheel.x1, 540.25f);
+    EXPECT_FLOAT_EQ(wheel.y2, -1.5f);
+    QaCommand typedRaw = parseOne(R"(input text "Rosé \"벨라\"\t#1")");
+    EXPECT_EQ(typedRaw.input, QaCommand::InputKind::Text);
+    EXPECT_EQ(typedRaw.text, "Rosé \"벨라\"\t#1");
+    EXPECT_EQ(parseOne("relaunch --clock 2026-12-22T10:00:00Z --culture de_DE").options,
+              (std::vector<std::string>{"--clock", "2026-12-22T10:00:00Z", "--culture", "de_DE"}));
 
     QaCommand at = parseOne("clock set 2026-12-23T08:30:00+09:00");
     EXPECT_EQ(at.time.hour, 8);
@@ -132,6 +149,12 @@ TEST(QaScriptTest, ReportsEveryBadLineWithItsNumberAndReason) {
         {"store set k float 1,5", "not a float"},
         {"shot title.jpg", "ending in .png"},
         {"pause now", "wrong number of arguments"},
+        {"frames 2 0", "above zero"},
+        {"input jump 1 2", "input takes down, move"},
+        {"input down 1", "wrong number of arguments: input down|move|up X Y"},
+        {"input resize 4 4", "16 to 8192"},
+        {"relaunch --store x.db", "relaunch takes --seed"},
+        {"relaunch --seed", "wrong number of arguments: relaunch"},
     };
     std::string script;
     for (const auto& c : cases) script += std::string(c.line) + "\nlog\n";

@@ -1,7 +1,9 @@
 #include "game/Testing/QaScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "game/Testing/CloseMatches.h"
@@ -89,16 +91,19 @@ struct CommandSpec {
 // Command names are one or two words; the second word is part of the name for these.
 constexpr CommandSpec kSpecs[] = {
     {"run", Kind::Run, "run SECONDS"},
-    {"frames", Kind::Frames, "frames N"},
+    {"frames", Kind::Frames, "frames N [DT]"},
     {"clock", Kind::ClockAdvance, "clock +SECONDS | clock set YYYY-MM-DDTHH:MM:SS"},
     {"tap", Kind::Tap, "tap NAME"},
     {"drag", Kind::Drag, "drag NAME X1 Y1 X2 Y2 [STEPS]"},
     {"scroll", Kind::Scroll, "scroll NAME DX DY"},
     {"reveal", Kind::Reveal, "reveal NAME"},
     {"type", Kind::Type, "type TEXT"},
+    {"input", Kind::Input,
+     "input down|move|up X Y | input wheel X Y DX DY | input text \"TEXT\" | input "
+     "backspace|return | input resize W H"},
     {"pause", Kind::Pause, "pause"},
     {"resume", Kind::Resume, "resume"},
-    {"relaunch", Kind::Relaunch, "relaunch"},
+    {"relaunch", Kind::Relaunch, "relaunch [--OPTION VALUE]..."},
     {"expect scene", Kind::ExpectScene, "expect scene SCENE"},
     {"expect visible", Kind::ExpectVisible, "expect visible NAME"},
     {"expect hidden", Kind::ExpectHidden, "expect hidden NAME"},
@@ -108,6 +113,7 @@ constexpr CommandSpec kSpecs[] = {
     {"store get", Kind::StoreGet, "store get KEY"},
     {"store set", Kind::StoreSet, "store set KEY int|float|text VALUE"},
     {"store dump", Kind::StoreDump, "store dump"},
+    {"store clear", Kind::StoreClear, "store clear"},
     {"dump", Kind::Dump, "dump [NAME]"},
     {"pressable", Kind::Pressable, "pressable"},
     {"shot", Kind::Shot, "shot FILE.png"},
@@ -182,6 +188,46 @@ void validateValue(QaCommand& c) {
     }
 }
 
+void parseInput(QaCommand& c, const std::vector<Word>& args) {
+    using Input = QaCommand::InputKind;
+    static const std::pair<const char*, Input> kinds[] = {
+        {"down", Input::Down},     {"move", Input::Move},    {"up", Input::Up},
+        {"wheel", Input::Wheel},   {"text", Input::Text},    {"backspace", Input::Backspace},
+        {"return", Input::Return}, {"resize", Input::Resize}};
+    auto wrong = [] {
+        return LineError{
+            "wrong number of arguments: input down|move|up X Y | input wheel X Y "
+            "DX DY | input text \"TEXT\" | input backspace|return | input resize "
+            "W H"};
+    };
+    if (args.empty()) throw wrong();
+    auto kind = std::find_if(std::begin(kinds), std::end(kinds),
+                             [&](const auto& k) { return args[0].text == k.first; });
+    if (kind == std::end(kinds))
+        throw LineError{
+            "input takes down, move, up, wheel, text, backspace, return or resize, "
+            "got \"" +
+            args[0].text + "\""};
+    c.input = kind->second;
+    size_t wanted = c.input == Input::Wheel                                   ? 5
+                    : c.input == Input::Text                                  ? 2
+                    : c.input == Input::Backspace || c.input == Input::Return ? 1
+                                                                              : 3;
+    if (args.size() != wanted) throw wrong();
+    if (c.input == Input::Text) {
+        c.text = args[1].text;
+    } else if (wanted >= 3) {
+        c.x1 = parseCoordinate(args[1].text);
+        c.y1 = parseCoordinate(args[2].text);
+        if (wanted == 5) {
+            c.x2 = parseCoordinate(args[3].text);
+            c.y2 = parseCoordinate(args[4].text);
+        }
+        if (c.input == Input::Resize && (c.x1 < 16 || c.y1 < 16 || c.x1 > 8192 || c.y1 > 8192))
+            throw LineError{"input resize takes a screen of 16 to 8192 pixels a side"};
+    }
+}
+
 QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
     QaCommand c;
     std::string head = words[0].text;
@@ -191,7 +237,7 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
         if (words.size() < 2)
             throw LineError{"\"" + head + "\" needs what to " + head + ": " + head + " " +
                             (head == "expect" ? "scene|visible|hidden|text|sprite|store|music|sound"
-                                              : "get|set|dump")};
+                                              : "get|set|dump|clear")};
         std::string full = head + " " + words[1].text;
         for (const auto& s : kSpecs)
             if (full == s.name) command = &s;
@@ -232,8 +278,15 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
                     "run cannot go back in time; use clock -SECONDS for the wall clock"};
             break;
         case Kind::Frames:
-            want(1, 1);
+            want(1, 2);
             c.frames = parseCount(args[0].text, "frames' count", 0, 1'000'000'000);
+            if (args.size() == 2) {
+                c.frameSeconds = parseDuration(args[1].text, "a frame's step");
+                if (c.frameSeconds <= 0) throw LineError{"a frame's step must be above zero"};
+            }
+            break;
+        case Kind::Input:
+            parseInput(c, args);
             break;
         case Kind::ClockAdvance: {
             want(1, 2);
@@ -293,10 +346,25 @@ QaCommand parseLine(std::string_view line, const std::vector<Word>& words) {
                 c.text = std::string(rest);
             }
             break;
+        case Kind::Relaunch:
+            // The names here; their values are checked as the driver's own options.
+            if (args.size() % 2 != 0)
+                throw LineError{std::string("wrong number of arguments: ") + command->usage};
+            for (size_t i = 0; i < args.size(); i += 2) {
+                static const std::vector<std::string> names = {
+                    "--seed",    "--clock",  "--time-zone", "--device-language",
+                    "--culture", "--screen", "--ads",       "--consent"};
+                if (std::find(names.begin(), names.end(), args[i].text) == names.end())
+                    throw LineError{"relaunch takes " + joinList(names) + ", got \"" +
+                                    args[i].text + "\""};
+                c.options.push_back(args[i].text);
+                c.options.push_back(args[i + 1].text);
+            }
+            break;
         case Kind::Pause:
         case Kind::Resume:
-        case Kind::Relaunch:
         case Kind::StoreDump:
+        case Kind::StoreClear:
         case Kind::Pressable:
         case Kind::Log:
         case Kind::Sounds:

@@ -27,6 +27,7 @@ struct QaCommand {
         Scroll,
         Reveal,
         Type,
+        Input,
         Pause,
         Resume,
         Relaunch,
@@ -39,6 +40,7 @@ struct QaCommand {
         StoreGet,
         StoreSet,
         StoreDump,
+        StoreClear,
         Dump,
         Pressable,
         Shot,
@@ -49,6 +51,8 @@ struct QaCommand {
         Soak
     };
     enum class ValueKind { Int, Float, Text };
+    /// input: one event as the window hands it to the host.
+    enum class InputKind { Down, Move, Up, Wheel, Text, Backspace, Return, Resize };
 
     /// "run", "clock +", "expect visible", "store set", ...: the name results carry.
     static std::string_view name(Kind kind);
@@ -65,10 +69,13 @@ struct QaCommand {
     bool expectAbsent = false;  ///< expect store KEY absent (the bare word)
     double seconds = 0;         ///< run, clock +S (negative: back)
     long long frames = 0;
-    IsoDateTime time;  ///< clock set
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    int steps = 10;                ///< drag
-    std::optional<uint64_t> seed;  ///< soak: its own seed, else the driver's --seed
+    double frameSeconds = 0;  ///< frames N DT: each frame's step; 0 for 1/60 s
+    InputKind input = InputKind::Down;
+    std::vector<std::string> options;      ///< relaunch: --option value pairs as written
+    IsoDateTime time;                      ///< clock set
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;  ///< drag; input: x1 y1 the point, x2 y2 the wheel
+    int steps = 10;                        ///< drag
+    std::optional<uint64_t> seed;          ///< soak: its own seed, else the driver's --seed
 };
 
 struct QaParseError {
