@@ -14,6 +14,7 @@ struct Camera {
     Vec2 position;                  ///< world point at the centre of the screen
     float orthographicSize = 9.6f;  ///< half of the visible height, in world units
     Color background{0.98f, 0.94f, 0.92f, 1};
+    bool enabled = true;  ///< off: the world is neither drawn nor pressed, yet it runs on
 
     float pixelsPerUnit(Vec2 screen) const { return screen.y / (2 * orthographicSize); }
 

@@ -114,6 +114,8 @@ public:
     void setListener(Listener listener) { listener_ = std::move(listener); }
     /// The element that takes a press at p now (interface first, then world), or null.
     Element* hitTest(Vec2 p);
+    /// Whether the scene's camera is on: every world, the kept one too, is seen through it.
+    bool worldShown() const { return !scene_ || scene_->camera().enabled; }
     /// The button most recently pressed, recorded before its handler runs.
     Element* selectedButton() const { return selected_; }
     Element* focusedInput() const { return focused_; }

@@ -149,8 +149,9 @@ DrawList Host::buildDrawList() {
     };
 
     std::vector<WorldItem> world;
-    for (Scene* s : {scene_.get(), persistent_.get()})
-        if (s) collectWorld(s->world(), 0, world);
+    if (worldShown())
+        for (Scene* s : {scene_.get(), persistent_.get()})
+            if (s) collectWorld(s->world(), 0, world);
     // A smaller z is nearer the camera, so it is drawn later.
     std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z > b.z : a.sequence < b.sequence;

@@ -48,8 +48,9 @@ Element* Host::hitTest(Vec2 p) {
         if (e->screenRect.contains(p) && insideClips(*e, p)) return e;
     }
     std::vector<WorldItem> world;
-    for (Scene* s : {scene_.get(), persistent_.get()})
-        if (s) collectWorld(s->world(), 0, world);
+    if (worldShown())
+        for (Scene* s : {scene_.get(), persistent_.get()})
+            if (s) collectWorld(s->world(), 0, world);
     std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.z != b.z ? a.z < b.z : a.sequence > b.sequence;
     });

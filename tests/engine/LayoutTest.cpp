@@ -75,5 +75,38 @@ TEST_F(LayoutTest, APoppingCardCarriesItsChildrenWithIt) {
     EXPECT_FLOAT_EQ(fontPx / 40, card->w / 400);
 }
 
+// A camera switched off hides the world from the picture and from presses; the world's
+// elements stay active, so nothing of theirs starts over when it is switched on again.
+TEST(CameraTest, OffHidesTheWorldFromDrawingAndPresses) {
+    Resources resources{"/nonexistent"};
+    RecordingAudio audio;
+    Host host{resources, audio};
+    host.setScreenSize({1080, 1920});
+    host.registerScene("S", [](Scene& s) {
+        auto& floor = s.world().child("Floor");
+        floor.sized(4, 4).sprite().path = "Floor";
+        floor.receivesPointer = true;
+    });
+    host.boot("S");
+    auto worldSprites = [&] {
+        int n = 0;
+        for (const auto& c : host.buildDrawList().commands)
+            n += std::holds_alternative<DrawSprite>(c);
+        return n;
+    };
+    Element* floor = host.find("World/Floor");
+    ASSERT_NE(floor, nullptr);
+    EXPECT_EQ(worldSprites(), 1);
+    EXPECT_EQ(host.hitTest({540, 960}), floor);
+
+    host.scene()->camera().enabled = false;
+    EXPECT_EQ(worldSprites(), 0);
+    EXPECT_EQ(host.hitTest({540, 960}), nullptr);
+    EXPECT_TRUE(floor->activeInTree());
+
+    host.scene()->camera().enabled = true;
+    EXPECT_EQ(worldSprites(), 1);
+}
+
 }  // namespace
 }  // namespace bellacove::engine

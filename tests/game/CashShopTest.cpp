@@ -220,6 +220,11 @@ TEST_F(CashShopTest, BuyingOneItemTakesItsCashFromTheWalletAndTheShopBalance) {
     m().Btn_Confirm_Buy();
     EXPECT_EQ(prefs().getInt("saveMyDress205_D_Bottom11"), 0);
     EXPECT_EQ(prefs().getInt("saveMyCash"), 349);
+    // Cash exactly equal to the price still buys it.
+    prefs().setInt("saveMyCash", 350);
+    m().Btn_Confirm_Buy();
+    EXPECT_EQ(prefs().getInt("saveMyDress205_D_Bottom11"), 1);
+    EXPECT_EQ(prefs().getInt("saveMyCash"), 0);
 }
 
 TEST_F(CashShopTest, BuyAllTakesTheTotalAndClosingWithNothingLeftHidesTheIcon) {

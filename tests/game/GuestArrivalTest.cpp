@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "GuestShopContent.h"
@@ -402,6 +403,37 @@ TEST_F(GuestTest, CatWarnsOnceThreeSecondsBeforeAWaveWhenNobodyWaits) {
     tick();
     runUntilLeft(2.9f);
     EXPECT_TRUE(alarm->activeSelf());
+}
+
+// The alarm's bounds: the countdown step that reaches 3 s left exactly warns, one that stops
+// short of it does not; at 1 s left it still warns, below that the wave comes instead. Each
+// case is one tick of a chosen length from a whole number of seconds left, in a period of
+// its own (a period warns once).
+TEST_F(GuestTest, AlarmFromThreeSecondsLeftDownToOne) {
+    playIntoMain();
+    auto* alarm = CatMessageManager::instance->image_CatMessage_GuestAlarm;
+    for (int s : occupiedSpots()) serve(s);
+    struct Case {
+        int wholeSecondsLeft;
+        float left;  ///< after the tick
+        bool warns;
+    };
+    const Case cases[] = {{4, 3.0f, true},
+                          {4, std::nextafter(3.0f, 4.0f), false},
+                          {2, 1.0f, true},
+                          {1, std::nextafter(1.0f, 0.0f), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        const float tick = static_cast<float>(c.wholeSecondsLeft) - c.left;
+        ASSERT_EQ(static_cast<float>(c.wholeSecondsLeft) - tick, c.left);
+        game().clock().advance(60);  // past the moments of the cases before
+        alignClock();
+        prefs().setString("saveGuestResetTime", stamp(-(guests().maxTime - c.wholeSecondsLeft)));
+        alarm->setActive(false);
+        guests().onFixedTick(tick);
+        EXPECT_EQ(guests().remainingSeconds(), c.left);
+        EXPECT_EQ(alarm->activeSelf(), c.warns);
+    }
 }
 
 TEST_F(GuestTest, GoalsMetAtLevelZeroStopTheGuests) {

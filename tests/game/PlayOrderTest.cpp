@@ -102,6 +102,12 @@ TEST_F(PlayOrderTest, OrdinaryOrderFromTapToCheckout) {
     EXPECT_FALSE(p.panel_PlayInfo->activeInTree());
     EXPECT_TRUE(p.panel_Play->activeInTree());
     EXPECT_FALSE(MyMoneyManager::instance->element().activeInTree());
+    // Exactly one of the two views is up: the play character's, not the shop floor's.
+    ASSERT_NE(p.mainCam, nullptr);
+    ASSERT_NE(p.characterCam, nullptr);
+    EXPECT_FALSE(p.mainCam->activeInTree());
+    EXPECT_FALSE(host().scene()->camera().enabled);
+    EXPECT_TRUE(p.characterCam->activeInTree());
     EXPECT_EQ(p.textShopName->text().text, "Bellacove");
     // The play character looks like the guest, eyebrows in her eye colour, lips untinted.
     for (auto* l : p.imageList_Dress) {
@@ -199,12 +205,15 @@ TEST_F(PlayOrderTest, OrdinaryOrderFromTapToCheckout) {
     for (auto* e : {p.panel_Play, p.panel_Packing, p.panel_PlayEnd, p.image_bgPlay, p.character,
                     p.image_SmallDesignBag, p.characterCam})
         EXPECT_FALSE(e->activeInTree()) << e->path();
-    EXPECT_TRUE(p.mainCam == nullptr || p.mainCam->activeInTree());
+    EXPECT_TRUE(p.mainCam->activeInTree());
+    EXPECT_TRUE(host().scene()->camera().enabled);
     EXPECT_EQ(offered(), Strings{});
     EXPECT_EQ(MyMoneyManager::instance->element().drawingOrder(), MyMoneyManager::kOrderNormal);
-    if (auto* guests = GuestManager::instnace; guests && guests->guestList.size() > 5) {
-        EXPECT_FALSE(guests->guestList[3]->activeSelf());
-    }
+    // The served guest's figure leaves.
+    auto* guests = GuestManager::instnace;
+    ASSERT_NE(guests, nullptr);
+    ASSERT_EQ(guests->guestList.size(), size_t{GuestManager::kSpotCount});
+    EXPECT_FALSE(guests->guestList[3]->activeSelf());
 }
 
 TEST_F(PlayOrderTest, FreePlayMatchesEveryChoiceAndEndsSmiling) {
@@ -351,7 +360,9 @@ TEST_F(PlayOrderTest, MissingItemShowsBuyButtonAndThePlayHintOnce) {
     // The buy button opens the shop's buy panel for the wished-for item; buying it rebuilds
     // the request with the item owned.
     auto* shop = ShoppingManager::instance;
-    if (!shop || !shop->panel_ShoppingBuy || !shop->btn_Confirm_Buy) GTEST_SKIP() << "no buy panel";
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->panel_ShoppingBuy, nullptr);
+    ASSERT_NE(shop->btn_Confirm_Buy, nullptr);
     tap(p.btnList_PlayItemBuy[0]);
     EXPECT_TRUE(ShoppingManager::boolBuyPlayItem);
     EXPECT_TRUE(shop->panel_ShoppingBuy->activeInTree());

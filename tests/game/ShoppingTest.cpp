@@ -88,6 +88,25 @@ TEST_F(ShoppingTest, ListShowsTheUnownedStockPricedAgainstTheWallet) {
     EXPECT_FALSE(shop().panel_ShoppingBuy->activeInTree());
 }
 
+// Coins exactly equal to the amount afford it, both in colour and in what can be pressed:
+// the total of the buy-all area and the price of the buy panel opened from the play screen.
+TEST_F(ShoppingTest, CoinsEqualToTheAmountAffordIt) {
+    openWithUnowned({1, 4, 5}, 360);
+    EXPECT_EQ(shop().textTotalPrice->text().text, "<color=#ffffff>360</color>");
+    EXPECT_TRUE(pressable(shop().btn_Confirm_BuyAll));
+    EXPECT_EQ(shop().btn_Confirm_BuyAll->sprite().path, "UI/UI_Confirm_Active_Short");
+    tap(shop().panel_Shopping->find("Card/Btn_Close"));
+
+    prefs().setInt("saveMyCoin", 150);
+    shop().Btn_BuyPlayItem("109_D_Top02");
+    EXPECT_EQ(shop().textPrice->text().text, "<color=#FFFFFF>150</color>");
+    EXPECT_TRUE(pressable(shop().btn_Confirm_Buy));
+    EXPECT_EQ(shop().btn_Confirm_Buy->sprite().path, "UI/UI_Confirm_Active");
+    tap(shop().btn_Confirm_Buy);
+    EXPECT_EQ(prefs().getInt("saveMyDress109_D_Top02"), 1);
+    EXPECT_EQ(prefs().getInt("saveMyCoin"), 0);
+}
+
 TEST_F(ShoppingTest, BuyingOneLeavesTheShopBalanceAlone) {
     openWithUnowned({1, 5}, 1200);
     int balance = prefs().getInt("saveShopMoneyCoin");

@@ -17,6 +17,7 @@
 #include "game/Scenes/Main/ShopLooks.h"
 #include "game/Scenes/Main/ShopUpgradePanel.h"
 #include "game/Scenes/Main/ShoppingPanel.h"
+#include "game/Scripts/Global/MainCamera.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
 
 namespace bellacove::game {
@@ -62,6 +63,8 @@ void buildMainScene(engine::Scene& scene) {
     buildManagementPanel(scene, managers, *canvas.find("HubButtons/Btn_Management"));
     buildCashShopPanel(scene, managers);
     buildRoomShopPanel(scene, managers, *canvas.find("HubButtons/Btn_RoomShop"));
+    // The shop floor's camera, which the play screen switches off during an order.
+    scene.world().child("MainCam").add<MainCamera>();
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);

@@ -250,7 +250,7 @@ void buildCheckoutPanel(engine::Element& root, PlayManager& m) {
 void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     auto& canvas = scene.canvas();
     auto& m = managers.child("PlayManager").add<PlayManager>();
-    m.mainCam = scene.world().find("ShopLook");
+    m.mainCam = scene.world().find("MainCam");
     // The hub's own controls step aside during an order.
     m.ui_Main = canvas.find("UI_Main") ? canvas.find("UI_Main") : canvas.find("HubButtons");
 
