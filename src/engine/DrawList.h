@@ -17,7 +17,7 @@ struct DrawSprite {
     std::string path;  ///< resource path
     RectF rect;
     Color tint;
-    float rotation = 0;  ///< degrees, about the rectangle's centre
+    float rotation = 0;                        ///< degrees, about the rectangle's centre
     std::optional<RectF> clip = std::nullopt;  ///< nothing is drawn outside it (a scrolling list)
 };
 

@@ -68,7 +68,7 @@ struct GridLayout {
     int columns = 1;
     Vec2 cell{100, 100};  ///< reference pixels
     Vec2 spacing;
-    Vec2 start;  ///< top-left of the first cell, from the element's top-left
+    Vec2 start;    ///< top-left of the first cell, from the element's top-left
     int rows = 0;  ///< with columns 0: fixed rows, cells fill each column first (a horizontal list)
 };
 

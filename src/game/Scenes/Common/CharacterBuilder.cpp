@@ -15,9 +15,9 @@ std::string layerSprite(const std::string& image) {
 
 int layerRank(const std::string& category) {
     static const std::pair<const char*, int> kRanks[] = {
-        {"Hair_Back", 0}, {"Outer_Back", 1},  {"Body", 2},        {"D_Socks", 3},
+        {"Hair_Back", 0}, {"Outer_Back", 1},    {"Body", 2},        {"D_Socks", 3},
         {"D_Shoes", 4},   {"D_Bottom", 5},      {"D_Top", 6},       {"D_Dress", 7},
-        {"Outer", 8},   {"D_Bag", 9},         {"Face_Cheek", 10}, {"Face_Lips", 11},
+        {"Outer", 8},     {"D_Bag", 9},         {"Face_Cheek", 10}, {"Face_Lips", 11},
         {"Face_Eye", 12}, {"Face_Eyebrow", 13}, {"D_Acc", 14},      {"Hair_Front", 15},
         {"D_Hat", 16}};
     for (auto& [name, rank] : kRanks)

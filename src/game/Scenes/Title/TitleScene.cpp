@@ -15,8 +15,8 @@ void titleArt(engine::Element& parent) {
                            -30, 960, 240);
     name.text().bold = true;
     name.text().outline = engine::Color::white();
-    ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130,
-              800, 100);
+    ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130, 800,
+              100);
     logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
     auto& bag = ui::image(parent, "TitleBag", "UI/Title_Bag", ui::kCenter, 0, 300, 420, 420);
     bag.animation() = {engine::Tween::Bob, true, 0, 1.8f, 14};
