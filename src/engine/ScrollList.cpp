@@ -30,7 +30,7 @@ float scrollOffset(const Element& viewport) {
     const Element* content = scrollContent(viewport);
     if (!content) return 0;
     const Vec2& p = content->transform().position;
-    return vertical(viewport) ? -p.y : -p.x;
+    return 0.f - (vertical(viewport) ? p.y : p.x);  // never -0 at the start
 }
 
 float maxScrollOffset(const Element& viewport) {
