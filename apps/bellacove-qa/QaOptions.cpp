@@ -44,6 +44,10 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             o.help = true;
             return o;
         }
+        if (arg == "--check-text") {
+            o.checkText = true;
+            continue;
+        }
         if (arg == "--serve") {
             o.serve = true;
             continue;
@@ -63,6 +67,8 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             haveStore = true;
         } else if (arg == "--content") {
             o.game.contentDir = value;
+        } else if (arg == "--known-text-faults") {
+            o.knownTextFaults = value;
         } else if (auto why = o.setLaunchOption(arg, value)) {
             return fail(*why);
         }
@@ -166,6 +172,11 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
                            offered [fill]
   --consent ok|error       the consent service's update succeeds or reports an error [ok]
   --serve                  answer commands from standard input one at a time (above)
+  --check-text             every shot also checks every text on screen: it fits its
+                           element at or above the readable size with every word whole,
+                           else the shot fails naming the element, language and text
+  --known-text-faults FILE faults the text check lets pass, one a line: the shot's file
+                           name, the language tag and the element path, tab-separated
   -h, --help               this text
 
 Script: one command a line; blank lines and lines starting with # are skipped, and a #

@@ -18,6 +18,8 @@ struct QaOptions {
     bool serve = false;           ///< --serve: answer each line of standard input as it comes
     bool temporaryStore = false;  ///< no --store: a fresh store removed at exit
     bool help = false;
+    bool checkText = false;       ///< --check-text: shots check that every text fits
+    std::string knownTextFaults;  ///< --known-text-faults: faults the check lets pass
 
     /// Nullopt, with a one-line reason in *error, for a command line that does not parse.
     static std::optional<QaOptions> parse(int argc, char** argv, std::string* error);

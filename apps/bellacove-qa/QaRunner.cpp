@@ -7,13 +7,17 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 
 #include "engine/Component.h"
+#include "engine/Element.h"
 #include "engine/RichText.h"
 #include "engine/Scene.h"
 #include "engine/ScrollList.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/TextLayout.h"
 #include "game/Testing/IsoDateTime.h"
 #include "game/Testing/QaFinder.h"
 #include "game/Testing/QaSoak.h"
@@ -96,6 +100,12 @@ QaRunner::QaRunner(QaOptions options, std::ostream& out) : options_(std::move(op
         std::lock_guard lock(logMutex_);
         log_.push_back({level, std::string(message)});
     });
+    if (!options_.knownTextFaults.empty()) {
+        std::ifstream in(options_.knownTextFaults);
+        if (!in) throw std::runtime_error("cannot read " + options_.knownTextFaults);
+        for (std::string line; std::getline(in, line);)
+            if (!line.empty() && line[0] != '#') knownTextFaults_.insert(line);
+    }
     if (options_.temporaryStore) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "bellacove-qa-XXXXXX").string();
@@ -736,9 +746,47 @@ void QaRunner::shot(const Command& c, Json& j) {
     renderer_->render(frame);
     if (!renderer_->savePng(c.text))
         throw Failure("cannot write the screenshot " + c.text + " (see the log)");
+    if (options_.checkText) checkTexts(frame, c.text, j);
     j["file"] = c.text;
     j["width"] = frame.width;
     j["height"] = frame.height;
+}
+
+void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& screen, Json& j) {
+    engine::sdl::SdlRenderer& sdl = renderer_->sdlRenderer();
+    std::string shotName = std::filesystem::path(screen).filename().string();
+    std::vector<std::string> faults;
+    int checked = 0;
+    int known = 0;
+    for (const engine::DrawText& t : sdl.textsAsDrawn(frame)) {
+        engine::sdl::TextLayout layout = sdl.text().layoutOf(t);
+        if (!layout.fonts()) continue;
+        ++checked;
+        std::string why;
+        if (layout.brokeWord())
+            why = "a word breaks inside";
+        else if (!layout.fits())
+            why = "overflows its element";
+        else if (layout.px() + 0.5f < t.minFontPx)
+            why = "shrinks to " + std::to_string(layout.px()) + " px, below the readable " +
+                  std::to_string(static_cast<int>(std::lround(t.minFontPx))) + " px";
+        if (why.empty()) continue;
+        std::string element = t.source ? t.source->path() : std::string("?");
+        if (knownTextFaults_.contains(shotName + '\t' + t.language + '\t' + element)) {
+            ++known;
+            continue;
+        }
+        std::string text;
+        for (const auto& run : t.runs) text += run.text;
+        faults.push_back(shotName + ", " + t.language + ", " + element + ": \"" + text + "\" " +
+                         why);
+    }
+    j["textsChecked"] = checked;
+    if (known > 0) j["knownTextFaults"] = known;
+    if (faults.empty()) return;
+    std::string message = std::to_string(faults.size()) + " text(s) do not fit:";
+    for (const auto& f : faults) message += "\n  " + f;
+    throw Failure(message);
 }
 
 void QaRunner::soak(const Command& c, Json& j) {

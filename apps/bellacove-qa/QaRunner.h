@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
     void dump(const Command& c, Json& j);
     void pressable(Json& j);
     void shot(const Command& c, Json& j);
+    void checkTexts(const engine::DrawList& frame, const std::string& screen, Json& j);
     void soak(const Command& c, Json& j);
 
     QaOptions options_;
@@ -82,6 +84,8 @@ private:
     std::unique_ptr<game::HeadlessGame> game_;
     std::unique_ptr<engine::sdl::HeadlessRenderer> renderer_;
     std::shared_ptr<engine::sdl::FontSet> fonts_;
+    /// "shot\tlanguage\telement" of the text faults --known-text-faults lists.
+    std::set<std::string> knownTextFaults_;
     const engine::Resources* rendererResources_ = nullptr;
     std::mutex logMutex_;
     std::vector<LogLine> log_;

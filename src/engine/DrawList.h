@@ -13,6 +13,8 @@
 
 namespace bellacove::engine {
 
+class Element;
+
 struct DrawSprite {
     std::string path;  ///< resource path
     RectF rect;
@@ -32,6 +34,10 @@ struct DrawText {
     Color outline;
     float opacity = 1;
     std::optional<RectF> clip = std::nullopt;
+    std::string language;  ///< BCP 47 tag: which faces and line-break rules
+    float minFontPx = 0;   ///< the smallest readable size (0: the backend's floor)
+    std::string sizeGroup;
+    const Element* source = nullptr;  ///< the element it shows, for reports
 };
 
 struct DrawFill {

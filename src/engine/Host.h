@@ -78,6 +78,10 @@ public:
     // Screen and layout.
     void setScreenSize(Vec2 size) { screen_ = size; }
     Vec2 screenSize() const { return screen_; }
+    /// The language of the game's texts (BCP 47, "ko"): the text backend picks its faces and
+    /// line-break rules by it. A Text part's own language overrides it.
+    void setTextLanguage(std::string tag) { textLanguage_ = std::move(tag); }
+    const std::string& textLanguage() const { return textLanguage_; }
     /// Lays out every element, hidden ones included (screenRect); buildDrawList() and
     /// pressableElements() call it. step() lays out only the elements shown in the tree (all
     /// that a frame draws or hits), at its start and again at its end when something was
@@ -229,6 +233,7 @@ private:
     std::deque<Component*> toStart_;
     bool shownSinceLayout_ = false;  ///< an element entered the active tree since step's layout
     Vec2 screen_{1080, 1920};
+    std::string textLanguage_ = "en";
 
     Element* pressed_ = nullptr;
     Gesture gesture_;

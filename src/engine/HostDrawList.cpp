@@ -140,9 +140,12 @@ DrawList Host::buildDrawList() {
                 if (in->text.empty() && &e != focused_) shown = in->placeholder;
             }
             if (!shown.empty()) {
-                list.commands.push_back(DrawText{
-                    parseRichText(shown, t->color), m.rect, t->fontSize * fontScale * m.scale,
-                    t->align, t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity, clip});
+                float scale = fontScale * m.scale;
+                list.commands.push_back(
+                    DrawText{parseRichText(shown, t->color), m.rect, t->fontSize * scale, t->align,
+                             t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity, clip,
+                             t->language.empty() ? textLanguage_ : t->language,
+                             t->minFontSize * scale, t->sizeGroup, &e});
             }
         }
     };

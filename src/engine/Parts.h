@@ -21,14 +21,23 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 
 /// Rich text (<color=#RRGGBB>...</color>) drawn inside the element's rectangle.
 struct Text {
+    /// The smallest size a player reads comfortably on a phone, in reference pixels: shrinking
+    /// to fit stops here first, and the text check fails any text that needs less.
+    static constexpr float kReadableSize = 32;
+
     std::string text;
     float fontSize = 48;  ///< in reference pixels (canvas) or world units * 100 (world)
+    float minFontSize = kReadableSize;  ///< where shrinking to fit prefers to stop
     Color color = Color::black();
     Align align = Align::Center;
     bool wrap = true;
     bool shrinkToFit = true;  ///< shrink the font, never overflow the rectangle
     bool bold = false;
     Color outline{0, 0, 0, 0};  ///< drawn when its alpha is above 0
+    std::string language;       ///< BCP 47 tag ("ja"); empty: the host's text language
+    /// Texts of one group ("Shop/Description") drawn in one frame share the smallest size
+    /// any of them needs, so a list's cells match; empty: sized alone.
+    std::string sizeGroup;
 };
 
 /// Makes the element pressable. The press handler runs on release over the same element.

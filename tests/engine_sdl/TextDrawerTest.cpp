@@ -34,7 +34,8 @@ bool reddish(Rgba p) {
 
 DrawText textCommand(std::vector<TextRun> runs, RectF rect, float px, Align align = Align::Center,
                      bool wrap = true, bool shrink = true, Color outline = {0, 0, 0, 0}) {
-    return DrawText{std::move(runs), rect, px, align, wrap, shrink, false, outline, 1};
+    return DrawText{std::move(runs), rect, px,           align, wrap, shrink, false,
+                    outline,         1,    std::nullopt, "en",  0,    {},     nullptr};
 }
 
 class TextDrawerTest : public ::testing::Test {
@@ -153,7 +154,7 @@ TEST_F(TextDrawerTest, StaticTextIsComposedOnceAndTheCacheIsCapped) {
 TEST_F(TextDrawerTest, WithoutUsableFontsTextIsSkipped) {
     test::LogCatcher log;
     for (auto chain : {std::vector<FontSet::Face>{},
-                       std::vector<FontSet::Face>{{"/nonexistent/Font.ttf", 0, {}, 0}}}) {
+                       std::vector<FontSet::Face>{{"/nonexistent/Font.ttf", 0, {}, 0, false}}}) {
         HeadlessRenderer bare(resources, 200, 100, std::make_shared<FontSet>(chain));
         for (int i = 0; i < 2; ++i)
             bare.render(DrawList{
@@ -173,9 +174,10 @@ protected:
     static void TearDownTestSuite() { fonts.reset(); }
 
     static TextLayout layout(const std::string& text, int width, bool wrap = true,
-                             int height = 10000, bool shrink = false, float px = 24) {
-        return TextLayout::make(*fonts, {{text, Color::white()}}, px, false, wrap, shrink,
-                                {width, height});
+                             int height = 10000, bool shrink = false, float px = 24,
+                             const std::string& language = "en", float minPx = 0) {
+        return TextLayout::make(*fonts, {{text, Color::white()}},
+                                {px, minPx, false, wrap, shrink, language}, {width, height});
     }
     static int naturalWidth(const std::string& text) { return layout(text, 1, false).width(); }
     static std::vector<std::string> lineTexts(const TextLayout& l) {
@@ -207,10 +209,54 @@ TEST_F(TextLayoutTest, BreaksLines) {
                                "c",
                                1000)),
               (Lines{"ab c"}));
-    // CJK breaks between characters, but a closing mark stays with the one before it.
-    EXPECT_EQ(lineTexts(layout("あいうえお。", naturalWidth("あいうえお"))),
-              (Lines{"あいうえ", "お。"}));
-    EXPECT_EQ(lineTexts(layout("한국어문장", naturalWidth("한국어"))), (Lines{"한국어", "문장"}));
+    // Chinese breaks between characters, but a closing mark stays with the one before it.
+    const int six = layout("衣服鞋子帽子", 1, false, 10000, false, 24, "zh-Hans").width();
+    EXPECT_EQ(lineTexts(layout("衣服鞋子帽子。", six, true, 10000, false, 24, "zh-Hans")),
+              (Lines{"衣服鞋子帽", "子。"}));
+}
+
+// Each language's rules: Korean only between words, Japanese between phrases, so neither
+// breaks inside a shop's name.
+TEST_F(TextLayoutTest, BreaksByTheLanguagesRules) {
+    using Lines = std::vector<std::string>;
+    auto in = [](const std::string& text, const std::string& fits, const std::string& lang) {
+        return lineTexts(layout(text, layout(fits, 1, false, 10000, false, 24, lang).width(), true,
+                                10000, false, 24, lang));
+    };
+    EXPECT_EQ(in("스타일의 옷을 구매하세요", "스타일의 옷을 구", "ko"),
+              (Lines{"스타일의 옷을", "구매하세요"}));
+    EXPECT_EQ(in("デイジーのクローゼット", "デイジーのクローゼッ", "ja"),
+              (Lines{"デイジーの", "クローゼット"}));
+    EXPECT_EQ(in("Tout acheter !", "Tout acheter", "fr"), (Lines{"Tout", "acheter !"}));
+}
+
+TEST_F(TextLayoutTest, AWholeWordAtASmallerSizeBeatsABrokenOne) {
+    const int width = layout("Gänseblümchen", 1, false, 10000, false, 30).width() - 12;
+    TextLayout l = layout("Gänseblümchen", width, true, 10000, true, 30, "de", 20);
+    EXPECT_EQ(l.lines().size(), 1u);
+    EXPECT_FALSE(l.brokeWord());
+    EXPECT_LT(l.px(), 30);
+    EXPECT_GE(l.px(), 20);
+    // Only a word that no size keeps whole breaks, and the layout says so.
+    TextLayout broken = layout(std::string(200, 'w'), 90, true, 10000, true, 30, "en", 20);
+    EXPECT_TRUE(broken.brokeWord());
+    EXPECT_FALSE(broken.fits());
+}
+
+// Han characters take the faces of the game's language, not of the machine's locale.
+TEST_F(TextLayoutTest, HanTakesTheFaceOfTheTextsLanguage) {
+    auto faceFile = [](const std::string& lang) {
+        auto sized = fonts->sized(lang, 30, false);
+        int face = fonts->faceFor(U'\u8A9E', *sized);
+        return face < 0
+                   ? std::string()
+                   : fonts->faces(lang)[face].file + std::to_string(fonts->faces(lang)[face].index);
+    };
+    if (FontSet::systemChains().size() < 4) GTEST_SKIP() << "no CJK faces on this machine";
+    EXPECT_NE(faceFile("ja"), faceFile("ko"));
+    EXPECT_NE(faceFile("ja"), faceFile("zh-Hans"));
+    EXPECT_EQ(FontSet::fontKey("pt-BR"), "");
+    EXPECT_EQ(FontSet::fontKey("zh-Hans"), "zh");
 }
 
 TEST_F(TextLayoutTest, NoLineIsWiderThanTheBox) {

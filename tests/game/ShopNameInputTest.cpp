@@ -7,6 +7,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <variant>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -89,7 +92,20 @@ protected:
     void expectDrawnInside(engine::Element* e, const std::string& other, const char* label) {
         auto frameA = host().buildDrawList();
         const std::vector<engine::RectF> before = rects();
-        const engine::RectF box = e->screenRect;
+        // Where the text is drawn this frame: its rectangle, moved by any motion of the
+        // element or its parents (the bag bobs).
+        engine::RectF box = e->screenRect;
+        float nearest = 1e9f;
+        for (const auto& command : frameA.commands)
+            if (auto* t = std::get_if<engine::DrawText>(&command);
+                t && t->rect.w == e->screenRect.w && t->rect.h == e->screenRect.h) {
+                float d =
+                    std::abs(t->rect.x - e->screenRect.x) + std::abs(t->rect.y - e->screenRect.y);
+                if (d < nearest) {
+                    nearest = d;
+                    box = t->rect;
+                }
+            }
         std::string mine = e->text().text;
         e->text().text = other;
         auto frameB = host().buildDrawList();

@@ -1,5 +1,6 @@
 # Runs one QA script end to end on a fresh store and checks how it ended.
-#   cmake -DQA=<bellacove-qa> -DSCRIPT=<file.qa> -DWORK=<folder> [-DTWICE=ON] -P RunQa.cmake
+#   cmake -DQA=<bellacove-qa> -DSCRIPT=<file.qa> -DWORK=<folder> [-DTWICE=ON] [-DARGS="..."]
+#         -P RunQa.cmake
 #
 # Header lines of the script say what to expect (the driver reads them as comments):
 #   # qa-args: --device-language Korean    extra options for the driver; @SRC@ stands for
@@ -19,6 +20,9 @@ endforeach()
 
 get_filename_component(source_dir "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
 set(extra_args "")
+if(DEFINED ARGS)  # options given by the test itself, before the script's own
+  separate_arguments(extra_args UNIX_COMMAND "${ARGS}")
+endif()
 set(want_exit 0)
 set(want_errors "")
 set(want_lines "")

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/Log.h"
 
@@ -55,11 +57,13 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     SDL_RenderClear(renderer_);
+    GroupSizes groups = groupSizes(frame);
+    engine::DrawText scratch;
     for (const auto& command : frame.commands) {
         if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
             if (clipTo(s->clip)) drawSprite(*s, viewW, viewH);
         } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
-            if (clipTo(t->clip)) drawText(*t, viewW, viewH);
+            if (clipTo(t->clip)) drawText(asDrawn(*t, groups, scratch), viewW, viewH);
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (clipTo(f->clip)) drawFill(*f);
         }
@@ -83,6 +87,41 @@ bool SdlRenderer::clipTo(const std::optional<engine::RectF>& clip) {
     SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &rect);
     return true;
+}
+
+// Texts of one size group share the smallest size any of them is fitted at.
+SdlRenderer::GroupSizes SdlRenderer::groupSizes(const engine::DrawList& frame) {
+    GroupSizes groups;
+    for (const auto& command : frame.commands)
+        if (auto* t = std::get_if<engine::DrawText>(&command); t && !t->sizeGroup.empty()) {
+            float px = text_.fittedPx(*t);
+            auto [it, added] = groups.emplace(t->sizeGroup, px);
+            if (!added) it->second = std::min(it->second, px);
+        }
+    return groups;
+}
+
+const engine::DrawText& SdlRenderer::asDrawn(const engine::DrawText& t, const GroupSizes& groups,
+                                             engine::DrawText& scratch) {
+    auto it = t.sizeGroup.empty() ? groups.end() : groups.find(t.sizeGroup);
+    if (it == groups.end() || !(it->second < t.fontPx)) return t;
+    scratch = t;
+    scratch.fontPx = it->second;
+    return scratch;
+}
+
+std::vector<engine::DrawText> SdlRenderer::textsAsDrawn(const engine::DrawList& frame) {
+    GroupSizes groups = groupSizes(frame);
+    engine::DrawText scratch;
+    std::vector<engine::DrawText> out;
+    for (const auto& command : frame.commands)
+        if (auto* t = std::get_if<engine::DrawText>(&command)) {
+            const engine::RectF& r = t->rect;
+            if (t->opacity > 0 && !t->runs.empty() && r.x < frame.width && r.y < frame.height &&
+                r.x + r.w > 0 && r.y + r.h > 0)
+                out.push_back(asDrawn(*t, groups, scratch));
+        }
+    return out;
 }
 
 void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float viewH) {

@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
@@ -32,9 +35,16 @@ public:
     SpriteCache& sprites() { return sprites_; }
     TextDrawer& text() { return text_; }
     const std::shared_ptr<FontSet>& fonts() const { return fonts_; }
+    /// The frame's texts that are on screen, as they are handed to the text drawer: a size
+    /// group's texts at the group's size. Checks lay these out with text().layoutOf().
+    std::vector<engine::DrawText> textsAsDrawn(const engine::DrawList& frame);
 
 private:
     std::optional<engine::RectF> clip_;  ///< the clip now set on the renderer
+    using GroupSizes = std::unordered_map<std::string_view, float>;
+    GroupSizes groupSizes(const engine::DrawList& frame);
+    static const engine::DrawText& asDrawn(const engine::DrawText& t, const GroupSizes& groups,
+                                           engine::DrawText& scratch);
     void draw(const engine::DrawList& frame);
     void drawSprite(const engine::DrawSprite& s, float viewW, float viewH);
     void drawText(const engine::DrawText& t, float viewW, float viewH);

@@ -35,6 +35,9 @@ std::string cacheKey(const engine::DrawText& t, int width, int height) {
     appendInt(key, width);
     appendInt(key, height);
     appendInt(key, std::isfinite(t.fontPx) ? std::lround(t.fontPx * 100) : 0);
+    appendInt(key, std::isfinite(t.minFontPx) ? std::lround(t.minFontPx * 100) : 0);
+    appendInt(key, static_cast<int64_t>(t.language.size()));
+    key += t.language;
     appendInt(key, static_cast<int>(t.align) | t.wrap << 8 | t.shrinkToFit << 9 | t.bold << 10);
     appendColor(key, t.outline);
     for (const auto& run : t.runs) {
@@ -82,14 +85,27 @@ void blitOver(const SDL_Surface* src, SDL_Surface* dst, int dx, int dy) {
 }
 
 // Renders one piece and blends it onto the composition, centred on (x, y, w, h) so an
-// outlined (larger) rendering lands around the plain one.
-void drawPiece(TTF_Font* font, const TextLayout::Piece& piece, SDL_Color color, SDL_Surface* target,
-               int x, int y, int w, int h) {
+// outlined (larger) rendering lands around the plain one. A fixed-size (emoji) face is
+// rendered at its strike and scaled to the text's size.
+void drawPiece(TTF_Font* font, float scale, const TextLayout::Piece& piece, SDL_Color color,
+               SDL_Surface* target, int x, int y, int w, int h) {
     SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, piece.utf8.c_str(), color);
     if (!rendered) return;  // e.g. a piece with no visible ink
     SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? rendered
                             : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb && scale != 1.f) {
+        int sw = std::max(1, static_cast<int>(std::lround(argb->w * scale)));
+        int sh = std::max(1, static_cast<int>(std::lround(argb->h * scale)));
+        SDL_Surface* scaled =
+            SDL_CreateRGBSurfaceWithFormat(0, sw, sh, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            scaled = nullptr;
+        }
+        if (argb != rendered) SDL_FreeSurface(argb);
+        argb = scaled;
+    }
     if (argb) blitOver(argb, target, x - (argb->w - w) / 2, y - (argb->h - h) / 2);
     if (argb != rendered) SDL_FreeSurface(argb);
     SDL_FreeSurface(rendered);
@@ -105,14 +121,48 @@ TextDrawer::~TextDrawer() {
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-void TextDrawer::draw(const engine::DrawText& text) {
-    if (!fonts_ || fonts_->empty() || text.runs.empty() || !(text.opacity > 0)) return;
+bool TextDrawer::boxOf(const engine::DrawText& text, int& width, int& height) {
     const engine::RectF& r = text.rect;
     if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h))
-        return;
-    int width = static_cast<int>(std::floor(std::min(text.rect.w, 16384.f)));
-    int height = static_cast<int>(std::floor(std::min(text.rect.h, 16384.f)));
-    if (width <= 0 || height <= 0) return;
+        return false;
+    width = static_cast<int>(std::floor(std::min(r.w, 16384.f)));
+    height = static_cast<int>(std::floor(std::min(r.h, 16384.f)));
+    return width > 0 && height > 0;
+}
+
+TextLayout TextDrawer::layoutOf(const engine::DrawText& text) {
+    int width = 0;
+    int height = 0;
+    if (!fonts_ || fonts_->empty() || !boxOf(text, width, height)) return {};
+    int inset = text.outline.a > 0
+                    ? std::max(1, static_cast<int>(std::lround(text.fontPx * kOutlineRatio)))
+                    : 0;
+    if (width - 2 * inset <= 0 || height - 2 * inset <= 0) return {};
+    return TextLayout::make(
+        *fonts_, text.runs,
+        {text.fontPx, text.minFontPx, text.bold, text.wrap, text.shrinkToFit, text.language},
+        {width - 2 * inset, height - 2 * inset});
+}
+
+float TextDrawer::fittedPx(const engine::DrawText& text) {
+    int width = 0;
+    int height = 0;
+    if (!fonts_ || fonts_->empty() || !text.shrinkToFit || !boxOf(text, width, height))
+        return text.fontPx;
+    std::string key = cacheKey(text, width, height);
+    if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+    TextLayout layout = layoutOf(text);
+    float px = layout.px() > 0 ? static_cast<float>(layout.px()) : text.fontPx;
+    if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
+    fitted_.emplace(std::move(key), px);
+    return px;
+}
+
+void TextDrawer::draw(const engine::DrawText& text) {
+    if (!fonts_ || fonts_->empty() || text.runs.empty() || !(text.opacity > 0)) return;
+    int width = 0;
+    int height = 0;
+    if (!boxOf(text, width, height)) return;
 
     std::string key = cacheKey(text, width, height);
     auto it = entries_.find(key);
@@ -128,8 +178,10 @@ void TextDrawer::draw(const engine::DrawText& text) {
     const Entry& e = it->second;
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, toByte(text.opacity));
-    SDL_FRect dst{text.rect.x + static_cast<float>(e.x), text.rect.y + static_cast<float>(e.y),
-                  static_cast<float>(e.w), static_cast<float>(e.h)};
+    // Whole pixels, every one of them with its centre inside the rectangle.
+    SDL_FRect dst{std::round(text.rect.x) + static_cast<float>(e.x),
+                  std::round(text.rect.y) + static_cast<float>(e.y), static_cast<float>(e.w),
+                  static_cast<float>(e.h)};
     SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 
@@ -149,10 +201,7 @@ TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int 
     bool outlined = text.outline.a > 0;
     int inset =
         outlined ? std::max(1, static_cast<int>(std::lround(text.fontPx * kOutlineRatio))) : 0;
-    TextLayout::Box box{width - 2 * inset, height - 2 * inset};
-    if (box.width <= 0 || box.height <= 0) return entry;
-    TextLayout layout = TextLayout::make(*fonts_, text.runs, text.fontPx, text.bold, text.wrap,
-                                         text.shrinkToFit, box);
+    TextLayout layout = layoutOf(text);
     if (!layout.fonts() || layout.lines().empty()) return entry;
     FontSet::Sized& fonts = *layout.fonts();
     int outline =
@@ -189,11 +238,15 @@ TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int 
     std::map<size_t, std::pair<int, int>> metrics;  // face -> ascent, height
     for (const auto& l : layout.lines())
         for (const auto& p : l.pieces)
-            if (TTF_Font* font = fonts.font(p.face))
-                metrics.emplace(p.face, std::pair{TTF_FontAscent(font), TTF_FontHeight(font)});
+            if (TTF_Font* font = fonts.font(p.face)) {
+                float k = fonts.scale(p.face);
+                metrics.emplace(p.face,
+                                std::pair{static_cast<int>(std::lround(TTF_FontAscent(font) * k)),
+                                          static_cast<int>(std::lround(TTF_FontHeight(font) * k))});
+            }
     for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
         for (const auto& [f, m] : metrics)
-            TTF_SetFontOutline(fonts.font(f), pass == 0 ? outline : 0);
+            if (fonts.scale(f) == 1.f) TTF_SetFontOutline(fonts.font(f), pass == 0 ? outline : 0);
         int y = top;
         for (const auto& l : layout.lines()) {
             int x = lineX(l);
@@ -205,9 +258,11 @@ TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int 
                     continue;
                 auto m = metrics.find(p.face);
                 if (m == metrics.end()) continue;
+                float scale = fonts.scale(p.face);
+                if (pass == 0 && scale != 1.f) continue;  // a colour picture has no outline
                 auto [ascent, glyphHeight] = m->second;
                 SDL_Color color = pass == 0 ? toSdl(text.outline) : toSdl(text.runs[p.run].color);
-                drawPiece(fonts.font(p.face), p, color, canvas, px - ink.x,
+                drawPiece(fonts.font(p.face), scale, p, color, canvas, px - ink.x,
                           y + l.ascent - ascent - ink.y, p.width, glyphHeight);
             }
             y += l.height;

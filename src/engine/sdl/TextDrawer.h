@@ -12,14 +12,13 @@
 
 #include "engine/DrawList.h"
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/TextLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace bellacove::engine::sdl {
-
-class TextLayout;
 
 class TextDrawer {
 public:
@@ -33,6 +32,11 @@ public:
     TextDrawer& operator=(const TextDrawer&) = delete;
 
     void draw(const engine::DrawText& text);
+    /// The size the text is drawn at once shrunk to fit its rectangle (its fontPx when it
+    /// does not shrink); remembered, like the textures.
+    float fittedPx(const engine::DrawText& text);
+    /// The text laid out as draw() lays it out; null fonts when nothing would be drawn.
+    TextLayout layoutOf(const engine::DrawText& text);
 
     size_t cachedTextures() const { return entries_.size(); }
     size_t cachedBytes() const { return bytes_; }
@@ -49,6 +53,7 @@ private:
     };
 
     Entry make(const engine::DrawText& text, int width, int height);
+    static bool boxOf(const engine::DrawText& text, int& width, int& height);
     void evict();
 
     SDL_Renderer* renderer_;
@@ -56,6 +61,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::list<const std::string*> lru_;  ///< keys of entries_, most recently drawn first
     size_t bytes_ = 0;
+    std::unordered_map<std::string, float> fitted_;
 };
 
 }  // namespace bellacove::engine::sdl

@@ -1,9 +1,14 @@
 #include "engine/sdl/TextLayout.h"
 
 #include <SDL_ttf.h>
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -66,26 +71,6 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-bool isCjk(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) ||
-           (c >= 0xA960 && c <= 0xA97F) || (c >= 0xAC00 && c <= 0xD7FF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-// Closing marks stay with the character before them, opening marks with the one after.
-bool noBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"、。，．・：；？！ー）」』】〕〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ～…,.!?:;)]"
-        U"}%";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-
-bool noBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【〔〈《([{";
-    return kOpening.find(c) != std::u32string_view::npos;
-}
-
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || (c >= 0x2000 && c <= 0x200A) || c == 0x205F;
 }
@@ -98,8 +83,66 @@ bool isDropped(char32_t c) {
            (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
+// One line-break iterator per rule set, made on first use: they are costly to create.
+icu::BreakIterator* lineBreaks(const std::string& locale) {
+    thread_local std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> cache;
+    auto it = cache.find(locale);
+    if (it == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+        if (U_FAILURE(status)) made.reset();
+        it = cache.emplace(locale, std::move(made)).first;
+    }
+    return it->second.get();
+}
+
+std::string icuLocale(const std::string& language) {
+    std::string key = FontSet::fontKey(language);
+    // Japanese breaks between phrases (bunsetsu), never inside a word such as a shop's name.
+    if (key == "ja") return "ja@lw=phrase";
+    std::string locale = language;
+    std::replace(locale.begin(), locale.end(), '-', '_');
+    return locale.empty() ? "en" : locale;
+}
+
+bool isWordCharacter(char32_t c) {
+    return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
+           u_isdigit(static_cast<UChar32>(c));
+}
+
+// Marks where a line may break before each glyph, by the language's rules.
+void markBreaks(std::vector<Glyph>& glyphs, const std::string& language) {
+    if (glyphs.empty()) return;
+    icu::UnicodeString text;
+    std::vector<int32_t> starts;
+    starts.reserve(glyphs.size());
+    for (const Glyph& g : glyphs) {
+        starts.push_back(text.length());
+        text.append(static_cast<UChar32>(g.kind == Glyph::Newline ? U'\n' : g.cp));
+    }
+    icu::BreakIterator* breaks = lineBreaks(icuLocale(language));
+    if (!breaks) {
+        for (size_t i = 1; i < glyphs.size(); ++i)
+            glyphs[i].breakBefore = glyphs[i - 1].kind == Glyph::Space;
+        return;
+    }
+    breaks->setText(text);
+    // Korean keeps a word whole and breaks only between words (keep-all).
+    bool keepAll = FontSet::fontKey(language) == "ko";
+    for (int32_t at = breaks->first(); at != icu::BreakIterator::DONE; at = breaks->next()) {
+        auto it = std::lower_bound(starts.begin(), starts.end(), at);
+        if (it == starts.end() || *it != at || it == starts.begin()) continue;
+        size_t i = static_cast<size_t>(it - starts.begin());
+        if (keepAll && glyphs[i - 1].kind == Glyph::Char && glyphs[i].kind == Glyph::Char &&
+            isWordCharacter(glyphs[i - 1].cp) && isWordCharacter(glyphs[i].cp))
+            continue;
+        glyphs[i].breakBefore = true;
+    }
+}
+
 std::vector<Glyph> decode(FontSet& fonts, FontSet::Sized& probe,
-                          const std::vector<engine::TextRun>& runs) {
+                          const std::vector<engine::TextRun>& runs, const std::string& language) {
     std::vector<Glyph> glyphs;
     int spaceFace = fonts.faceFor(' ', probe);
     for (size_t r = 0; r < runs.size(); ++r) {
@@ -119,15 +162,10 @@ std::vector<Glyph> decode(FontSet& fonts, FontSet::Sized& probe,
             if (isDropped(cp)) continue;
             int face = fonts.faceFor(cp, probe);
             if (face < 0) continue;
-            bool breakBefore = false;
-            if (!glyphs.empty() && glyphs.back().kind == Glyph::Char) {
-                char32_t prev = glyphs.back().cp;
-                breakBefore =
-                    (isCjk(cp) || isCjk(prev)) && !noBreakBefore(cp) && !noBreakAfter(prev);
-            }
-            glyphs.push_back({cp, size_t(face), r, Glyph::Char, breakBefore});
+            glyphs.push_back({cp, size_t(face), r, Glyph::Char, false});
         }
     }
+    markBreaks(glyphs, language);
     return glyphs;
 }
 
@@ -139,34 +177,38 @@ public:
 
     std::vector<TextLayout::Line> run(const std::vector<Glyph>& glyphs) {
         for (size_t i = 0; i < glyphs.size();) {
-            const Glyph& g = glyphs[i];
-            if (g.kind == Glyph::Newline) {
+            if (glyphs[i].kind == Glyph::Newline) {
                 finishLine();
                 ++i;
                 continue;
             }
-            if (g.kind == Glyph::Space) {
-                pending_ += width(g.face, " ");
-                ++i;
-                continue;
-            }
+            // One unbreakable segment: up to the next break opportunity; its trailing
+            // spaces hang at a line's end.
             size_t end = i + 1;
-            while (end < glyphs.size() && glyphs[end].kind == Glyph::Char &&
+            while (end < glyphs.size() && glyphs[end].kind != Glyph::Newline &&
                    !glyphs[end].breakBefore)
                 ++end;
-            placeWord(glyphs, i, end);
+            size_t content = end;
+            while (content > i && glyphs[content - 1].kind == Glyph::Space) --content;
+            if (content > i) placeWord(glyphs, i, content);
+            for (size_t k = content; k < end; ++k) pending_ += width(glyphs[k].face, " ");
             i = end;
         }
         finishLine();
         return std::move(lines_);
     }
 
+    bool brokeWord() const { return brokeWord_; }
+
 private:
     int width(size_t face, const std::string& utf8) {
         std::string key = std::to_string(face) + ':' + utf8;
         if (auto it = widths_.find(key); it != widths_.end()) return it->second;
         int w = 0;
-        if (TTF_Font* f = fonts_.font(face)) TTF_SizeUTF8(f, utf8.c_str(), &w, nullptr);
+        if (TTF_Font* f = fonts_.font(face)) {
+            TTF_SizeUTF8(f, utf8.c_str(), &w, nullptr);
+            if (float k = fonts_.scale(face); k != 1.f) w = static_cast<int>(std::lround(w * k));
+        }
         widths_.emplace(std::move(key), w);
         return w;
     }
@@ -205,6 +247,7 @@ private:
         if (wrap && line_.pieces.empty() && pending_ + w > maxWidth_) pending_ = 0;
         if (wrap && w > maxWidth_ && end - begin > 1) {
             // Too wide for any line: break between its characters.
+            brokeWord_ = true;
             for (auto& piece : pieces(glyphs, begin, end, 1)) {
                 if (!line_.pieces.empty() && line_.width + piece.width > maxWidth_) finishLine();
                 piece.x = 0;
@@ -230,8 +273,9 @@ private:
         int descent = 0;
         auto measure = [&](size_t face) {
             if (TTF_Font* f = fonts_.font(face)) {
-                ascent = std::max(ascent, TTF_FontAscent(f));
-                descent = std::min(descent, TTF_FontDescent(f));
+                float k = fonts_.scale(face);
+                ascent = std::max(ascent, static_cast<int>(std::lround(TTF_FontAscent(f) * k)));
+                descent = std::min(descent, static_cast<int>(std::lround(TTF_FontDescent(f) * k)));
             }
         };
         if (line_.pieces.empty()) measure(0);
@@ -249,48 +293,68 @@ private:
     std::vector<TextLayout::Line> lines_;
     TextLayout::Line line_;
     int pending_ = 0;  ///< width of the spaces since the last word
+    bool brokeWord_ = false;
 };
 
 }  // namespace
 
-TextLayout TextLayout::make(FontSet& fonts, const std::vector<engine::TextRun>& runs, float fontPx,
-                            bool bold, bool wrap, bool shrinkToFit, Box box) {
+TextLayout TextLayout::make(FontSet& fonts, const std::vector<engine::TextRun>& runs,
+                            const Style& style, Box box) {
     if (fonts.empty()) return {};
-    float rounded = std::isfinite(fontPx) ? std::round(fontPx) : 1.f;
-    int top = static_cast<int>(std::clamp(rounded, 1.f, static_cast<float>(FontSet::kMaxPx)));
-    std::vector<Glyph> glyphs = decode(fonts, *fonts.sized(top, bold), runs);
+    auto toPx = [](float v) {
+        float rounded = std::isfinite(v) ? std::round(v) : 1.f;
+        return static_cast<int>(std::clamp(rounded, 1.f, static_cast<float>(FontSet::kMaxPx)));
+    };
+    int top = toPx(style.fontPx);
+    int readable = style.minFontPx > 0 ? std::clamp(toPx(style.minFontPx), kMinPx, top) : kMinPx;
+    std::vector<Glyph> glyphs =
+        decode(fonts, *fonts.sized(style.language, top, style.bold), runs, style.language);
 
     auto at = [&](int px) {
         TextLayout layout;
         layout.px_ = px;
-        layout.fonts_ = fonts.sized(px, bold);
-        layout.lines_ = LineBreaker(*layout.fonts_, wrap ? std::max(box.width, 1) : 0).run(glyphs);
+        layout.fonts_ = fonts.sized(style.language, px, style.bold);
+        LineBreaker breaker(*layout.fonts_, style.wrap ? std::max(box.width, 1) : 0);
+        layout.lines_ = breaker.run(glyphs);
+        layout.brokeWord_ = breaker.brokeWord();
         for (const Line& l : layout.lines_) {
             layout.width_ = std::max(layout.width_, l.width);
             layout.height_ += l.height;
         }
-        layout.fits_ = layout.width_ <= box.width && layout.height_ <= box.height;
+        layout.fits_ =
+            layout.width_ <= box.width && layout.height_ <= box.height && !layout.brokeWord_;
         return layout;
+    };
+    auto inBox = [&](const TextLayout& l) {
+        return l.width_ <= box.width && l.height_ <= box.height;
     };
 
     TextLayout best = at(top);
-    if (!shrinkToFit || best.fits_ || top <= kMinPx) return best;
-    // Fitting is monotonic in size for all practical purposes, so halve the range each try.
-    int lo = kMinPx;
-    int hi = top - 1;
-    best = at(lo);
-    if (!best.fits_) return best;
-    while (lo < hi) {
-        int mid = (lo + hi + 1) / 2;
-        TextLayout candidate = at(mid);
-        if (candidate.fits_) {
-            lo = mid;
-            best = std::move(candidate);
-        } else {
-            hi = mid - 1;
+    if (!style.shrinkToFit || best.fits_ || top <= kMinPx) return best;
+    // The largest size in [lo, hi] that passes; fitting is monotonic in size for all
+    // practical purposes, so each try halves the range.
+    auto largest = [&](int lo, int hi, auto passes) -> std::optional<TextLayout> {
+        if (lo > hi) return std::nullopt;
+        TextLayout low = at(lo);
+        if (!passes(low)) return std::nullopt;
+        std::optional<TextLayout> found = std::move(low);
+        while (lo < hi) {
+            int mid = (lo + hi + 1) / 2;
+            TextLayout candidate = at(mid);
+            if (passes(candidate)) {
+                lo = mid;
+                found = std::move(candidate);
+            } else {
+                hi = mid - 1;
+            }
         }
-    }
-    return best;
+        return found;
+    };
+    auto whole = [](const TextLayout& l) { return l.fits_; };
+    if (auto found = largest(readable, top - 1, whole)) return std::move(*found);
+    if (auto found = largest(kMinPx, readable - 1, whole)) return std::move(*found);
+    if (auto found = largest(kMinPx, readable, inBox)) return std::move(*found);
+    return at(kMinPx);
 }
 
 }  // namespace bellacove::engine::sdl

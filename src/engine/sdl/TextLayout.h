@@ -1,8 +1,9 @@
 #pragma once
 // Lays rich text out in lines of pieces, each piece one face and one colour, measured with
-// SDL_ttf. Lines break at spaces, between any two CJK characters and at "\n"; a word wider
-// than the line breaks between its characters. Control characters and code points that no
-// face of the chain has are dropped, so any string lays out.
+// SDL_ttf. Lines break where the text's language allows (ICU's line breaking: Japanese by
+// phrase, Korean only between words) and at "\n"; only a word wider than the line at every
+// size breaks between its characters. Control characters and code points that no face of the
+// chain has are dropped, so any string lays out.
 
 #include <memory>
 #include <string>
@@ -33,18 +34,32 @@ public:
         int height = 0;
     };
 
+    struct Style {
+        float fontPx = 24;
+        float minFontPx = 0;  ///< the smallest readable size (0: kMinPx)
+        bool bold = false;
+        bool wrap = true;
+        bool shrinkToFit = true;
+        std::string language;  ///< BCP 47 tag: faces and line-break rules
+    };
+
     static constexpr int kMinPx = 6;  ///< shrink-to-fit stops here, and the rest is clipped
 
-    /// Lays out at fontPx, or with shrinkToFit at the largest size from kMinPx to fontPx
-    /// whose lines fit the box.
-    static TextLayout make(FontSet& fonts, const std::vector<engine::TextRun>& runs, float fontPx,
-                           bool bold, bool wrap, bool shrinkToFit, Box box);
+    /// Lays out at fontPx or, with shrinkToFit, at the largest size whose lines fit the box
+    /// with every word whole: from fontPx down to minFontPx first, then below it. When no
+    /// size keeps the words whole, words break at the largest size from minFontPx down that
+    /// then fits.
+    static TextLayout make(FontSet& fonts, const std::vector<engine::TextRun>& runs,
+                           const Style& style, Box box);
 
     const std::vector<Line>& lines() const { return lines_; }
     int width() const { return width_; }    ///< the widest line
     int height() const { return height_; }  ///< all lines
     int px() const { return px_; }
+    /// Inside the box with no word broken.
     bool fits() const { return fits_; }
+    /// A word was wider than the line and broke between its characters.
+    bool brokeWord() const { return brokeWord_; }
     /// The fonts the pieces are measured in; null when the set has no font.
     const std::shared_ptr<FontSet::Sized>& fonts() const { return fonts_; }
 
@@ -54,6 +69,7 @@ private:
     int height_ = 0;
     int px_ = 0;
     bool fits_ = true;
+    bool brokeWord_ = false;
     std::shared_ptr<FontSet::Sized> fonts_;
 };
 

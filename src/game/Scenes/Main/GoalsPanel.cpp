@@ -71,7 +71,8 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1180);
     card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
-    m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, 640, 90);
+    m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
+                             layers::kHeaderTitleWidth, 90);
     m.textTitle->text().bold = true;
     goalRow(card, "Goal_Coin", 290, "UI/Icon_Coin", m.image_Check_Coin, m.image_CheckCircle_Coin,
             m.text_Description_Coin, m.text_Cost_Coin);

@@ -15,7 +15,8 @@ engine::Element& modal(engine::Element& canvas, std::string name, int order) {
 LargeCard largeCard(engine::Element& panel) {
     auto& card = ui::image(panel, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, 1560);
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
-    auto& title = ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, 640, 90);
+    auto& title =
+        ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, layers::kHeaderTitleWidth, 90);
     title.text().bold = true;
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     return {&card, &title, &close};

@@ -11,4 +11,8 @@ inline constexpr int kShopConfirm = 12;  ///< buy confirmations opened over a sh
 inline constexpr int kPopups = 40;       ///< cat popup and hints
 inline constexpr int kInterior = 60;     ///< the interior refresh
 
+/// A panel title's room on its ribbon (UI/Panel_Header drawn 700 wide): the flat band between
+/// the folded ends, so no title runs onto the folds.
+inline constexpr float kHeaderTitleWidth = 500;
+
 }  // namespace bellacove::game::layers

@@ -1,5 +1,8 @@
 #include "game/Scripts/Global/SystemTextManager.h"
 
+#include <cctype>
+
+#include "engine/Host.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/DataTable.h"
@@ -18,6 +21,18 @@ SystemTextManager::~SystemTextManager() {
 void SystemTextManager::onCreate() {
     if (!instance) instance = this;
     stringSystemMessage.clear();
+    ApplyTextLanguage();
+}
+
+std::string SystemTextManager::LanguageTag(const std::string& code) {
+    std::string tag = code;
+    for (char& c : tag) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (tag == "zh") return "zh-Hans";  // the table's Chinese is simplified
+    return tag.empty() ? "en" : tag;
+}
+
+void SystemTextManager::ApplyTextLanguage() {
+    game::host().setTextLanguage(LanguageTag(saved::language.get()));
 }
 
 void SystemTextManager::DataText(int sendId) {

@@ -22,6 +22,11 @@ public:
     static void DataText(int sendId);
     /// DataText, then the current message (what nearly every caller does next).
     static const std::string& Text(int sendId);
+    /// The BCP 47 tag of a language code of "CSV/Language" ("Ja" -> "ja"), which picks the
+    /// faces and line-break rules the texts are drawn with.
+    static std::string LanguageTag(const std::string& code);
+    /// Tells the host the saved language, so every text is drawn as that language's.
+    static void ApplyTextLanguage();
 };
 
 }  // namespace bellacove::game

@@ -4,6 +4,7 @@
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemTextManager.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -34,6 +35,7 @@ void TitleManager::DataLanguage() {
         if (device == language) saved::language.set(code);
     }
     if (!saved::language.has()) saved::language.set("En");
+    SystemTextManager::ApplyTextLanguage();
 }
 
 }  // namespace bellacove::game
