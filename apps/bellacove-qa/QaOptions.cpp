@@ -36,6 +36,7 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
     o.game.deviceLanguage = "English";
     o.game.culture = "en_US";
     o.game.timeZone = "UTC";
+    o.game.developer = true;  // a tester can always reach the developer panel
     o.clockText = kDefaultClock;
     bool haveStore = false;
     for (int i = 1; i < argc; ++i) {

@@ -40,6 +40,7 @@ Options:
                            store it started on, every press, drag, wheel turn, typed text,
                            pause and resume, the wall clock's moves and each frame's time
                            step; bellacove-qa FILE.qa replays it headless to the same state
+  --developer              offer the developer panel (cheats on the saved state) on the hub
   --exit-after-first-frame print when the first frame was shown, then quit (a cold-start probe)
   --help                   this text
 )";
@@ -105,6 +106,8 @@ int main(int argc, char** argv) {
             options.culture = value();
         } else if (arg == "--record") {
             recordPath = value();
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--exit-after-first-frame") {
             exitAfterFirstFrame = true;
         } else if (arg == "--window") {

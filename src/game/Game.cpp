@@ -39,6 +39,7 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
     services_.random = random_.get();
     services_.dispatcher = dispatcher_.get();
     services_.wallClock = &clock;
+    services_.developer = options_.developer;
     services_.deviceLanguage = options_.deviceLanguage.empty()
                                    ? platform::Device::languageFromEnvironment()
                                    : options_.deviceLanguage;

@@ -37,6 +37,8 @@ struct GameOptions {
     /// How the consent service answers its information update.
     enum class Consent { Ok, Error };
     Consent consent = Consent::Ok;
+    /// Offers the developer panel (cheats) on the hub: never in a player's run.
+    bool developer = false;
 };
 
 class Game {

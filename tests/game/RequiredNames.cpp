@@ -7,6 +7,7 @@
 #include "game/Scenes/DressUp/DressUpScene.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
+#include "game/Scripts/Global/AdminManager.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
@@ -196,6 +197,18 @@ static_assert(named(&FullScreen::uiDress) && named(&FullScreen::btn_CloseFullScr
               named(&FullScreen::OpenFullScreen) && named(&FullScreen::CloseFullScreen));
 static_assert(named(&buildDressUpScene));
 }  // namespace dress_up
+
+namespace developer {
+using A = AdminManager;
+static_assert(named(&A::instance) && named(&A::panelAdmin) && named(&A::Btn_OpenAdmin) &&
+              named(&A::Btn_CloseAdmin) && named(&A::Btn_SaveReset) && named(&A::Shop_Save) &&
+              named(&A::Body_Save) && named(&A::Room_Reset) && named(&A::Dress_Save) &&
+              named(&A::Dress_Reset) && named(&A::Coin_Add) && named(&A::Coin_Full) &&
+              named(&A::Coin_Reset) && named(&A::Cash_Add) && named(&A::Cash_Full) &&
+              named(&A::Cash_Reset) && named(&A::Guest_Reset) && named(&A::ShopData_Save) &&
+              named(&A::TodayAdsCount_Reset) && named(&A::ShopMoney_Full) &&
+              named(&A::GoToDressUp));
+}  // namespace developer
 
 }  // namespace
 }  // namespace bellacove::game

@@ -255,6 +255,15 @@ def gear(doc, c):
     _o(doc, ellipse_path(50, 50, 11, 11), P.WHITE)
 
 
+def wrench(doc, c):
+    # A spanner leaning to the right: a round head with its jaw open at the top.
+    handle = "M30 78 L58 50"
+    _s(doc, handle, P.line_for(c), 22)
+    _s(doc, handle, c, 13)
+    _o(doc, "M56 26 A20 20 0 1 0 74 44 L66 42 L58 34 Z", c)
+    _o(doc, ellipse_path(30, 78, 5, 5), P.WHITE)
+
+
 def play(doc, c):
     _o(doc, rounded_rect(8, 20, 84, 60, 14), c)
     _o(doc, "M42 34 L64 50 L42 66 Z", P.WHITE)
@@ -467,7 +476,7 @@ PICTOS = {
     "hair": hair, "hair_back": hair_back, "body": body, "bag": bag, "gem": gem, "coin": coin, "cash": cash,
     "sofa": sofa, "lamp": lamp, "plant": plant, "frame": frame, "wall": wall, "floor": floor, "bed": bed,
     "table": table, "shop": shop, "upgrade": upgrade, "clipboard": clipboard, "mirror": mirror, "trophy": trophy,
-    "gear": gear, "play": play, "gift": gift, "close": close, "arrow_left": arrow_left, "arrow_right": arrow_right,
+    "gear": gear, "wrench": wrench, "play": play, "gift": gift, "close": close, "arrow_left": arrow_left, "arrow_right": arrow_right,
     "arrow_up": arrow_up, "plus": plus, "check": check, "trash": trash, "eye_open": eye_open, "broom": broom,
     "refresh": refresh, "globe": globe, "shield": shield, "chat": chat, "lock": lock, "hammer": hammer,
     "star": star_icon, "heart": heart_icon, "question": question, "exclaim": exclaim, "hand": hand,

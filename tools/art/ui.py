@@ -168,6 +168,7 @@ ROUND_BUTTONS = {
     "Btn_DesignBag": ("bag", ("#E3D2F5", P.PLUM), P.PINK),
     "Btn_Goals": ("trophy", SKYB, P.BUTTER),
     "Btn_Settings": ("gear", ("#E8E0E6", "#BBAFB8"), P.WHITE),
+    "Btn_Admin": ("wrench", GOLD, P.WHITE),
     "Btn_Ads": ("play", GOLD, P.CORAL),
     "Btn_Closet": ("closet", SOFT, P.PEACH),
     "Btn_EditRoom": ("sofa", SKYB, P.PINK),

@@ -30,6 +30,7 @@ struct GameServices {
     platform::MainThreadDispatcher* dispatcher = nullptr;
     engine::WallClock* wallClock = nullptr;
     std::string deviceLanguage = "Unknown";  ///< one of the English language names
+    bool developer = false;                  ///< the developer panel is offered
 };
 
 /// The installed set; asserts that one is installed.

@@ -217,6 +217,8 @@ void QaSoak::step() {
         const engine::Button* b = e->buttonPart();
         bool pressable = (b && b->pressable) || e->textInputPart();
         if (!pressable && !(e->receivesPointer && !b)) continue;
+        // A player's run has no developer panel; its cheats would only test themselves.
+        if (b && b->handlerComponent == "AdminManager") continue;
         if (host.hitTest(e->screenRect.center()) != e) continue;
         (pressable ? buttons : draggable).push_back(e);
     }

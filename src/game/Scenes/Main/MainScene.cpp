@@ -5,6 +5,7 @@
 #include "game/Scenes/Common/InteriorPanel.h"
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/AdminPanel.h"
 #include "game/Scenes/Main/CashShopPanel.h"
 #include "game/Scenes/Main/CatPanels.h"
 #include "game/Scenes/Main/GoalsPanel.h"
@@ -68,6 +69,7 @@ void buildMainScene(engine::Scene& scene) {
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);
+    if (services().developer) buildAdminPanel(scene, managers);
 }
 
 }  // namespace bellacove::game
