@@ -17,7 +17,7 @@ import json
 import subprocess
 import sys
 
-INVENTORY = "Canvas/Play/Panel_Play/Image_PlayInventory/"
+INVENTORY = "Canvas/Play/Panel_Play/Image_PlayInventory/List/Items/"
 
 
 class BotFailure(Exception):
@@ -176,19 +176,23 @@ def play_one_order(d):
     coins_before = d.store_int("saveMyCoin")
     d.send("tap @PlayManager.Btn_StartPlay")
 
-    # Each part: the wished-for item when the inventory shows it, else its first item.
+    # Each part: the wished-for item when the inventory offers it, else its first item,
+    # scrolled into view first as a player would.
     dressed = []
     for _ in range(12):
         items = [
             e
-            for e in d.pressable()
-            if e["path"].startswith(INVENTORY) and "/" not in e["path"][len(INVENTORY) :]
+            for e in d.tree()
+            if e["activeInTree"]
+            and e["path"].startswith(INVENTORY)
+            and "/" not in e["path"][len(INVENTORY) :]
         ]
         if not items:
             if not dressed:
                 raise BotFailure("the inventory of the first part is empty")
             break
         choice = next((e for e in items if e["name"] in wanted), items[0])
+        d.send(f"reveal {choice['path']}")
         d.send(f"tap {choice['path']}")
         dressed.append(choice["name"])
         d.send("tap @PlayManager.Btn_Next")

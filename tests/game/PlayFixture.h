@@ -170,9 +170,12 @@ protected:
         return names;
     }
 
-    /// Chooses an item of the current part and confirms it.
+    /// Scrolls the inventory to an item of the current part, chooses it and confirms it.
     void choose(const std::string& image) {
-        tap(cell(image));
+        engine::Element* c = cell(image);
+        ASSERT_NE(c, nullptr);
+        ASSERT_TRUE(host().reveal(*c)) << image;
+        tap(c);
         tap(play().btn_Next);
     }
 

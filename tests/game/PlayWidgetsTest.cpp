@@ -1,5 +1,5 @@
 // The play screen's small components: the level's background colour, the packed pieces that
-// follow the finger into the bag, and the inventory's pages. Also the guest tapped on the
+// follow the finger into the bag, and the inventory's scrolling list. Also the guest tapped on the
 // shop floor, handed over by her figure.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "PlayFixture.h"
+#include "engine/ScrollList.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/PlayBgColor.h"
@@ -96,50 +97,139 @@ TEST_F(PlayWidgetsTest, PackedPiecesFollowTheFingerAndVanish) {
     EXPECT_EQ(p.iconList_PackingItem[0]->sprite().path, "Character/109_D_Top02");
 }
 
-// More owned items than a page holds: the arrows turn the pages, every item is reachable,
-// the heart stays on the wished-for cell and the frame follows the item on display.
-TEST_F(PlayWidgetsTest, InventoryPagesThroughALargeCategory) {
-    std::string dress = kPlayDress;
-    for (int i = 10; i < 20; ++i)
-        dress += "109_D_Top" + std::to_string(i) + ",D_Top,1,11,10,Plain,0,0,0\n";
-    writeContent("CSV/Dress.csv", dress);
-    enterShop();
+// A category of more owned items than the strip shows at once: thirteen tops in a list of two
+// rows that scrolls sideways.
+class PlayInventoryListTest : public PlayTest {
+protected:
+    void SetUp() override {
+        PlayTest::SetUp();
+        std::string dress = kPlayDress;
+        for (int i = 10; i < 20; ++i)
+            dress += "109_D_Top" + std::to_string(i) + ",D_Top,1,11,10,Plain,0,0,0\n";
+        writeContent("CSV/Dress.csv", dress);
+        enterShop();
+        handOver(3, 1);  // wishes 109_D_Top02, then 110_D_Bottom02
+        tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
+    }
+    engine::Element& list() { return *play().list_PlayInventory; }
+    std::vector<engine::Element*> shownCells() {
+        std::vector<engine::Element*> cells;
+        for (auto* c : play().iconList_Dress)
+            if (c->activeInTree()) cells.push_back(c);
+        return cells;
+    }
+    bool pressable(engine::Element* e) {
+        auto all = host().pressableElements();
+        return std::find(all.begin(), all.end(), e) != all.end();
+    }
+};
+
+// At each screen shape every offered item can be scrolled wholly into the list, where a
+// finger on it reaches it; the cells keep their full size and never overlap.
+TEST_F(PlayInventoryListTest, EveryOfferedItemIsReachableByScrolling) {
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
+        host().setScreenSize(screen);
+        game().frames(1);
+        std::vector<engine::Element*> cells = shownCells();
+        ASSERT_EQ(cells.size(), 13u);  // Top02..Top04 and the ten plain tops
+        const engine::RectF view = list().screenRect;
+        const float scale = host().canvasScale();
+        std::vector<engine::RectF> placed;  // in the list's content, which moves as one
+        for (auto* c : cells) {
+            ASSERT_TRUE(host().reveal(*c)) << c->name() << " at " << screen.x;
+            const engine::RectF r = c->screenRect;
+            EXPECT_NEAR(r.w, 190 * scale, 0.01f) << c->name();
+            EXPECT_GE(r.x, view.x - 0.5f) << c->name();
+            EXPECT_LE(r.x + r.w, view.x + view.w + 0.5f) << c->name();
+            EXPECT_EQ(host().hitTest(r.center()), c) << c->name() << " at " << screen.x;
+            engine::Vec2 at = host().screenToLocal(*c->parent(), {r.x, r.y});
+            for (const auto& o : placed)
+                EXPECT_TRUE(at.x >= o.x + o.w - 0.5f || o.x >= at.x + 190 - 0.5f ||
+                            at.y >= o.y + o.h - 0.5f || o.y >= at.y + 190 - 0.5f)
+                    << c->name() << " overlaps another cell";
+            placed.push_back({at.x, at.y, 190, 190});
+        }
+        // The list shows two rows, not one long one.
+        EXPECT_EQ(placed[0].x, placed[1].x);
+        EXPECT_LT(placed[0].y, placed[1].y);
+        engine::setScrollOffset(list(), 0);
+    }
+}
+
+// An item the list has scrolled away cannot be pressed, a tap where it lies outside the list
+// does nothing, and a drag that starts on an item scrolls without choosing it.
+TEST_F(PlayInventoryListTest, OutOfViewItemsAreNotPressableAndADragChoosesNothing) {
     auto& p = play();
-    handOver(3, 1);  // wishes 109_D_Top02, the first offered
-    tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
+    game().frames(1);
+    engine::Element* last = shownCells().back();
+    EXPECT_EQ(engine::visibleRect(*last).w, 0);
+    EXPECT_FALSE(pressable(last));
+    EXPECT_NE(host().hitTest(last->screenRect.center()), last);
+    host().pointerDown(last->screenRect.center());
+    host().pointerUp(last->screenRect.center());
+    game().frames(1);
+    EXPECT_EQ(p.strUserSelectedImage, "");
+    EXPECT_FALSE(p.btn_Next->activeInTree());
 
-    const size_t perPage = p.inventorySlots.size();
-    const size_t total = 3 + 10;  // Top02..Top04 and the ten plain tops
-    ASSERT_GT(total, perPage);
-    Strings seen = offered();
-    EXPECT_EQ(seen.size(), perPage);
-    EXPECT_FALSE(p.btn_InventoryPrev->activeInTree());
-    EXPECT_TRUE(cell("109_D_Top02")->get<DressInventoryItem>()->icon_Heart->activeInTree());
-    // No two cells of a page share a slot.
-    std::vector<std::pair<float, float>> places;
-    for (auto* c : p.iconList_Dress)
-        if (c->activeInTree())
-            places.push_back({c->transform().position.x, c->transform().position.y});
-    std::sort(places.begin(), places.end());
-    EXPECT_EQ(std::unique(places.begin(), places.end()), places.end());
-
-    tap(cell("109_D_Top02"));
-    EXPECT_TRUE(p.image_SelectedCell->activeInTree());
-    tap(p.btn_InventoryNext);
-    Strings second = offered();
-    EXPECT_EQ(second.size(), total - perPage);
+    engine::Element* first = cell("109_D_Top02");
+    const engine::Vec2 from = first->screenRect.center();
+    host().pointerDown(from);
+    game().frames(1);
+    for (int i = 1; i <= 10; ++i) {
+        host().pointerMove({from.x - 40.f * static_cast<float>(i), from.y + 3});
+        game().frames(1);
+    }
+    host().pointerUp({from.x - 400, from.y + 3});
+    game().run(2);  // it coasts, then rests
+    EXPECT_GT(engine::scrollOffset(list()), 300);
+    EXPECT_LE(engine::scrollOffset(list()), engine::maxScrollOffset(list()) + 0.5f);
+    EXPECT_EQ(p.strUserSelectedImage, "");
+    EXPECT_FALSE(p.btn_Next->activeInTree());
     EXPECT_FALSE(p.image_SelectedCell->activeInTree());
-    EXPECT_FALSE(p.btn_InventoryNext->activeInTree());
-    for (const auto& name : second) EXPECT_EQ(std::count(seen.begin(), seen.end(), name), 0);
-    tap(cell("109_D_Top19"));
+    EXPECT_TRUE(layer("109_D_Top01")->activeInTree());  // she still wears her own top
+    // Now the last one is in reach and a tap chooses it.
+    ASSERT_TRUE(host().reveal(*last));
+    tap(last);
+    EXPECT_EQ(p.strUserSelectedImage, last->name());
+    EXPECT_TRUE(p.btn_Next->activeInTree());
+}
+
+// The chosen item's frame lies on its cell, so it scrolls and is clipped with the list; the
+// heart marks the wished-for item; the next part starts at the beginning of its list.
+TEST_F(PlayInventoryListTest, TheFrameFollowsTheChosenItemAndEachPartStartsAtTheBeginning) {
+    auto& p = play();
+    EXPECT_TRUE(cell("109_D_Top02")->get<DressInventoryItem>()->icon_Heart->activeInTree());
+    EXPECT_FALSE(p.image_SelectedCell->activeInTree());
+    tap(cell("109_D_Top02"));
+    EXPECT_TRUE(p.image_Perfect->activeInTree());
+    engine::Element* frame = p.image_SelectedCell;
+    ASSERT_TRUE(frame->activeInTree());
+    EXPECT_EQ(frame->parent(), cell("109_D_Top02"));
+    EXPECT_EQ(frame->clippedBy, &list());
+
+    // Scrolled to the far end the frame has gone out of view with its item.
+    host().scrollBy(list(), engine::maxScrollOffset(list()));
+    host().layout();
+    EXPECT_EQ(engine::visibleRect(*frame).w, 0);
+    engine::Element* plain = cell("109_D_Top19");
+    ASSERT_TRUE(host().reveal(*plain));
+    tap(plain);
     EXPECT_FALSE(p.image_Perfect->activeInTree());  // Plain, she wished Cute
-    tap(p.btn_InventoryPrev);
-    EXPECT_EQ(offered(), seen);
+    EXPECT_FALSE(frame->activeInTree());
+    EXPECT_EQ(p.image_SelectedCell->parent(), plain);
+    EXPECT_TRUE(p.image_SelectedCell->activeInTree());
+
     tap(p.btn_Next);
     EXPECT_EQ(p.strList_UserSelectedImage, Strings{"109_D_Top19"});
     EXPECT_EQ(p.textPlayPartsName->text().text, "● Bottoms");
-    EXPECT_FALSE(p.btn_InventoryPrev->activeInTree());
-    EXPECT_FALSE(p.btn_InventoryNext->activeInTree());
+    EXPECT_EQ(engine::scrollOffset(list()), 0);
+    EXPECT_EQ(offered(), (Strings{"110_D_Bottom02", "110_D_Bottom03"}));
+    EXPECT_FALSE(p.image_SelectedCell->activeInTree());
+    EXPECT_TRUE(cell("110_D_Bottom02")->get<DressInventoryItem>()->icon_Heart->activeInTree());
+    // Everything fits now: the list does not move.
+    EXPECT_EQ(engine::maxScrollOffset(list()), 0);
+    EXPECT_FALSE(host().scrollBy(list(), 200));
 }
 
 // The guest standing on the shop floor: tapping her figure opens her request, and serving her

@@ -137,9 +137,9 @@ TEST_F(SessionRecordingTest, TheReplayReachesTheRecordedStore) {
     tap("PlayManager.btnList_PlayItemBuy[1]");
     tap("@ShoppingManager.Btn_Confirm_Buy");
     tap("@PlayManager.Btn_StartPlay");
-    tap("Canvas/Play/Panel_Play/Image_PlayInventory/110_D_Bottom01");
+    tap("Canvas/Play/Panel_Play/Image_PlayInventory/List/Items/110_D_Bottom01");
     tap("@PlayManager.Btn_Next");
-    tap("Canvas/Play/Panel_Play/Image_PlayInventory/112_D_Shoes02");
+    tap("Canvas/Play/Panel_Play/Image_PlayInventory/List/Items/112_D_Shoes02");
     tap("@PlayManager.Btn_Next");
     play(1.7);
     tap("@PlayManager.Btn_Confirm_DoPacking");

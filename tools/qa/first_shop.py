@@ -34,7 +34,7 @@ TIP = 30                # coins per heart
 CLOTHES_SHARE = 0.4     # of the items' prices
 HEART_ON = "UI/UI_Image_Heart_Active"
 HEART_OFF = "UI/UI_Image_Heart_Inactive"
-INVENTORY = "Canvas/Play/Panel_Play/Image_PlayInventory/"
+INVENTORY = "Canvas/Play/Panel_Play/Image_PlayInventory/List/Items/"
 LAYERS = "Canvas/Play/Character/Layers/"
 MOMENT = "%m/%d/%Y, %I:%M:%S %p"  # en_US, as the game stores the guests' reset moment
 
@@ -213,6 +213,7 @@ def serve(t, store, spot, guest, number):
         match = free or t.style[choice] == t.style[image]
         hearts += match
         prices += t.price[choice]
+        out.append(f"reveal {INVENTORY}{choice}")
         out.append(f"tap {INVENTORY}{choice}")
         out.append(f"expect visible {LAYERS}{choice}")
         if match:

@@ -20,10 +20,15 @@ constexpr int kRequestSlots = 4;
 constexpr int kPackingSlots = 4;
 constexpr int kHearts = 4;
 
-// Inventory grid: four columns, two rows a page, centred in the 1080 x 560 strip.
+// Inventory: a list of two rows that scrolls sideways across the 1080 x 560 strip, under its
+// title. The fifth column is cut at the edge, so a player sees at once that there is more.
 constexpr float kCellSize = 190;
-constexpr float kColumns[] = {-330, -110, 110, 330};
-constexpr float kRows[] = {-50, 170};
+constexpr float kCellGap = 30;
+constexpr int kInventoryRows = 2;
+constexpr float kListTop = 125;   ///< from the strip's top
+constexpr float kListInset = 24;  ///< from the strip's sides, inside its rounded border
+constexpr float kListPadX = 20;   ///< before the first column and after the last
+constexpr float kListPadY = 10;   ///< above the first row and below the last: room for the hearts
 
 // A wide green button with an icon on it.
 engine::Element& confirm(engine::Element& parent, const std::string& name, const char* icon,
@@ -87,38 +92,38 @@ void buildInventory(engine::Element& panel, PlayManager& m, const CharacterLayer
         &ui::label(inventory, "Text_PlayPartsName", "", 50, kInk, ui::kTop, 0, 58, 700, 76);
     m.textPlayPartsName->text().bold = true;
 
-    for (float y : kRows)
-        for (float x : kColumns) {
-            ui::image(inventory, "Slot" + std::to_string(m.inventorySlots.size()), "UI/Frame_Item",
-                      ui::kCenter, x, y, kCellSize, kCellSize);
-            m.inventorySlots.push_back({x, y});
-        }
-    m.image_SelectedCell = &ui::image(inventory, "Image_SelectedCell", "UI/Frame_Item_Selected",
-                                      ui::kCenter, 0, 0, kCellSize, kCellSize);
+    // The offered cells close up in the list: the hidden ones leave no gap.
+    constexpr float listHeight =
+        kInventoryRows * kCellSize + (kInventoryRows - 1) * kCellGap + 2 * kListPadY;
+    auto& items = ui::scrollList(inventory, "List", "Items", ui::kTopLeft, kListInset,
+                                 kListTop + listHeight / 2, 1080 - 2 * kListInset, listHeight,
+                                 engine::ScrollAxis::Horizontal);
+    m.list_PlayInventory = items.parent();
+    items.grid() = {
+        0, {kCellSize, kCellSize}, {kCellGap, kCellGap}, {kListPadX, kListPadY}, kInventoryRows};
 
-    // One cell per dress row, in table order, named by the row's image like the layers.
+    // One cell per dress row, in table order, named by the row's image like the layers. The
+    // cell is the slot; the frame of the chosen item lies on it, under the item's picture.
     for (auto* layer : character.layers) {
         const std::string& image = layer->name();
-        auto& cell = ui::image(inventory, image, "Icon/Dress/I_" + image, ui::kCenter, 0, 0,
-                               kCellSize - 30, kCellSize - 30);
-        cell.sprite().preserveAspect = true;
+        auto& cell = ui::fill(items, image);
+        cell.sprite().path = "UI/Frame_Item";
         auto& item = cell.add<DressInventoryItem>();
+        item.image_SelectedCell = &ui::fill(cell, "Image_SelectedCell");
+        item.image_SelectedCell->sprite().path = "UI/Frame_Item_Selected";
+        item.image_SelectedCell->setActive(false);
+        item.icon_Item = &ui::image(cell, "Icon", "Icon/Dress/I_" + image, ui::kCenter, 0, 0,
+                                    kCellSize - 30, kCellSize - 30);
+        item.icon_Item->sprite().preserveAspect = true;
         item.icon_Heart = &ui::image(cell, "Icon_Heart", "UI/UI_Image_Heart_Active", ui::kTopRight,
-                                     -8, 8, 56, 56);
+                                     -23, 23, 56, 56);
         item.icon_Heart->animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
         ui::bindPress(cell, m, "Btn_ChangeDress", &PlayManager::Btn_ChangeDress);
         m.iconList_Dress.push_back(&cell);
     }
-
-    auto& prev =
-        ui::image(inventory, "Btn_InventoryPrev", "UI/Btn_Back", ui::kCenter, -485, 60, 90, 90);
-    ui::bindPress(prev, m, "Btn_InventoryPrev", &PlayManager::Btn_InventoryPrev);
-    m.btn_InventoryPrev = &prev;
-    auto& next =
-        ui::image(inventory, "Btn_InventoryNext", "UI/Btn_Back", ui::kCenter, 485, 60, 90, 90);
-    next.transform().rotation = 180;
-    ui::bindPress(next, m, "Btn_InventoryNext", &PlayManager::Btn_InventoryNext);
-    m.btn_InventoryNext = &next;
+    if (!m.iconList_Dress.empty())
+        m.image_SelectedCell =
+            m.iconList_Dress.front()->get<DressInventoryItem>()->image_SelectedCell;
 }
 
 void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLayers& character) {

@@ -9,6 +9,8 @@ int DressInventoryItem::playPartsNum = 0;
 
 DressInventoryItem::DressInventoryItem() {
     expose("icon_Heart", icon_Heart);
+    expose("icon_Item", icon_Item);
+    expose("image_SelectedCell", image_SelectedCell);
 }
 
 void DressInventoryItem::onCreate() {

@@ -13,6 +13,8 @@ public:
     static int playPartsNum;
 
     engine::Element* icon_Heart = nullptr;
+    engine::Element* icon_Item = nullptr;           ///< the item's picture on the slot
+    engine::Element* image_SelectedCell = nullptr;  ///< the frame while it is on display
 
     DressInventoryItem();
     std::string_view typeName() const override { return "DressInventoryItem"; }

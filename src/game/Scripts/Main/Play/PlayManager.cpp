@@ -7,6 +7,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "engine/RichText.h"
+#include "engine/ScrollList.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
@@ -119,8 +120,7 @@ PlayManager::PlayManager() {
     expose("image_bgPlay", image_bgPlay);
     expose("character", character);
     expose("imageList_Dress", imageList_Dress);
-    expose("btn_InventoryPrev", btn_InventoryPrev);
-    expose("btn_InventoryNext", btn_InventoryNext);
+    expose("list_PlayInventory", list_PlayInventory);
     expose("image_SelectedCell", image_SelectedCell);
     expose("textBagName", textBagName);
     expose("image_BagBody", image_BagBody);
@@ -193,7 +193,10 @@ void PlayManager::DataDress() {
         strList_DressProperty.push_back(row.Text("subCategory"));
         intList_DressPrice.push_back(row.Int("price"));
         if (auto* cell = at(iconList_Dress, i)) {
-            cell->sprite().path = "Icon/Dress/I_" + strList_DressImage.back();
+            // A slot shows the item on its icon; a cell without one shows it itself.
+            auto* item = cell->get<DressInventoryItem>();
+            engine::Element* picture = item && item->icon_Item ? item->icon_Item : cell;
+            picture->sprite().path = "Icon/Dress/I_" + strList_DressImage.back();
             cell->setName(strList_DressImage.back());
         }
     }
@@ -422,13 +425,12 @@ void PlayManager::SetTabGuestDress() {
     show(image_SelectedCell, false);
     show(image_PlayInventory, false);
     show(image_PlayInventory, true);
-    offeredCells_.clear();
-    inventoryPage = 0;
-    const size_t part = static_cast<size_t>(playPartsNum);
-    if (part >= strList_SelectedPlayParts.size()) {
-        arrangeInventory();
-        return;
+    if (list_PlayInventory) {
+        engine::setScrollOffset(*list_PlayInventory, 0);
+        if (auto* view = list_PlayInventory->scrollPart()) view->velocity = 0;
     }
+    const size_t part = static_cast<size_t>(playPartsNum);
+    if (part >= strList_SelectedPlayParts.size()) return;
     const std::string& p = strList_SelectedPlayParts[part];
     for (size_t t = 0; t < strList_DressTab.size(); ++t)
         if (strList_DressTab[t] == p) setText(textPlayPartsName, "● " + strList_PlayPartsName[t]);
@@ -444,51 +446,8 @@ void PlayManager::SetTabGuestDress() {
         auto* cell = at(iconList_Dress, i);
         if (!layer || !cell) continue;
         if (contains(strList_GuestDress, layer->name())) continue;
-        if (saved::myDress(layer->name()).get() >= 1) {
-            cell->setActive(true);
-            offeredCells_.push_back(cell);
-        }
+        if (saved::myDress(layer->name()).get() >= 1) cell->setActive(true);
     }
-    arrangeInventory();
-}
-
-void PlayManager::arrangeInventory() {
-    const size_t perPage = inventorySlots.size();
-    const size_t pages = perPage ? (offeredCells_.size() + perPage - 1) / perPage : 1;
-    if (inventoryPage >= static_cast<int>(pages))
-        inventoryPage = std::max<int>(0, static_cast<int>(pages) - 1);
-    for (size_t n = 0; n < offeredCells_.size(); ++n) {
-        engine::Element* cell = offeredCells_[n];
-        if (!perPage) continue;  // a scene without slots keeps its own placement
-        bool onPage = n / perPage == static_cast<size_t>(inventoryPage);
-        if (onPage) {
-            engine::Vec2 slot = inventorySlots[n % perPage];
-            cell->transform().position = slot;
-        }
-        cell->setActive(onPage);
-    }
-    show(btn_InventoryPrev, pages > 1 && inventoryPage > 0);
-    show(btn_InventoryNext, pages > 1 && inventoryPage + 1 < static_cast<int>(pages));
-    // The frame follows the item on display while its cell is on the shown page.
-    if (image_SelectedCell) {
-        engine::Element* shown = nullptr;
-        for (auto* cell : offeredCells_)
-            if (cell->activeSelf() && cell->name() == strUserSelectedImage) shown = cell;
-        if (shown) image_SelectedCell->transform().position = shown->transform().position;
-        image_SelectedCell->setActive(shown != nullptr);
-    }
-}
-
-void PlayManager::Btn_InventoryPrev() {
-    if (inventoryPage > 0) --inventoryPage;
-    arrangeInventory();
-    if (audio()) audio()->PlayPaperSound();
-}
-
-void PlayManager::Btn_InventoryNext() {
-    ++inventoryPage;
-    arrangeInventory();
-    if (audio()) audio()->PlayPaperSound();
 }
 
 void PlayManager::SetHeart() {
@@ -529,9 +488,11 @@ void PlayManager::Btn_ChangeDress() {
     } else {
         boolMatch = false;
     }
-    if (image_SelectedCell && pressed) {
-        image_SelectedCell->transform().position = pressed->transform().position;
-        image_SelectedCell->setActive(true);
+    if (auto* item = pressed ? pressed->get<DressInventoryItem>() : nullptr;
+        item && item->image_SelectedCell) {
+        show(image_SelectedCell, false);
+        image_SelectedCell = item->image_SelectedCell;
+        show(image_SelectedCell, true);
     }
     show(btn_Next, true);
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/Geometry.h"
 
 namespace bellacove::game {
 
@@ -142,15 +141,11 @@ public:
     void ShowGuestSmile();
     void ShowGuestMessage(const std::vector<std::string>& listName);
 
-    // The inventory shows one page of the offered cells at a time, at the scene's slot
-    // positions; the arrows turn the pages when a category holds more than one page.
-    void Btn_InventoryPrev();
-    void Btn_InventoryNext();
-    std::vector<engine::Vec2> inventorySlots;  ///< reference positions inside the inventory
-    engine::Element* btn_InventoryPrev = nullptr;
-    engine::Element* btn_InventoryNext = nullptr;
-    engine::Element* image_SelectedCell = nullptr;  ///< frame behind the item on display
-    int inventoryPage = 0;
+    // The inventory's cells lie in a list that scrolls sideways; each offered part starts at its
+    // beginning. The frame of the item on display is the chosen cell's own, so it scrolls and
+    // is clipped with it; hidden while nothing of the part is chosen.
+    engine::Element* list_PlayInventory = nullptr;
+    engine::Element* image_SelectedCell = nullptr;
 
     // The shop's bag in its saved design, at packing (large, with the shop's name) and in the
     // guest's hand at checkout (small).
@@ -162,10 +157,6 @@ public:
     engine::Element* image_SmallBagPattern = nullptr;
     engine::Element* image_SmallBagHandle = nullptr;
     void ShowSavedBag();
-
-private:
-    void arrangeInventory();
-    std::vector<engine::Element*> offeredCells_;  ///< this part's cells, all pages
 };
 
 }  // namespace bellacove::game
