@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "game/Scenes/SceneRegistry.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/EscapeKey.h"
 #include "platform/Device.h"
 
 namespace bellacove::game {
@@ -32,6 +33,7 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
     host_ = std::make_unique<engine::Host>(resources_, audio);
     host_->setScreenSize(options_.screen);
     host_->setFrameHook([d = dispatcher_.get()] { d->drain(); });
+    host_->setEscapeHandler([h = host_.get()] { onEscapeKey(*h); });
 
     services_.host = host_.get();
     services_.store = store_.get();
@@ -59,6 +61,16 @@ Game::~Game() {
 
 void Game::start() {
     host_->boot("Title");
+}
+
+void Game::close() {
+    // A task that keeps posting more would hold the window open forever: a few rounds only.
+    constexpr int kRounds = 8;
+    for (int i = 0; i < kRounds && dispatcher_->pending() > 0; ++i)
+        host_->guard([&] { dispatcher_->drain(); });
+    if (size_t left = dispatcher_->pending())
+        engine::logWarning("closing with " + std::to_string(left) +
+                           " main-thread tasks still posting more; they are dropped");
 }
 
 }  // namespace bellacove::game

@@ -50,6 +50,10 @@ public:
 
     /// Loads the title scene.
     void start();
+    /// Ends the game as closing its window does. Every set is already in the store; what may
+    /// still be waiting is work a worker handed to the main thread (an ad's reward), so it
+    /// runs now, with whatever it hands on in turn, before the store closes.
+    void close();
 
     engine::Host& host() { return *host_; }
     engine::Resources& resources() { return resources_; }

@@ -13,6 +13,7 @@
 #include "game/Scenes/Main/ManagementPanel.h"
 #include "game/Scenes/Main/MoneyPanel.h"
 #include "game/Scenes/Main/PlayScreen.h"
+#include "game/Scenes/Main/QuitPanel.h"
 #include "game/Scenes/Main/RoomShopPanel.h"
 #include "game/Scenes/Main/ShopLooks.h"
 #include "game/Scenes/Main/ShopUpgradePanel.h"
@@ -68,6 +69,7 @@ void buildMainScene(engine::Scene& scene) {
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);
+    buildQuitPanel(canvas, managers, *canvas.find("HubButtons"));
 }
 
 }  // namespace bellacove::game
