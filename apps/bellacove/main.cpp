@@ -36,7 +36,8 @@ topmost panel; on the shop floor it asks whether to quit.
 Options:
   --store PATH             preferences store file (default: $XDG_DATA_HOME/bellacove/preferences.db,
                            else ~/.local/share/bellacove/preferences.db)
-  --content DIR            content folder (default: $BELLACOVE_CONTENT, else the one it was built with)
+  --content DIR            content folder (default: $BELLACOVE_CONTENT, else the installed one,
+                           else the one it was built with; here: %s)
   --window WxH             window size in points (default: the last one, else 540x960)
   --device-language NAME   device language as an English name, e.g. Korean (default: from LANG)
   --culture LOCALE         number and date culture, e.g. de_DE (default: from LC_ALL/LANG)
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf(kUsage, game::Game::defaultContentDir().c_str());
             return 0;
         } else if (arg == "--store") {
             options.storePath = value();

@@ -10,8 +10,18 @@
 
 namespace bellacove::game {
 
+std::filesystem::path Game::contentBeside(const std::filesystem::path& program) {
+    std::error_code ec;
+    auto dir = (program.parent_path() / BELLACOVE_CONTENT_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(dir / "CSV", ec)) return dir;
+    return {};
+}
+
 std::filesystem::path Game::defaultContentDir() {
     if (const char* env = std::getenv("BELLACOVE_CONTENT"); env && *env) return env;
+    std::error_code ec;
+    if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec)
+        if (auto installed = contentBeside(self); !installed.empty()) return installed;
     return BELLACOVE_CONTENT_DIR;
 }
 

@@ -63,8 +63,12 @@ public:
     platform::MainThreadDispatcher& dispatcher() { return *dispatcher_; }
     const GameOptions& options() const { return options_; }
 
-    /// The content folder: the option, else $BELLACOVE_CONTENT, else the source tree's.
+    /// The content folder: $BELLACOVE_CONTENT, else the installed one beside the running
+    /// program (contentBeside), else the source tree's it was built from.
     static std::filesystem::path defaultContentDir();
+    /// The content an installed `program` ships with (../share/bellacove/content from its
+    /// bin folder), when it is there; else empty.
+    static std::filesystem::path contentBeside(const std::filesystem::path& program);
 
 private:
     GameOptions options_;

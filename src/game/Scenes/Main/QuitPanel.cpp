@@ -23,6 +23,7 @@ void buildQuitPanel(engine::Element& canvas, engine::Element& managers,
     ui::bindPress(stay, m, "Close", &QuitQuestion::Close);
     auto& quit = ui::image(card, "Btn_Quit", "UI/Btn_Ok", ui::kBottom, 150, -110, 260, 120);
     ui::bindPress(quit, m, "Confirm", &QuitQuestion::Confirm);
+    ui::image(quit, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
 }
 
 }  // namespace bellacove::game
