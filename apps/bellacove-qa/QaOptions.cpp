@@ -215,6 +215,9 @@ Commands:
   input wheel X Y DX DY    ... a mouse-wheel turn of DX, DY notches over (X,Y)
   input text "TEXT"        ... typed text, for the focused field if any
   input backspace|return   ... a key
+  input escape             ... the back key: the topmost panel closes as its close button
+                           would, dress-up goes back to the hub, the hub asks whether to
+                           quit (a field being edited only stops editing)
   input resize W H         ... a new screen size in pixels
   pause | resume           the application's pause and resume notifications (frames still
                            run while paused; use clock +SECONDS for time away)

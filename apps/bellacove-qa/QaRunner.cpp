@@ -522,13 +522,17 @@ void QaRunner::input(const Command& c, Json& j) {
         case Input::Return:
             host().keyReturn();
             break;
+        case Input::Escape:
+            host().keyEscape();
+            break;
         case Input::Resize:
             host().setScreenSize(p);
             j["screen"] = ElementJson::point(p);
             return;
     }
     if (c.input == Input::Text) j["text"] = c.text;
-    if (c.input != Input::Text && c.input != Input::Backspace && c.input != Input::Return)
+    if (c.input != Input::Text && c.input != Input::Backspace && c.input != Input::Return &&
+        c.input != Input::Escape)
         j["at"] = ElementJson::point(p);
 }
 

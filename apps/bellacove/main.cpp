@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/Recording/SessionRecorder.h"
+#include "platform/SettingsFile.h"
 
 namespace {
 
@@ -28,11 +29,16 @@ constexpr const char* kUsage = R"(Usage: bellacove [options]
 
 Starts the game in a window.
 
+The window remembers its size, place and full screen (F11) in
+$XDG_CONFIG_HOME/bellacove/window.ini (else ~/.config/bellacove/). Escape closes the
+topmost panel; on the shop floor it asks whether to quit.
+
 Options:
   --store PATH             preferences store file (default: $XDG_DATA_HOME/bellacove/preferences.db,
                            else ~/.local/share/bellacove/preferences.db)
-  --content DIR            content folder (default: $BELLACOVE_CONTENT, else the one it was built with)
-  --window WxH             window size in points (default: 540x960)
+  --content DIR            content folder (default: $BELLACOVE_CONTENT, else the installed one,
+                           else the one it was built with; here: %s)
+  --window WxH             window size in points (default: the last one, else 540x960)
   --device-language NAME   device language as an English name, e.g. Korean (default: from LANG)
   --culture LOCALE         number and date culture, e.g. de_DE (default: from LC_ALL/LANG)
   --record FILE.qa         write what the player does as a QA script: the options that fix
@@ -47,6 +53,37 @@ Options:
 
 bool parseSize(std::string_view s, int& w, int& h) {
     return std::sscanf(std::string(s).c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0;
+}
+
+using bellacove::engine::sdl::WindowPlacement;
+using bellacove::platform::SettingsFile;
+
+WindowPlacement loadPlacement(const SettingsFile& settings) {
+    WindowPlacement p;
+    p.x = settings.get("x");
+    p.y = settings.get("y");
+    // A size out of reason (a hand-edited file) falls back to the phone shape.
+    auto w = settings.get("width");
+    auto h = settings.get("height");
+    if (w && h && *w >= 100 && *h >= 100 && *w <= 20000 && *h <= 20000) {
+        p.width = *w;
+        p.height = *h;
+    }
+    p.fullScreen = settings.get("fullscreen").value_or(0) != 0;
+    p.maximized = settings.get("maximized").value_or(0) != 0;
+    return p;
+}
+
+void savePlacement(SettingsFile& settings, const WindowPlacement& p) {
+    if (p.x && p.y) {
+        settings.set("x", *p.x);
+        settings.set("y", *p.y);
+    }
+    settings.set("width", p.width);
+    settings.set("height", p.height);
+    settings.set("fullscreen", p.fullScreen ? 1 : 0);
+    settings.set("maximized", p.maximized ? 1 : 0);
+    settings.save();
 }
 
 // The cold-start probe's line: the monotonic clock now, for a launcher that read it before
@@ -80,8 +117,8 @@ void reportFirstFrame() {
 int main(int argc, char** argv) {
     using namespace bellacove;
     game::GameOptions options;
-    int width = engine::sdl::SdlWindow::kDefaultWidth;
-    int height = engine::sdl::SdlWindow::kDefaultHeight;
+    int width = 0;
+    int height = 0;
     bool exitAfterFirstFrame = false;
     std::string recordPath;
     for (int i = 1; i < argc; ++i) {
@@ -94,7 +131,7 @@ int main(int argc, char** argv) {
             return argv[++i];
         };
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kUsage, stdout);
+            std::printf(kUsage, game::Game::defaultContentDir().c_str());
             return 0;
         } else if (arg == "--store") {
             options.storePath = value();
@@ -123,16 +160,21 @@ int main(int argc, char** argv) {
     if (options.contentDir.empty()) options.contentDir = game::Game::defaultContentDir();
 
     engine::Resources resources(options.contentDir);
+    SettingsFile windowSettings(SettingsFile::defaultPath("window.ini"),
+                                [](std::string_view m) { engine::logWarning(m); });
+    WindowPlacement placement = loadPlacement(windowSettings);
+    if (width > 0) placement = {std::nullopt, std::nullopt, width, height, false, false};
     std::unique_ptr<engine::sdl::SdlWindow> window;
     try {
-        window = std::make_unique<engine::sdl::SdlWindow>(resources, width, height);
+        window = std::make_unique<engine::sdl::SdlWindow>(resources, placement);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bellacove: cannot open the game window: %s\n", e.what());
         return 1;
     }
     engine::sdl::SdlAudio audio(resources);
     engine::SystemWallClock wallClock;
-    options.screen = window->drawableSize();
+    engine::RectF area = window->gameArea();
+    options.screen = {area.w, area.h};
     std::ofstream recordFile;
     std::unique_ptr<game::SessionRecorder> recorder;
     if (!recordPath.empty()) {
@@ -170,6 +212,9 @@ int main(int argc, char** argv) {
         auto spent = Clock::now() - now;
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }
+    // The window closed (or the game quit): what waits for the main thread still runs.
+    game.close();
+    if (!exitAfterFirstFrame) savePlacement(windowSettings, window->placement());
     if (recorder) {
         recorder->finish();
         recordFile.close();

@@ -103,7 +103,7 @@ public:
     /// The mouse wheel over p, in notches (y > 0 away from the player: towards a list's start).
     void pointerWheel(Vec2 p, Vec2 notches);
     struct InputEvent {
-        enum Kind { Down, Move, Up, Text, Backspace, Return, Wheel } kind;
+        enum Kind { Down, Move, Up, Text, Backspace, Return, Wheel, Escape } kind;
         Vec2 p;
         std::string text;
         Vec2 delta;
@@ -116,6 +116,13 @@ public:
         std::function<void(bool paused)> pause;
     };
     void setListener(Listener listener) { listener_ = std::move(listener); }
+    /// The back key (Escape on a desktop, back on a phone): a focused field stops editing;
+    /// otherwise the escape handler decides what closes. Queued like the pointer.
+    void keyEscape();
+    void setEscapeHandler(std::function<void()> handler) { escapeHandler_ = std::move(handler); }
+    /// Presses a shown, pressable button as a tap would: records it as the selected button,
+    /// then runs its handler. False when it takes no press now.
+    bool press(Element& e);
     /// The element that takes a press at p now (interface first, then world), or null.
     Element* hitTest(Vec2 p);
     /// Whether the scene's camera is on: every world, the kept one too, is seen through it.
@@ -193,6 +200,7 @@ private:
     };
     void flushDestroyed();
     void routeInput(const InputEvent& e);
+    void routeEscape();
     void forEachLiveComponent(const std::function<void(Component&)>& fn, bool startedOnly);
     /// The scene's components in tree order, kept between frames and rebuilt after the tree
     /// changes; callers hold the snapshot while handlers change the tree again.
@@ -215,6 +223,7 @@ private:
     std::optional<std::string> pendingScene_;
     std::vector<Element*> toDestroy_;
     std::function<void()> frameHook_;
+    std::function<void()> escapeHandler_;
     std::deque<InputEvent> input_;
     Listener listener_;
     std::shared_ptr<const std::vector<Component*>> sceneOrder_;       ///< null: rebuild

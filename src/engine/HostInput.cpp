@@ -139,6 +139,9 @@ void Host::routeInput(const InputEvent& ev) {
         case InputEvent::Return:
             setFocus(nullptr);
             break;
+        case InputEvent::Escape:
+            routeEscape();
+            break;
     }
 }
 

@@ -5,12 +5,23 @@
 #include "engine/Log.h"
 #include "game/Scenes/SceneRegistry.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/EscapeKey.h"
 #include "platform/Device.h"
 
 namespace bellacove::game {
 
+std::filesystem::path Game::contentBeside(const std::filesystem::path& program) {
+    std::error_code ec;
+    auto dir = (program.parent_path() / BELLACOVE_CONTENT_FROM_BIN).lexically_normal();
+    if (std::filesystem::is_directory(dir / "CSV", ec)) return dir;
+    return {};
+}
+
 std::filesystem::path Game::defaultContentDir() {
     if (const char* env = std::getenv("BELLACOVE_CONTENT"); env && *env) return env;
+    std::error_code ec;
+    if (auto self = std::filesystem::read_symlink("/proc/self/exe", ec); !ec)
+        if (auto installed = contentBeside(self); !installed.empty()) return installed;
     return BELLACOVE_CONTENT_DIR;
 }
 
@@ -32,6 +43,7 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
     host_ = std::make_unique<engine::Host>(resources_, audio);
     host_->setScreenSize(options_.screen);
     host_->setFrameHook([d = dispatcher_.get()] { d->drain(); });
+    host_->setEscapeHandler([h = host_.get()] { onEscapeKey(*h); });
 
     services_.host = host_.get();
     services_.store = store_.get();
@@ -60,6 +72,16 @@ Game::~Game() {
 
 void Game::start() {
     host_->boot("Title");
+}
+
+void Game::close() {
+    // A task that keeps posting more would hold the window open forever: a few rounds only.
+    constexpr int kRounds = 8;
+    for (int i = 0; i < kRounds && dispatcher_->pending() > 0; ++i)
+        host_->guard([&] { dispatcher_->drain(); });
+    if (size_t left = dispatcher_->pending())
+        engine::logWarning("closing with " + std::to_string(left) +
+                           " main-thread tasks still posting more; they are dropped");
 }
 
 }  // namespace bellacove::game

@@ -52,6 +52,10 @@ public:
 
     /// Loads the title scene.
     void start();
+    /// Ends the game as closing its window does. Every set is already in the store; what may
+    /// still be waiting is work a worker handed to the main thread (an ad's reward), so it
+    /// runs now, with whatever it hands on in turn, before the store closes.
+    void close();
 
     engine::Host& host() { return *host_; }
     engine::Resources& resources() { return resources_; }
@@ -61,8 +65,12 @@ public:
     platform::MainThreadDispatcher& dispatcher() { return *dispatcher_; }
     const GameOptions& options() const { return options_; }
 
-    /// The content folder: the option, else $BELLACOVE_CONTENT, else the source tree's.
+    /// The content folder: $BELLACOVE_CONTENT, else the installed one beside the running
+    /// program (contentBeside), else the source tree's it was built from.
     static std::filesystem::path defaultContentDir();
+    /// The content an installed `program` ships with (../share/bellacove/content from its
+    /// bin folder), when it is there; else empty.
+    static std::filesystem::path contentBeside(const std::filesystem::path& program);
 
 private:
     GameOptions options_;

@@ -20,6 +20,7 @@ void HeadlessGame::launch() {
 }
 
 void HeadlessGame::relaunch() {
+    if (game_) game_->close();
     launch();
 }
 

@@ -106,6 +106,7 @@ constexpr MessageUse kMessagesInUse[] = {
     {503, "the sound switch"},
     {504, "the language choice"},
     {505, "the privacy button"},
+    {601, "the question before the game closes"},
 };
 
 // Items the game names itself: the first-run outfit (owned and worn from the start).

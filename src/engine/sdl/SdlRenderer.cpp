@@ -44,19 +44,34 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     int outW = 0;
     int outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    if (frame.width > 0 && frame.height > 0 && (frame.width != outW || frame.height != outH))
-        SDL_RenderSetScale(renderer_, static_cast<float>(outW) / frame.width,
-                           static_cast<float>(outH) / frame.height);
-    else
-        SDL_RenderSetScale(renderer_, 1, 1);
-    float viewW = frame.width > 0 ? frame.width : outW;
-    float viewH = frame.height > 0 ? frame.height : outH;
-
+    // The clear covers the whole output, the margins beside the area included.
+    SDL_RenderSetScale(renderer_, 1, 1);
+    SDL_RenderSetViewport(renderer_, nullptr);
     const engine::Color& bg = frame.background;
     SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     SDL_RenderClear(renderer_);
+
+    engine::RectF area =
+        area_.value_or(engine::RectF{0, 0, static_cast<float>(outW), static_cast<float>(outH)});
+    float sx = 1;
+    float sy = 1;
+    if (frame.width > 0 && frame.height > 0 && (frame.width != area.w || frame.height != area.h)) {
+        sx = area.w / frame.width;
+        sy = area.h / frame.height;
+    }
+    SDL_RenderSetScale(renderer_, sx, sy);
+    if (area_) {
+        // SDL takes the viewport in scaled units.
+        SDL_Rect viewport{
+            static_cast<int>(std::lround(area.x / sx)), static_cast<int>(std::lround(area.y / sy)),
+            static_cast<int>(std::lround(area.w / sx)), static_cast<int>(std::lround(area.h / sy))};
+        SDL_RenderSetViewport(renderer_, &viewport);
+    }
+    float viewW = frame.width > 0 ? frame.width : area.w;
+    float viewH = frame.height > 0 ? frame.height : area.h;
+
     GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
     for (const auto& command : frame.commands) {

@@ -28,8 +28,11 @@ public:
                 std::shared_ptr<FontSet> fonts = nullptr);
     ~SdlRenderer() override;
 
-    /// A frame whose size differs from the output (a resize in flight) is scaled to fill it.
+    /// A frame whose size differs from its area (a resize in flight) is scaled to fill it.
     void render(const engine::DrawList& frame) override;
+    /// Draws frames into this part of the output (pixels), the rest in the frame's
+    /// background; unset: the whole output.
+    void setArea(std::optional<engine::RectF> area) { area_ = area; }
     bool savePng(const std::string& file) override;
 
     SpriteCache& sprites() { return sprites_; }
@@ -58,6 +61,7 @@ private:
     SpriteCache sprites_;
     TextDrawer text_;
     std::optional<engine::DrawList> shown_;  ///< redrawn by savePng once presented
+    std::optional<engine::RectF> area_;
 };
 
 }  // namespace bellacove::engine::sdl

@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -17,10 +19,28 @@ std::runtime_error sdlFailure(const std::string& what) {
     return std::runtime_error(what + ": " + SDL_GetError());
 }
 
+/// The display that shows enough of the rectangle to grab its title bar, or -1.
+int displayShowing(int x, int y, int w, int h) {
+    SDL_Rect window{x, y, w, h};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        SDL_Rect seen;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &seen) &&
+            seen.w >= 64 && seen.h >= 32)
+            return i;
+    }
+    return -1;
+}
+
 }  // namespace
 
 SdlWindow::SdlWindow(engine::Resources& resources, int width, int height)
+    : SdlWindow(resources, WindowPlacement{std::nullopt, std::nullopt, width, height}) {}
+
+SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted)
     : libraries_(SdlLibraries::acquire()) {
+    int width = wanted.width > 0 ? wanted.width : kDefaultWidth;
+    int height = wanted.height > 0 ? wanted.height : kDefaultHeight;
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // long Japanese compositions
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -37,15 +57,24 @@ SdlWindow::SdlWindow(engine::Resources& resources, int width, int height)
             driver + " to run without one)");
     }
 
+    // A remembered place on a display that is gone (a screen unplugged) is centred instead.
+    int display = wanted.x && wanted.y ? displayShowing(*wanted.x, *wanted.y, width, height) : -1;
+    bool placed = display >= 0;
     // A tall phone-shaped window must fit a laptop screen: shrink it, keeping its shape.
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && height > usable.h * 0.95) {
-        double k = usable.h * 0.95 / height;
-        width = static_cast<int>(std::lround(width * k));
-        height = static_cast<int>(std::lround(height * k));
+    if (SDL_GetDisplayUsableBounds(placed ? display : 0, &usable) == 0 && usable.h > 0 &&
+        usable.w > 0) {
+        double k = std::min({1.0, usable.h * 0.95 / height, usable.w * 0.95 / width});
+        width = std::max(1, static_cast<int>(std::lround(width * k)));
+        height = std::max(1, static_cast<int>(std::lround(height * k)));
     }
-    window_ = SDL_CreateWindow("Bellacove", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (wanted.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    else if (wanted.maximized)
+        flags |= SDL_WINDOW_MAXIMIZED;
+    window_ = SDL_CreateWindow("Bellacove", placed ? *wanted.x : SDL_WINDOWPOS_CENTERED,
+                               placed ? *wanted.y : SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         auto error = sdlFailure("cannot open a window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -70,6 +99,13 @@ SdlWindow::SdlWindow(engine::Resources& resources, int width, int height)
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, resources, true);
     // SDL starts text input with the video subsystem; it waits for a focused field here.
     SDL_StopTextInput();
+    windowed_ = {placed ? wanted.x : std::nullopt,
+                 placed ? wanted.y : std::nullopt,
+                 width,
+                 height,
+                 false,
+                 false};
+    rememberWindowed();
 }
 
 SdlWindow::~SdlWindow() {
@@ -90,19 +126,62 @@ engine::Vec2 SdlWindow::drawableSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+engine::RectF SdlWindow::gameArea() const {
+    return sdl::gameArea(drawableSize());
+}
+
 engine::Vec2 SdlWindow::toDrawable(float windowX, float windowY) const {
     int ww = 0;
     int wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     engine::Vec2 d = drawableSize();
-    return {ww > 0 ? windowX * d.x / ww : windowX, wh > 0 ? windowY * d.y / wh : windowY};
+    engine::RectF area = gameArea();
+    return {(ww > 0 ? windowX * d.x / ww : windowX) - area.x,
+            (wh > 0 ? windowY * d.y / wh : windowY) - area.y};
+}
+
+bool SdlWindow::fullScreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::rememberWindowed() {
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    windowed_.x = x;
+    windowed_.y = y;
+    windowed_.width = w;
+    windowed_.height = h;
+}
+
+WindowPlacement SdlWindow::placement() const {
+    WindowPlacement p = windowed_;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    p.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+    p.maximized = !p.fullScreen && (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    return p;
+}
+
+void SdlWindow::toggleFullScreen() {
+    bool leaving = fullScreen();
+    if (!leaving) rememberWindowed();
+    if (SDL_SetWindowFullscreen(window_, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        logWarning(std::string("cannot change full screen: ") + SDL_GetError());
 }
 
 bool SdlWindow::pumpEvents(engine::Host& host) {
     bool running = true;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, host, running);
-    if (engine::Vec2 size = drawableSize(); size != sentSize_ && size.x > 0 && size.y > 0) {
+    engine::RectF area = gameArea();
+    renderer_->setArea(area);
+    if (engine::Vec2 size{area.w, area.h}; size != sentSize_ && size.x > 0 && size.y > 0) {
         sentSize_ = size;
         host.setScreenSize(size);
     }
@@ -155,7 +234,8 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
                 break;
             }
             engine::Vec2 d = drawableSize();
-            engine::Vec2 p{e.tfinger.x * d.x, e.tfinger.y * d.y};
+            engine::RectF area = gameArea();
+            engine::Vec2 p{e.tfinger.x * d.x - area.x, e.tfinger.y * d.y - area.y};
             if (e.type == SDL_FINGERDOWN)
                 host.pointerDown(p);
             else if (e.type == SDL_FINGERMOTION)
@@ -180,10 +260,17 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
             SDL_free(e.editExt.text);
             break;
         case SDL_KEYDOWN:
-            // While an IME composes, these keys edit the composition, not the field. The
-            // host's own composition is only updated at its next step, so it is not asked.
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (!e.key.repeat) toggleFullScreen();
+                break;
+            }
+            // While an IME composes, these keys edit the composition, not the field (Escape
+            // cancels it). The host's own composition is only updated at its next step, so
+            // it is not asked.
             if (composing_) break;
-            if (e.key.keysym.sym == SDLK_BACKSPACE)
+            if (e.key.keysym.sym == SDLK_ESCAPE) {
+                if (!e.key.repeat) host.keyEscape();
+            } else if (e.key.keysym.sym == SDLK_BACKSPACE)
                 host.keyBackspace();
             else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
                 host.keyReturn();
@@ -198,6 +285,10 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
             break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
+                case SDL_WINDOWEVENT_MOVED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    rememberWindowed();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_HIDDEN:
                     minimized_ = true;
@@ -246,7 +337,10 @@ void SdlWindow::syncTextInput(engine::Host& host) {
     engine::Vec2 d = drawableSize();
     float kx = d.x > 0 ? ww / d.x : 1;
     float ky = d.y > 0 ? wh / d.y : 1;
-    const engine::RectF& r = target->screenRect;
+    engine::RectF area = gameArea();
+    engine::RectF r = target->screenRect;
+    r.x += area.x;
+    r.y += area.y;
     SDL_Rect rect{static_cast<int>(r.x * kx), static_cast<int>(r.y * ky),
                   static_cast<int>(r.w * kx), static_cast<int>(r.h * ky)};
     SDL_SetTextInputRect(&rect);

@@ -174,6 +174,9 @@ void SessionRecorder::input(const engine::Host::InputEvent& e) {
         case Kind::Return:
             line("input return");
             break;
+        case Kind::Escape:
+            line("input escape");
+            break;
         case Kind::Wheel:
             line("input wheel " + point(e.p) + " " + point(e.delta));
             break;

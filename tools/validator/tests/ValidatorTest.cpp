@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 std::string systemMessages() {
     const int ids[] = {101, 102, 201, 202, 203, 205, 206, 207, 208, 209, 210, 302, 303, 304,
                        305, 306, 307, 308, 309, 310, 311, 312, 313, 314, 315, 316, 317, 318,
-                       319, 320, 321, 401, 402, 403, 404, 501, 502, 503, 504, 505};
+                       319, 320, 321, 401, 402, 403, 404, 501, 502, 503, 504, 505, 601};
     std::string text = "id,messageEn,messageKo\n";
     for (int id : ids) text += std::to_string(id) + ",Text " + std::to_string(id) + ",문구\n";
     return text;

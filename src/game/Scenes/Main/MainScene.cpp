@@ -14,6 +14,7 @@
 #include "game/Scenes/Main/ManagementPanel.h"
 #include "game/Scenes/Main/MoneyPanel.h"
 #include "game/Scenes/Main/PlayScreen.h"
+#include "game/Scenes/Main/QuitPanel.h"
 #include "game/Scenes/Main/RoomShopPanel.h"
 #include "game/Scenes/Main/ShopLooks.h"
 #include "game/Scenes/Main/ShopUpgradePanel.h"
@@ -69,6 +70,7 @@ void buildMainScene(engine::Scene& scene) {
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);
+    buildQuitPanel(canvas, managers, *canvas.find("HubButtons"));
     if (services().developer) buildAdminPanel(scene, managers);
 }
 
