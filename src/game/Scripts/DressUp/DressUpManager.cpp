@@ -8,6 +8,8 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/CellNumber.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
@@ -171,16 +173,15 @@ void DressUpManager::ShowMyDress() {
     }
 }
 
-void DressUpManager::HideList(const std::vector<engine::Element*>& list) {
-    for (auto* e : list) e->setActive(false);
-}
-
 void DressUpManager::Btn_Tab() {
     engine::Element* pressed = host().selectedButton();
     if (!pressed) return;
+    // A tab whose tag is not its position is not one of this list's tabs.
+    std::optional<int> position = cellNumber(pressed->tag());
+    if (!position) return;
     SetTabColor();
     pressed->sprite().tint = inactiveColor;
-    index_Tab = std::stoi(pressed->tag());
+    index_Tab = *position;
     if (const std::string* tab = itemAt(strList_Tab, static_cast<size_t>(index_Tab))) strTab = *tab;
     SetForTab();
     if (AudioManager::instance) AudioManager::instance->PlayPaperSound();

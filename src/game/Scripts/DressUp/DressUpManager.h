@@ -41,7 +41,6 @@ public:
     void SetForStart();
     void SetForTab();
     void ShowMyDress();
-    void HideList(const std::vector<engine::Element*>& list);
     void SetChangeColor(const std::string& hexCode, const std::string& tab);
     void SetDefaultDress();
     void SaveDress();

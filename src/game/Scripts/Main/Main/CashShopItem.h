@@ -1,19 +1,12 @@
 #pragma once
-// One cell of the cash shop's list: hidden when created, and each time it shows it prices
-// itself against the cash in the wallet and is pressable only when affordable.
+// One cell of the cash shop's list, priced against the cash in the wallet.
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/ShopItemBase.h"
 
 namespace bellacove::game {
 
-class CashShopItem : public engine::Component {
-public:
-    engine::Element* textPrice = nullptr;
-
+struct CashShopItem : ListedShopItem {
     CashShopItem();
-    std::string_view typeName() const override { return "CashShopItem"; }
-    void onCreate() override;
-    void onEnable() override;
 };
 
 }  // namespace bellacove::game

@@ -5,41 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/DressShopBase.h"
 
 namespace bellacove::game {
 
-class CashShopManager : public engine::Component {
+class CashShopManager : public DressShopBase {
 public:
     static CashShopManager* instance;
     /// The first shop level whose hub offers the cash shop.
     static constexpr int kOpenLevel = 3;
 
     engine::Element* panel_CashShop = nullptr;
-    std::vector<engine::Element*> btnList_DressItem;
-    engine::Element* textTitle = nullptr;
-    engine::Element* textConfirm_Buy = nullptr;
-    engine::Element* textTotalPrice = nullptr;
-    engine::Element* textConfirm_BuyAll = nullptr;
     engine::Element* panel_CashShopBuy = nullptr;
-    engine::Element* image_BuyItem = nullptr;
-    engine::Element* textPrice = nullptr;
-    engine::Element* textCategory = nullptr;
-    engine::Element* btn_Confirm_Buy = nullptr;
     engine::Element* icon_CashShop = nullptr;
-    engine::Element* btn_Confirm_BuyAll = nullptr;
 
-    std::vector<std::string> strList_Tab;
-    std::vector<std::string> strList_TabName;
-    std::vector<std::string> strList_DressCategory;
-    std::vector<std::string> strList_DressImage;
+    /// Cash price of catalogue item i, read by the cells.
     static std::vector<int> intList_DressPrice;
-    std::vector<std::string> strList_ItemBuyAll_Name;
-    std::string strDressItemImage;
-    int price = 0;
-    int index = 0;
-    int index_Tab = 0;
-    int totalPrice = 0;
 
     CashShopManager();
     ~CashShopManager() override;
@@ -60,10 +41,6 @@ public:
 private:
     void DataDressTab();
     void DataDressItem();
-    void SetTag();
-    void SetImage();
-    void SetShowItem();
-    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
 };
 
 }  // namespace bellacove::game

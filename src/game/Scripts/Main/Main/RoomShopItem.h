@@ -1,14 +1,13 @@
 #pragma once
-// One cell of the furniture list: hidden when created, and each time it shows it marks its
-// piece locked (shop level too low), owned, or priced against the cash in the wallet.
+// One cell of the furniture list: each time it shows it marks its piece locked (shop level
+// too low), owned, or priced against the cash in the wallet.
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/ShopItemBase.h"
 
 namespace bellacove::game {
 
-class RoomShopItem : public engine::Component {
+class RoomShopItem : public ShopItemBase {
 public:
-    engine::Element* textPrice = nullptr;
     engine::Element* iconLocker = nullptr;
     engine::Element* iconComplete = nullptr;
     /// The price plate; it holds textPrice.
@@ -18,8 +17,6 @@ public:
     static constexpr float kLockedGrey = 150.f / 255.f;
 
     RoomShopItem();
-    std::string_view typeName() const override { return "RoomShopItem"; }
-    void onCreate() override;
     void onEnable() override;
 };
 

@@ -5,28 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/ShopManagerBase.h"
 
 namespace bellacove::game {
 
-class RoomShopManager : public engine::Component {
+class RoomShopManager : public ShopManagerBase {
 public:
     static RoomShopManager* instance;
 
     engine::Element* panel_RoomShop = nullptr;
     /// Cell i shows catalogue piece i and carries a RoomShopItem.
     std::vector<engine::Element*> btnList_RoomItem;
-    engine::Element* textTitle = nullptr;
     engine::Element* textDescription = nullptr;
-    engine::Element* textConfirm_Buy = nullptr;
-    engine::Element* textCategory = nullptr;
-    engine::Element* textTotalPrice = nullptr;
-    engine::Element* textConfirm_BuyAll = nullptr;
     engine::Element* panel_RoomShopBuy = nullptr;
-    engine::Element* image_BuyItem = nullptr;
-    engine::Element* textPrice = nullptr;
-    engine::Element* btn_Confirm_Buy = nullptr;
-    engine::Element* btn_Confirm_BuyAll = nullptr;
 
     // The catalogue in table order, read by the cells.
     static std::vector<std::string> strList_ItemImage;
@@ -35,11 +26,7 @@ public:
     std::vector<std::string> strList_RoomItemCategory;
     std::vector<std::string> strList_FurnitureTab_Category;
     std::vector<std::string> strList_FurnitureTab_Name;
-    std::vector<std::string> strList_ItemBuyAll_Name;
     std::string strRoomItemImage;
-    int price = 0;
-    int index = 0;
-    int totalPrice = 0;
 
     RoomShopManager();
     ~RoomShopManager() override;
@@ -57,11 +44,7 @@ public:
 private:
     void DataFurnitureTab();
     void DataRoomItem();
-    void SetTag();
-    void SetImage();
-    void SetShowItem();
     void SearchingFurnitureTab(const std::string& tab);
-    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
 };
 
 }  // namespace bellacove::game

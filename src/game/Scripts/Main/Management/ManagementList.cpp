@@ -1,12 +1,12 @@
 #include "game/Scripts/Main/Management/ManagementList.h"
 
-#include <charconv>
-
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
+#include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/PriceText.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 #include "platform/Culture.h"
@@ -43,27 +43,21 @@ void ManagementList::onCreate() {
 }
 
 void ManagementList::onEnable() {
-    const std::string& tag = element().tag();
-    int position = -1;
-    if (std::from_chars(tag.data(), tag.data() + tag.size(), position).ec != std::errc{} ||
-        !inList(position)) {
+    std::optional<int> position = cellNumber(element().tag());
+    if (!position || !inList(*position)) {
         index = -1;  // a view beyond the shop's steps sells nothing
         return;
     }
-    index = position;
+    index = *position;
     auto at = static_cast<size_t>(index);
     strImage = M::strList_Image[at];
     price = M::intList_Price[at];
     setSprite(icon_Furniture, "Icon/Furniture/I_" + strImage);
     setText(textDescription, M::strList_Description[at]);
     bool affordable = cash() >= price;
-    setText(textPrice, std::string(affordable ? "<color=#FFFFFF>" : "<color=#910000>") +
-                           culture().formatN0(price) + "</color>");
-    if (btn_Confirm) {
-        btn_Confirm->button().pressable = affordable;
-        btn_Confirm->sprite().path =
-            affordable ? "UI/UI_Confirm_Active_Short" : "UI/UI_Confirm_Inactive_Short";
-    }
+    setText(textPrice, priceText(price, affordable));
+    setPressable(btn_Confirm, affordable, "UI/UI_Confirm_Active_Short",
+                 "UI/UI_Confirm_Inactive_Short");
 }
 
 void ManagementList::Btn_Confirm() {

@@ -77,10 +77,6 @@ void ManagementManager::SetTag() {
         if (imageList_Management[i]) imageList_Management[i]->setTag(std::to_string(i));
 }
 
-void ManagementManager::HideList(const std::vector<engine::Element*>& listName) {
-    for (auto* e : listName) show(e, false);
-}
-
 void ManagementManager::ShowManagementList() {
     HideList(imageList_Management);
     for (size_t i = 0; i < intList_Id.size() && i < imageList_Management.size(); ++i)

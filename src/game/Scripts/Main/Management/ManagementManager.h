@@ -45,7 +45,6 @@ public:
 private:
     void DataManagement();
     void SetTag();
-    static void HideList(const std::vector<engine::Element*>& listName);
 };
 
 }  // namespace bellacove::game

@@ -8,6 +8,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "platform/Culture.h"
@@ -264,11 +265,6 @@ void GuestManager::SetGuestSpotCount() {
 void GuestManager::HideGuest(int index) {
     if (index >= 0 && index < static_cast<int>(guestList.size()) && guestList[index])
         guestList[index]->setActive(false);
-}
-
-void GuestManager::HideList(const std::vector<engine::Element*>& listName) {
-    for (auto* e : listName)
-        if (e) e->setActive(false);
 }
 
 }  // namespace bellacove::game

@@ -73,7 +73,6 @@ private:
     void AddPos();
     void ShowGuest();
     void RandGuest();
-    void HideList(const std::vector<engine::Element*>& listName);
     void SetResetBtn();
     void ResetTime();
     void TimeSetting();

@@ -1,7 +1,6 @@
 #include "game/Scripts/Main/Play/PlayManager.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "engine/Element.h"
@@ -11,6 +10,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -251,10 +251,6 @@ void PlayManager::SetPlayClose() {
         show(e, false);
 }
 
-void PlayManager::HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean) {
-    for (auto* e : listName) show(e, boolean);
-}
-
 // ---- the request panel ----------------------------------------------------------------------
 
 void PlayManager::Btn_ShowPlayInfo() {
@@ -348,12 +344,9 @@ void PlayManager::Btn_ClosePlayInfo() {
 void PlayManager::Btn_PlayItemBuy() {
     engine::Element* pressed = host().selectedButton();
     if (!pressed) return;
-    const std::string& tag = pressed->tag();
-    size_t j = 0;
-    auto [end, ec] = std::from_chars(tag.data(), tag.data() + tag.size(), j);
-    if (ec != std::errc() || end != tag.data() + tag.size()) return;
-    if (j >= strList_SelectedPlayPartsImage.size() || !ShoppingManager::instance) return;
-    ShoppingManager::instance->Btn_BuyPlayItem(strList_SelectedPlayPartsImage[j]);
+    std::optional<size_t> j = cellPosition(pressed->tag(), strList_SelectedPlayPartsImage.size());
+    if (!j || !ShoppingManager::instance) return;
+    ShoppingManager::instance->Btn_BuyPlayItem(strList_SelectedPlayPartsImage[*j]);
     ShoppingManager::boolBuyPlayItem = true;
 }
 

@@ -135,7 +135,6 @@ public:
     void ShowGuestDress();
     void SetGuestDressColor();
     void SetColor(int index, int dressNum, const std::string& colorName);
-    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
     void SetAddHeart();
     void ShowScore();
     void ShowGuestSmile();

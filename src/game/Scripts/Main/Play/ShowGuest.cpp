@@ -1,11 +1,12 @@
 #include "game/Scripts/Main/Play/ShowGuest.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/CellNumber.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
@@ -100,10 +101,6 @@ void ShowGuest::SetColor(int index, int dressNum, const std::string& colorName) 
     layer->sprite().tint = tintFromCode(colorName);
 }
 
-void ShowGuest::HideList(const std::vector<engine::Element*>& listName) {
-    for (auto* e : listName) e->setActive(false);
-}
-
 engine::Sequence ShowGuest::WaitPlayAnimation() {
     engine::Animation* idle = ani_GuestIdle ? &ani_GuestIdle->animation() : nullptr;
     if (idle) idle->playing = false;
@@ -118,10 +115,9 @@ std::string ShowGuest::paletteCode(int index) {
 }
 
 void ShowGuest::Btn_ShowPlayInfo() {
-    int spot = 0;
-    const std::string& label = element().tag();
-    if (std::from_chars(label.data(), label.data() + label.size(), spot).ec != std::errc{}) return;
-    PlayManager::guestIndex = spot;
+    std::optional<int> spot = cellNumber(element().tag());
+    if (!spot) return;
+    PlayManager::guestIndex = *spot;
     PlayManager::playId = guestId;
     PlayManager::strList_GuestDress.clear();
     for (const auto& part : strList_GuestDress) PlayManager::strList_GuestDress.push_back(part);

@@ -36,7 +36,6 @@ private:
     void ShowGuestDress();
     void SetGuestDressColor();
     void SetColor(int index, int dressNum, const std::string& colorName);
-    void HideList(const std::vector<engine::Element*>& listName);
     engine::Sequence WaitPlayAnimation();
 
     /// The palette entry at index, or an empty code (no tint) when there is none.

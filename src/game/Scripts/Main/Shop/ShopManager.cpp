@@ -27,10 +27,6 @@ void ShopManager::onStart() {
     ShopListRefresh();
 }
 
-void ShopManager::HideList(const std::vector<engine::Element*>& listName) {
-    for (auto* look : listName) show(look, false);
-}
-
 void ShopManager::ShopListRefresh() {
     if (saved::changeSkin.has()) {
         ShowChangeSkin();

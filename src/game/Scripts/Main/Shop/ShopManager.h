@@ -26,7 +26,6 @@ public:
     void ShowChangeSkin();
 
 private:
-    void HideList(const std::vector<engine::Element*>& listName);
 };
 
 }  // namespace bellacove::game

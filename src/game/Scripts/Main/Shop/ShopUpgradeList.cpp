@@ -1,9 +1,8 @@
 #include "game/Scripts/Main/Shop/ShopUpgradeList.h"
 
-#include <charconv>
-
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -16,13 +15,6 @@ namespace bellacove::game {
 namespace {
 
 constexpr float kLockedGrey = 120.f / 255.f;
-
-void setButton(engine::Element* button, bool on, const char* activeSprite,
-               const char* inactiveSprite) {
-    if (!button) return;
-    button->button().pressable = on;
-    button->sprite().path = on ? activeSprite : inactiveSprite;
-}
 
 }  // namespace
 
@@ -40,21 +32,18 @@ void ShopUpgradeList::onCreate() {
 }
 
 void ShopUpgradeList::onEnable() {
-    const std::string& tag = element().tag();
-    int position = 0;
     const auto& names = ShopUpgradeManager::strList_ShopName;
-    if (std::from_chars(tag.data(), tag.data() + tag.size(), position).ec != std::errc{} ||
-        position < 0 || position >= static_cast<int>(names.size()))
-        return;
-    index = position;
+    std::optional<size_t> position = cellPosition(element().tag(), names.size());
+    if (!position) return;
+    index = static_cast<int>(*position);
     int level = saved::myLevel.get();
     setSprite(icon_Shop, "UI/Icon_Shop" + element().name());
     setText(text_ShopName, names[static_cast<size_t>(index)]);
 
     if (level != 0) {
         show(btn_ChangeSkin, true);
-        setButton(btn_ChangeSkin, MainManager::boolSkinChange, "UI/Btn_Refresh_Active",
-                  "UI/Btn_Refresh_Inactive");
+        setPressable(btn_ChangeSkin, MainManager::boolSkinChange, "UI/Btn_Refresh_Active",
+                     "UI/Btn_Refresh_Inactive");
     } else {
         show(btn_ChangeSkin, false);
     }
@@ -68,8 +57,8 @@ void ShopUpgradeList::onEnable() {
         setSprite(icon_Check, "UI/Icon_Check_Inactive");
         show(icon_Locker, false);
         show(btn_Upgrade, true);
-        setButton(btn_Upgrade, ready, "UI/UI_Button_Upgrade_Active",
-                  "UI/UI_Button_Upgrade_Inactive");
+        setPressable(btn_Upgrade, ready, "UI/UI_Button_Upgrade_Active",
+                     "UI/UI_Button_Upgrade_Inactive");
         if (btn_Upgrade) btn_Upgrade->animation().playing = ready;
     } else {
         setSprite(icon_Check, "UI/Icon_Check_Inactive");

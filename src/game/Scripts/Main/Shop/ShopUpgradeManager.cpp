@@ -66,11 +66,6 @@ void ShopUpgradeManager::DataShop() {
     }
 }
 
-void ShopUpgradeManager::HideOrShowList(const std::vector<engine::Element*>& listName,
-                                        bool boolean) {
-    for (auto* e : listName) show(e, boolean);
-}
-
 void ShopUpgradeManager::CheckAlarm() {
     show(icon_CheckAlarm, false);
     if (saved::readyForUpgrade.get() < 1) return;

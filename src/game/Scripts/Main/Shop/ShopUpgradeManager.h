@@ -43,7 +43,6 @@ public:
 
 private:
     void DataShop();
-    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
     /// Clears the shop's progress and sets up shop level `level`; every step can run again.
     static void MoveToShop(int level);
     static void ResetShop();

@@ -1,19 +1,12 @@
 #pragma once
-// One cell of the stock list: hidden when created, and each time it shows it prices itself
-// against the coins in the wallet and is pressable only when affordable.
+// One cell of the stock list, priced against the coins in the wallet.
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/ShopItemBase.h"
 
 namespace bellacove::game {
 
-class ShoppingItem : public engine::Component {
-public:
-    engine::Element* textPrice = nullptr;
-
+struct ShoppingItem : ListedShopItem {
     ShoppingItem();
-    std::string_view typeName() const override { return "ShoppingItem"; }
-    void onCreate() override;
-    void onEnable() override;
 };
 
 }  // namespace bellacove::game

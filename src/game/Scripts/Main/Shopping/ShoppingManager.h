@@ -5,41 +5,23 @@
 #include <string>
 #include <vector>
 
-#include "engine/Component.h"
+#include "game/Scripts/Main/Shopping/DressShopBase.h"
 
 namespace bellacove::game {
 
-class ShoppingManager : public engine::Component {
+class ShoppingManager : public DressShopBase {
 public:
     static ShoppingManager* instance;
 
     engine::Element* panel_Shopping = nullptr;
-    std::vector<engine::Element*> btnList_DressItem;
-    engine::Element* textTitle = nullptr;
-    engine::Element* textConfirm_Buy = nullptr;
     engine::Element* textDescription = nullptr;
-    engine::Element* panel_ShoppingBuy = nullptr;
-    engine::Element* image_BuyItem = nullptr;
-    engine::Element* textPrice = nullptr;
-    engine::Element* textCategory = nullptr;
-    engine::Element* btn_Confirm_Buy = nullptr;
+    engine::Element* panel_ShoppingBuy = nullptr;  ///< over the list or over the play screen
     engine::Element* icon_Alarm = nullptr;
-    engine::Element* textTotalPrice = nullptr;
-    engine::Element* textConfirm_BuyAll = nullptr;
-    engine::Element* btn_Confirm_BuyAll = nullptr;
 
-    std::vector<std::string> strList_Tab;
-    std::vector<std::string> strList_TabName;
-    std::vector<std::string> strList_DressCategory;
-    std::vector<std::string> strList_DressImage;
+    /// Coin price of stock item i, read by the cells.
     static std::vector<int> intList_DressPrice;
-    std::vector<std::string> strList_ItemBuyAll_Name;
+    /// The open buy panel was opened from the play screen.
     static bool boolBuyPlayItem;
-    std::string strDressItemImage;
-    int totalPrice = 0;
-    int price = 0;
-    int index = 0;
-    int index_Tab = 0;
 
     ShoppingManager();
     ~ShoppingManager() override;
@@ -60,11 +42,8 @@ public:
 private:
     void DataDressTab();
     void DataDressItem();
-    void SetTag();
-    void SetImage();
-    void SetShowItem();
-    void SetGetItemInfo();
-    static void HideOrShowList(const std::vector<engine::Element*>& listName, bool boolean);
+    /// Price and category line of strDressItemImage; false when it is not of this stock.
+    bool SetGetItemInfo();
 };
 
 }  // namespace bellacove::game
