@@ -132,6 +132,13 @@ TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
                 << c.tab << " " << i;
     }
 
+    // A tab whose tag is no position (a scene edited by hand) is ignored, not thrown over.
+    m().iconList_Tab[1]->setTag("Eye");
+    game().audio().clear();
+    tapTab(1);
+    EXPECT_EQ(paperSounds(), 0);
+    EXPECT_EQ(listedItems(), cases[std::size(cases) - 1].listed);
+
     // The full-screen view hides all of that and brings it back.
     tap(host().find("Canvas/UI_Dress/Btn_FullScreen"));
     EXPECT_FALSE(visible("Canvas/UI_Dress"));
