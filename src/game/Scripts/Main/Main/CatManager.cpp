@@ -2,12 +2,13 @@
 
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "platform/Random.h"
 
 namespace bellacove::game {
 
 void CatManager::ShowRandCat() {
-    for (auto* cat : catList) cat->setActive(false);
+    HideList(catList);
     if (catList.empty()) return;
     catList[static_cast<size_t>(random().range(0, static_cast<int>(catList.size())))]->setActive(
         true);

@@ -3,6 +3,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/Tint.h"
 #include "platform/PreferencesStore.h"
@@ -32,7 +33,7 @@ void MyCharacterManager::onStart() {
 }
 
 void MyCharacterManager::ShowMyDress() {
-    for (auto* layer : imageList_Dress) layer->setActive(false);
+    HideList(imageList_Dress);
     for (auto* layer : imageList_Dress) {
         const std::string& name = layer->name();
         if (saved::dress(name).get() != 1) continue;

@@ -386,7 +386,7 @@ void PlayManager::Btn_StartPlay() {
 }
 
 void PlayManager::ShowGuestDress() {
-    for (auto* layer : imageList_Dress) show(layer, false);
+    HideList(imageList_Dress);
     for (auto* layer : imageList_Dress)
         if (layer && contains(strList_GuestDress, layer->name())) layer->setActive(true);
 }
