@@ -71,6 +71,8 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     }
     float viewW = frame.width > 0 ? frame.width : area.w;
     float viewH = frame.height > 0 ? frame.height : area.h;
+    stats_ = {};
+    viewArea_ = std::max(1.0, static_cast<double>(viewW) * viewH);
 
     GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
@@ -153,10 +155,20 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float vie
     SDL_SetTextureColorMod(texture, toByte(s.tint.r), toByte(s.tint.g), toByte(s.tint.b));
     SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
     SDL_FRect dst{r.x, r.y, r.w, r.h};
+    double area = visibleArea(r, viewW, viewH) / viewArea_;
+    stats_.drawnScreens += area;
+    stats_.blendedScreens += area;
+    ++stats_.sprites;
     if (s.rotation == 0 || !std::isfinite(s.rotation))
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+double SdlRenderer::visibleArea(const engine::RectF& r, float viewW, float viewH) const {
+    engine::RectF seen = r.intersection({0, 0, viewW, viewH});
+    if (clip_) seen = seen.intersection(*clip_);
+    return seen.w > 0 && seen.h > 0 ? static_cast<double>(seen.w) * seen.h : 0;
 }
 
 void SdlRenderer::drawText(const engine::DrawText& t, float viewW, float viewH) {
