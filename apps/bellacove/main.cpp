@@ -208,8 +208,15 @@ int main(int argc, char** argv) {
         options = game::SessionRecorder::fixRun(options, wallClock.nowMillis());
         recorder = std::make_unique<game::SessionRecorder>(recordFile, wallClock);
     }
+    // The window's renderer makes a scene's pictures on worker threads before it shows them.
+    auto prepareIn = [&](engine::Host& host) {
+        host.setPicturePreparer([&window](std::vector<engine::PictureRequest> pictures) {
+            window->sdlRenderer().sprites().prepare(pictures);
+        });
+    };
     auto game = std::make_unique<game::Game>(options, resources, audio,
                                              recorder ? recorder->clock() : wallClock);
+    prepareIn(game->host());
     if (recorder) recorder->begin(*game);
     game->start();
 
@@ -239,6 +246,7 @@ int main(int argc, char** argv) {
                 game->close();
                 game.reset();
                 game = std::make_unique<game::Game>(options, resources, audio, wallClock);
+                prepareIn(game->host());
                 game->start();
                 tour->launched();
                 last = Clock::now();

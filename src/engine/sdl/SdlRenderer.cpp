@@ -150,14 +150,18 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float vie
     float reach = std::hypot(r.w, r.h) / 2;
     engine::Vec2 c = r.center();
     if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > viewW || c.y - reach > viewH) return;
-    SDL_Texture* texture = sprites_.get(s.path, r.w, r.h);
+    auto [texture, opaque] = sprites_.get(s.path, r.w, r.h, s.restSize);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, toByte(s.tint.r), toByte(s.tint.g), toByte(s.tint.b));
     SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
+    // An opaque picture drawn whole and upright covers what lies below: no blending needed.
+    bool blend =
+        !opaque || toByte(s.tint.a) < 255 || (s.rotation != 0 && std::isfinite(s.rotation));
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_FRect dst{r.x, r.y, r.w, r.h};
     double area = visibleArea(r, viewW, viewH) / viewArea_;
     stats_.drawnScreens += area;
-    stats_.blendedScreens += area;
+    if (blend) stats_.blendedScreens += area;
     ++stats_.sprites;
     if (s.rotation == 0 || !std::isfinite(s.rotation))
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
