@@ -12,6 +12,7 @@ namespace bellacove::apps {
 namespace {
 
 constexpr double kTapTimeout = 10;
+constexpr double kOptionalTimeout = 3;
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -64,8 +65,9 @@ Tour Tour::load(const std::string& file) {
             throw std::runtime_error(file + ":" + std::to_string(number) + ": " + why);
         };
         Command c{Command::Kind::Screen, "", "", 0, number};
-        if (verb == "screen" || verb == "tap") {
+        if (verb == "screen" || verb == "tap" || verb == "tap-if-shown") {
             c.kind = verb == "screen" ? Command::Kind::Screen : Command::Kind::Tap;
+            c.optional = verb == "tap-if-shown";
             if (!(words >> c.word)) fail(verb + " needs a name");
         } else if (verb == "run") {
             c.kind = Command::Kind::Run;
@@ -89,7 +91,8 @@ Tour Tour::load(const std::string& file) {
                 fail("store values are int or text, not " + kind);
             }
         } else {
-            fail("unknown command " + verb + " (screen, run, tap, store set, relaunch)");
+            fail("unknown command " + verb +
+                 " (screen, run, tap, tap-if-shown, store set, relaunch)");
         }
         tour.commands_.push_back(std::move(c));
     }
@@ -132,7 +135,8 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
             case Command::Kind::Tap: {
                 if (!tapDeadline_)
                     tapDeadline_ = now + std::chrono::duration_cast<Clock::duration>(
-                                             std::chrono::duration<double>(kTapTimeout));
+                                             std::chrono::duration<double>(
+                                                 c.optional ? kOptionalTimeout : kTapTimeout));
                 host.layout();
                 std::vector<engine::Element*> candidates;
                 engine::Element* e = nullptr;
@@ -161,6 +165,11 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
                     return Next::Continue;
                 }
                 if (now < *tapDeadline_) return Next::Continue;
+                if (c.optional) {
+                    tapDeadline_.reset();
+                    ++next_;
+                    continue;
+                }
                 failure_ = file_ + ":" + std::to_string(c.line) + ": " + c.word +
                            (e ? " never took a press" : " is not in the scene") + " (scene " +
                            host.sceneName() + ")";

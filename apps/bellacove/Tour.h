@@ -7,6 +7,8 @@
 //   run 1.5                    let the game run 1.5 s of real frames
 //   tap Canvas/Btn_Ok          wait (up to 10 s) until a press at the element's centre
 //                              reaches it, then press and release there
+//   tap-if-shown PATH          the same, skipped when nothing takes it in 3 s (a tutorial
+//                              that the day's guests may not bring)
 //   store set KEY int|text V   write the store (before a relaunch)
 //   relaunch                   build the game anew on the same store
 //
@@ -32,6 +34,7 @@ public:
         std::string value;  ///< store value
         double seconds = 0;
         int line = 0;
+        bool optional = false;  ///< a tap that is skipped when nothing takes it in 3 s
     };
 
     /// Throws std::runtime_error naming the file and line of a command it cannot read.
