@@ -10,14 +10,17 @@
 #include <exception>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "Tour.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/Recording/SessionRecorder.h"
@@ -47,6 +50,8 @@ Options:
                            pause and resume, the wall clock's moves and each frame's time
                            step; bellacove-qa FILE.qa replays it headless to the same state
   --developer              offer the developer panel (cheats on the saved state) on the hub
+  --tour FILE.qa           play a tour of the game (screen, run, tap, store set, relaunch; see
+                           bench/tour.qa), then quit and print what its frames cost as JSON
   --exit-after-first-frame print when the first frame was shown, then quit (a cold-start probe)
   --help                   this text
 )";
@@ -121,6 +126,7 @@ int main(int argc, char** argv) {
     int height = 0;
     bool exitAfterFirstFrame = false;
     std::string recordPath;
+    std::string tourPath;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
         auto value = [&]() -> std::string {
@@ -145,6 +151,8 @@ int main(int argc, char** argv) {
             recordPath = value();
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--tour") {
+            tourPath = value();
         } else if (arg == "--exit-after-first-frame") {
             exitAfterFirstFrame = true;
         } else if (arg == "--window") {
@@ -158,6 +166,20 @@ int main(int argc, char** argv) {
         }
     }
     if (options.contentDir.empty()) options.contentDir = game::Game::defaultContentDir();
+
+    std::optional<apps::Tour> tour;
+    if (!tourPath.empty() && !recordPath.empty()) {
+        std::fprintf(stderr, "bellacove: --tour and --record do not go together\n");
+        return 2;
+    }
+    if (!tourPath.empty()) {
+        try {
+            tour = apps::Tour::load(tourPath);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "bellacove: %s\n", e.what());
+            return 2;
+        }
+    }
 
     engine::Resources resources(options.contentDir);
     SettingsFile windowSettings(SettingsFile::defaultPath("window.ini"),
@@ -186,35 +208,70 @@ int main(int argc, char** argv) {
         options = game::SessionRecorder::fixRun(options, wallClock.nowMillis());
         recorder = std::make_unique<game::SessionRecorder>(recordFile, wallClock);
     }
-    game::Game game(options, resources, audio, recorder ? recorder->clock() : wallClock);
-    if (recorder) recorder->begin(game);
-    game.start();
+    // The window's renderer makes a scene's pictures on worker threads before it shows them.
+    auto prepareIn = [&](engine::Host& host) {
+        host.setPicturePreparer([&window](std::vector<engine::PictureRequest> pictures) {
+            window->sdlRenderer().sprites().prepare(pictures);
+        });
+    };
+    auto game = std::make_unique<game::Game>(options, resources, audio,
+                                             recorder ? recorder->clock() : wallClock);
+    prepareIn(game->host());
+    if (recorder) recorder->begin(*game);
+    game->start();
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
         std::chrono::microseconds(8000);  // vsync paces us; this guards without it
     auto last = Clock::now();
-    while (window->pumpEvents(game.host()) && !game.host().quitRequested()) {
+    int status = 0;
+    while (window->pumpEvents(game->host()) && !game->host().quitRequested()) {
         auto now = Clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;
-        if (game.host().paused()) {
+        if (game->host().paused()) {
             // In the background a phone gives us no frames; the wall clock runs on regardless.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             continue;
         }
-        game.host().step(recorder ? recorder->frame(dt) : dt);
-        window->renderer().render(game.host().buildDrawList());
+        if (tour) {
+            auto next = tour->beforeFrame(game->host(), game->store());
+            if (next == apps::Tour::Next::Failed) {
+                std::fprintf(stderr, "bellacove: tour: %s\n", tour->failure().c_str());
+                status = 1;
+                break;
+            }
+            if (next == apps::Tour::Next::Finished) break;
+            if (next == apps::Tour::Next::Relaunch) {
+                game->close();
+                game.reset();
+                game = std::make_unique<game::Game>(options, resources, audio, wallClock);
+                prepareIn(game->host());
+                game->start();
+                tour->launched();
+                last = Clock::now();
+                continue;
+            }
+        }
+        game->host().step(recorder ? recorder->frame(dt) : dt);
+        window->renderer().render(game->host().buildDrawList());
         if (exitAfterFirstFrame) {
             reportFirstFrame();
             break;
         }
         auto spent = Clock::now() - now;
+        if (tour) {
+            const auto& drawn = window->sdlRenderer().lastFrame();
+            tour->afterFrame(std::chrono::duration<double, std::milli>(spent).count(),
+                             drawn.blendedScreens, drawn.drawnScreens);
+        }
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }
     // The window closed (or the game quit): what waits for the main thread still runs.
-    game.close();
-    if (!exitAfterFirstFrame) savePlacement(windowSettings, window->placement());
+    game->close();
+    // A tour's or a probe's window is not the player's: its placement is not kept.
+    if (!exitAfterFirstFrame && !tour) savePlacement(windowSettings, window->placement());
+    if (tour && status == 0) std::fputs(tour->report().c_str(), stdout);
     if (recorder) {
         recorder->finish();
         recordFile.close();
@@ -224,5 +281,5 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    return 0;
+    return status;
 }

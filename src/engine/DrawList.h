@@ -21,6 +21,15 @@ struct DrawSprite {
     Color tint;
     float rotation = 0;                        ///< degrees, about the rectangle's centre
     std::optional<RectF> clip = std::nullopt;  ///< nothing is drawn outside it (a scrolling list)
+    /// The size it has at rest, without the tweens' scale (a popping card's final size): its
+    /// raster is made at this size and stretched while the tween runs. Zero: rect's size.
+    Vec2 restSize = {};
+};
+
+/// A picture a renderer may rasterise ahead of its first draw, at the size it will be drawn.
+struct PictureRequest {
+    std::string path;
+    Vec2 size;
 };
 
 struct DrawText {
@@ -38,6 +47,9 @@ struct DrawText {
     float minFontPx = 0;   ///< the smallest readable size (0: the backend's floor)
     std::string sizeGroup;
     const Element* source = nullptr;  ///< the element it shows, for reports
+    /// The tweens' scale in rect and font sizes: the text is laid out at rest (all divided by
+    /// it) and its texture stretched, so a popping label is not laid out every frame.
+    float motionScale = 1;
 };
 
 struct DrawFill {

@@ -159,6 +159,7 @@ void Host::applySceneChange() {
     building_ = false;
     scene_ = std::move(scene);
     enterScene(*scene_);
+    if (preparer_) preparePictures(livePictures());
 }
 
 void Host::treeChanged() {

@@ -88,6 +88,22 @@ public:
     /// shown during the frame; a hidden element keeps the rectangle of its last layout.
     void layout();
     DrawList buildDrawList();
+
+    // Pictures ahead of their first draw (the window's renderer rasterises them off the
+    // main thread, so a scene change or a panel's first opening never waits for a raster).
+    using PicturePreparer = std::function<void(std::vector<PictureRequest>)>;
+    /// Who prepares pictures; none (the default) ignores requests. A scene that comes in
+    /// hands it every picture of its tree, hidden panels included.
+    void setPicturePreparer(PicturePreparer preparer) { preparer_ = std::move(preparer); }
+    bool preparesPictures() const { return static_cast<bool>(preparer_); }
+    void preparePictures(std::vector<PictureRequest> pictures);
+    /// Every picture of the named scene as it would be laid out on this screen, hidden ones
+    /// included, shown ones first: the scene is built apart (its components get no moments)
+    /// and thrown away. Empty for a scene the host does not have.
+    std::vector<PictureRequest> scenePictures(const std::string& name);
+    /// The same for the live scene and the kept elements, with the pictures the components
+    /// have set since.
+    std::vector<PictureRequest> livePictures();
     float canvasScale() const;
     Vec2 screenToWorld(Vec2 p) const;
     Vec2 worldToScreen(Vec2 p) const;
@@ -209,6 +225,8 @@ private:
     void setFocus(Element* e);
     std::vector<Element*> interfaceDrawOrder();
     void layoutTree(bool shownOnly);
+    RectF spriteRect(const Sprite& s, RectF laidOut);
+    void collectPictures(Scene& scene, std::vector<PictureRequest>& out);
     void layoutInterface(Element& e, RectF parentRef, float scale, bool shownOnly, Element* clip);
     void measureScroll(Element& viewport, ScrollView& view, float scale);
     void layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camera& cam,
@@ -224,6 +242,7 @@ private:
     std::vector<Element*> toDestroy_;
     std::function<void()> frameHook_;
     std::function<void()> escapeHandler_;
+    PicturePreparer preparer_;
     std::deque<InputEvent> input_;
     Listener listener_;
     std::shared_ptr<const std::vector<Component*>> sceneOrder_;       ///< null: rebuild

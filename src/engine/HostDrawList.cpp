@@ -83,6 +83,16 @@ std::optional<RectF> clipOf(const Element& e, float pixelScale) {
 
 }  // namespace
 
+RectF Host::spriteRect(const Sprite& s, RectF r) {
+    if (s.preserveAspect)
+        if (auto native = resources_.imageSize(s.path); native && native->x > 0 && native->y > 0) {
+            float k = std::min(r.w / native->x, r.h / native->y);
+            Vec2 c = r.center();
+            r = {c.x - native->x * k / 2, c.y - native->y * k / 2, native->x * k, native->y * k};
+        }
+    return r;
+}
+
 std::vector<Element*> Host::interfaceDrawOrder() {
     std::vector<Layered> items;
     for (Scene* s : {scene_.get(), persistent_.get()}) {
@@ -115,22 +125,15 @@ DrawList Host::buildDrawList() {
         // What a list has scrolled out of view costs a bound check and nothing more.
         if (clip && !clip->intersects(m.rect)) return;
         if (const Sprite* s = e.spritePart(); s && !s->path.empty() && s->tint.a > 0) {
-            RectF r = m.rect;
-            if (s->preserveAspect)
-                if (auto native = resources_.imageSize(s->path);
-                    native && native->x > 0 && native->y > 0) {
-                    float k = std::min(r.w / native->x, r.h / native->y);
-                    Vec2 c = r.center();
-                    r = {c.x - native->x * k / 2, c.y - native->y * k / 2, native->x * k,
-                         native->y * k};
-                }
+            RectF r = spriteRect(*s, m.rect);
             Color tint = s->tint;
             if (const Button* b = e.buttonPart(); b && &e == pressed_ && b->pressable)
                 tint = {tint.r * b->pressedTint.r, tint.g * b->pressedTint.g,
                         tint.b * b->pressedTint.b, tint.a};
             tint.a *= m.opacity;
+            Vec2 rest = m.scale > 0 ? Vec2{r.w / m.scale, r.h / m.scale} : Vec2{r.w, r.h};
             list.commands.push_back(
-                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation, clip});
+                DrawSprite{s->path, r, tint, e.transform().rotation + m.rotation, clip, rest});
         }
         if (const Text* t = e.textPart()) {
             std::string shown = t->text;
@@ -145,7 +148,7 @@ DrawList Host::buildDrawList() {
                     DrawText{parseRichText(shown, t->color), m.rect, t->fontSize * scale, t->align,
                              t->wrap, t->shrinkToFit, t->bold, t->outline, m.opacity, clip,
                              t->language.empty() ? textLanguage_ : t->language,
-                             t->minFontSize * scale, t->sizeGroup, &e});
+                             t->minFontSize * scale, t->sizeGroup, &e, m.scale});
             }
         }
     };

@@ -6,6 +6,7 @@
 #include <optional>
 #include <variant>
 
+#include "engine/Component.h"
 #include "engine/Host.h"
 
 namespace bellacove::engine {
@@ -63,16 +64,77 @@ TEST_F(LayoutTest, APoppingCardCarriesItsChildrenWithIt) {
     bubble.setActive(true);  // the pop starts again
     std::optional<RectF> card, child;
     float fontPx = 0;
+    float motionScale = 0;
     for (const auto& c : host.buildDrawList().commands) {
-        if (auto* s = std::get_if<DrawSprite>(&c)) (s->path == "UI/Card" ? card : child) = s->rect;
-        if (auto* t = std::get_if<DrawText>(&c)) fontPx = t->fontPx;
+        if (auto* s = std::get_if<DrawSprite>(&c)) {
+            (s->path == "UI/Card" ? card : child) = s->rect;
+            // The size at rest goes with it, for the renderer to keep one raster.
+            EXPECT_EQ(s->restSize, (s->path == "UI/Card" ? Vec2{400, 400} : Vec2{100, 100}));
+        }
+        if (auto* t = std::get_if<DrawText>(&c)) {
+            fontPx = t->fontPx;
+            motionScale = t->motionScale;
+        }
     }
     ASSERT_TRUE(card && child);
+    EXPECT_FLOAT_EQ(motionScale, card->w / 400);
     EXPECT_LT(card->w, 400);  // mid-pop
     EXPECT_FLOAT_EQ(child->x, card->x);
     EXPECT_FLOAT_EQ(child->y, card->y);
     EXPECT_FLOAT_EQ(child->w / 100, card->w / 400);
     EXPECT_FLOAT_EQ(fontPx / 40, card->w / 400);
+}
+
+struct CreationCounter : Component {
+    std::string_view typeName() const override { return "CreationCounter"; }
+    void onCreate() override { ++created; }
+    static inline int created = 0;
+};
+
+// What a renderer may rasterise before a scene shows: every picture of the next scene at its
+// laid-out size, hidden panels included and shown ones first, without the scene's components
+// hearing of it; and the live scene's, with what its components have set since.
+TEST(ScenePicturesTest, ListsEveryPictureOfASceneBuiltApart) {
+    Resources resources{"/nonexistent"};
+    RecordingAudio audio;
+    Host host{resources, audio};
+    host.setScreenSize({540, 960});  // half the reference: every size halves
+    host.registerScene("Next", [](Scene& s) {
+        s.canvasScaler().matchWidthOrHeight = 0;
+        auto& panel = s.canvas().child("Panel");
+        panel.sized(800, 600).sprite().path = "UI/Panel";
+        panel.child("Icon").sized(100, 100).sprite().path = "UI/Icon";
+        panel.child("Big").sized(300, 200).sprite().path = "UI/Icon";  // the larger size
+        panel.setActive(false);
+        s.canvas().child("Bg").stretched().sprite().path = "UI/Bg";
+        s.canvas().child("Empty").sized(0, 0).sprite().path = "UI/Nothing";
+        s.canvas().add<CreationCounter>();
+    });
+    host.registerScene("Here", [](Scene&) {});
+    host.boot("Here");
+    auto pictures = host.scenePictures("Next");
+    EXPECT_EQ(CreationCounter::created, 0);
+    ASSERT_EQ(pictures.size(), 3u);
+    EXPECT_EQ(pictures[0].path, "UI/Bg");
+    EXPECT_EQ(pictures[0].size, (Vec2{540, 960}));
+    // Of the hidden ones, what more elements share comes first.
+    EXPECT_EQ(pictures[1].path, "UI/Icon");
+    EXPECT_EQ(pictures[1].size, (Vec2{150, 100}));
+    EXPECT_EQ(pictures[2].path, "UI/Panel");
+    EXPECT_EQ(pictures[2].size, (Vec2{400, 300}));
+    EXPECT_TRUE(host.scenePictures("Nowhere").empty());
+
+    // A scene that comes in hands its pictures to the preparer.
+    std::vector<PictureRequest> handed;
+    host.setPicturePreparer([&](std::vector<PictureRequest> p) { handed = std::move(p); });
+    host.loadScene("Next");
+    host.step(1.0 / 60);
+    EXPECT_EQ(CreationCounter::created, 1);
+    EXPECT_EQ(handed.size(), 3u);
+    host.find("Canvas/Bg")->sprite().path = "UI/Other";
+    bool other = false;
+    for (const auto& p : host.livePictures()) other = other || p.path == "UI/Other";
+    EXPECT_TRUE(other);
 }
 
 // A camera switched off hides the world from the picture and from presses; the world's

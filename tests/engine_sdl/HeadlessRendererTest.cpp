@@ -127,15 +127,6 @@ TEST_F(HeadlessRendererTest, UnusableSpriteDrawsNothingAndIsLoggedOnce) {
     }
 }
 
-TEST_F(HeadlessRendererTest, ReleasesSpritesNoLongerDrawn) {
-    renderer.render(frame(200, 100, {DrawSprite{"UI/Red", {0, 0, 50, 50}, Color::white()}}));
-    SpriteCache& cache = renderer.sdlRenderer().sprites();
-    EXPECT_EQ(cache.textures(), 1u);
-    for (long long i = 0; i < SpriteCache::kIdleFrames; ++i) renderer.render(frame(200, 100, {}));
-    EXPECT_EQ(cache.textures(), 0u);
-    EXPECT_EQ(cache.bytes(), 0u);
-}
-
 // The frame's size is the picture's size, and both ways of saving give the same picture.
 TEST_F(HeadlessRendererTest, SavesTheExactFrameAsPng) {
     renderer.render(frame(64, 48, {DrawFill{{0, 0, 32, 48}, Color{1, 0, 0, 1}}}));

@@ -146,6 +146,19 @@ TEST_F(TextDrawerTest, StaticTextIsComposedOnceAndTheCacheIsCapped) {
         draw({t});
     }
     EXPECT_EQ(cache.cachedTextures(), 1u);
+    // A label on a popping card: every frame's size is the one texture stretched, and its
+    // ink stays inside the rectangle as drawn.
+    for (float k : {0.6f, 0.8f, 1.1f, 1.f}) {
+        DrawText t =
+            textCommand({{"Same words", Color::white()}}, RectF{10, 10, 200 * k, 40 * k}, 24 * k);
+        t.motionScale = k;
+        draw({t});
+        SDL_Rect drawn{9, 9, static_cast<int>(200 * k) + 3, static_cast<int>(40 * k) + 3};
+        auto lit = [](Rgba p) { return p.r > 80; };
+        EXPECT_EQ(countPixels(renderer.surface(), drawn, false, lit), 0) << k;
+        EXPECT_GT(countPixels(renderer.surface(), drawn, true, lit), 20) << k;
+    }
+    EXPECT_EQ(cache.cachedTextures(), 1u);
     for (size_t i = 0; i < TextDrawer::kMaxEntries + 20; ++i)
         draw({textCommand({{std::to_string(i), Color::white()}}, RectF{10, 10, 100, 30}, 20)});
     EXPECT_EQ(cache.cachedTextures(), TextDrawer::kMaxEntries);

@@ -71,6 +71,8 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     }
     float viewW = frame.width > 0 ? frame.width : area.w;
     float viewH = frame.height > 0 ? frame.height : area.h;
+    stats_ = {};
+    viewArea_ = std::max(1.0, static_cast<double>(viewW) * viewH);
 
     GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
@@ -148,15 +150,29 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float vie
     float reach = std::hypot(r.w, r.h) / 2;
     engine::Vec2 c = r.center();
     if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > viewW || c.y - reach > viewH) return;
-    SDL_Texture* texture = sprites_.get(s.path, r.w, r.h);
+    auto [texture, opaque] = sprites_.get(s.path, r.w, r.h, s.restSize);
     if (!texture) return;
     SDL_SetTextureColorMod(texture, toByte(s.tint.r), toByte(s.tint.g), toByte(s.tint.b));
     SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
+    // An opaque picture drawn whole and upright covers what lies below: no blending needed.
+    bool blend =
+        !opaque || toByte(s.tint.a) < 255 || (s.rotation != 0 && std::isfinite(s.rotation));
+    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_FRect dst{r.x, r.y, r.w, r.h};
+    double area = visibleArea(r, viewW, viewH) / viewArea_;
+    stats_.drawnScreens += area;
+    if (blend) stats_.blendedScreens += area;
+    ++stats_.sprites;
     if (s.rotation == 0 || !std::isfinite(s.rotation))
         SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     else
         SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+double SdlRenderer::visibleArea(const engine::RectF& r, float viewW, float viewH) const {
+    engine::RectF seen = r.intersection({0, 0, viewW, viewH});
+    if (clip_) seen = seen.intersection(*clip_);
+    return seen.w > 0 && seen.h > 0 ? static_cast<double>(seen.w) * seen.h : 0;
 }
 
 void SdlRenderer::drawText(const engine::DrawText& t, float viewW, float viewH) {

@@ -35,6 +35,15 @@ public:
     void setArea(std::optional<engine::RectF> area) { area_ = area; }
     bool savePng(const std::string& file) override;
 
+    /// What the last frame drew, in screens (the frame's area): every sprite's visible area,
+    /// and the part of it blended with what lay below.
+    struct FrameStats {
+        double drawnScreens = 0;
+        double blendedScreens = 0;
+        int sprites = 0;
+    };
+    const FrameStats& lastFrame() const { return stats_; }
+
     SpriteCache& sprites() { return sprites_; }
     TextDrawer& text() { return text_; }
     const std::shared_ptr<FontSet>& fonts() const { return fonts_; }
@@ -50,6 +59,8 @@ private:
                                            engine::DrawText& scratch);
     void draw(const engine::DrawList& frame);
     void drawSprite(const engine::DrawSprite& s, float viewW, float viewH);
+    /// The area of r that lands inside the frame and the current clip.
+    double visibleArea(const engine::RectF& r, float viewW, float viewH) const;
     void drawText(const engine::DrawText& t, float viewW, float viewH);
     void drawFill(const engine::DrawFill& f);
     /// Sets the renderer's clip for the next command; false when the clip leaves nothing.
@@ -62,6 +73,8 @@ private:
     TextDrawer text_;
     std::optional<engine::DrawList> shown_;  ///< redrawn by savePng once presented
     std::optional<engine::RectF> area_;
+    FrameStats stats_;
+    double viewArea_ = 1;
 };
 
 }  // namespace bellacove::engine::sdl

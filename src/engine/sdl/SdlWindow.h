@@ -55,6 +55,7 @@ public:
     bool pumpEvents(engine::Host& host);
 
     engine::Renderer& renderer();
+    SdlRenderer& sdlRenderer() { return *renderer_; }
     engine::Vec2 drawableSize() const;
     /// The part of the drawable the game is drawn in; the host's screen is its size.
     engine::RectF gameArea() const;

@@ -4,8 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <vector>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -20,109 +20,333 @@ int bucket(float pixels) {
                     (px + SpriteCache::kBucket - 1) / SpriteCache::kBucket * SpriteCache::kBucket);
 }
 
-std::string textureKey(const std::string& path, int width, int height) {
-    return path + '\n' + std::to_string(width) + 'x' + std::to_string(height);
+// ARGB8888 (converted if need be), and whether every pixel has full alpha.
+SDL_Surface* normalised(SDL_Surface* surface, bool& opaque) {
+    opaque = false;
+    if (!surface) return nullptr;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        surface = argb;
+        if (!surface) return nullptr;
+    }
+    uint32_t all = 0xFF000000u;
+    for (int y = 0; y < surface->h && all == 0xFF000000u; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                      y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) all &= row[x] | 0x00FFFFFFu;
+    }
+    opaque = all == 0xFF000000u;
+    return surface;
+}
+
+bool isFlat(const SDL_Surface* s) {
+    uint32_t first = *static_cast<const uint32_t*>(s->pixels);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                      y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] != first) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, engine::Resources& resources)
-    : renderer_(renderer), resources_(resources), libraries_(SdlLibraries::acquire()) {}
+int SpriteCache::defaultWorkers() {
+    unsigned n = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
+}
+
+SpriteCache::SpriteCache(SDL_Renderer* renderer, engine::Resources& resources, size_t maxBytes,
+                         int workers)
+    : renderer_(renderer),
+      resources_(resources),
+      libraries_(SdlLibraries::acquire()),
+      maxBytes_(maxBytes) {
+    for (int i = 0; i < workers; ++i)
+        workers_.emplace_back([this](std::stop_token stop) { work(stop); });
+}
 
 SpriteCache::~SpriteCache() {
-    for (auto& [key, t] : textures_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
+    for (auto& w : workers_) w.request_stop();
+    wake_.notify_all();
+    workers_.clear();  // joins
+    for (auto& job : finished_)
+        if (job->surface) SDL_FreeSurface(job->surface);
+    for (auto& [path, pic] : pictures_)
+        for (auto& r : pic.rasters)
+            if (r.texture) SDL_DestroyTexture(r.texture);
 }
 
-SpriteCache::Source& SpriteCache::source(const std::string& path) {
-    if (auto it = sources_.find(path); it != sources_.end()) return it->second;
-    Source src;
-    src.file = resources_.imageFile(path);  // logs a missing one once
-    if (src.file) {
-        src.svg = src.file->extension() == ".svg";
-        src.size = resources_.imageSize(path);
+size_t SpriteCache::textures() const {
+    size_t n = 0;
+    for (const auto& [path, pic] : pictures_) n += pic.rasters.size();
+    return n;
+}
+
+SpriteCache::Picture& SpriteCache::picture(const std::string& path) {
+    if (auto it = pictures_.find(path); it != pictures_.end()) return it->second;
+    Picture pic;
+    pic.source.file = resources_.imageFile(path);  // logs a missing one once
+    if (pic.source.file) {
+        pic.source.svg = pic.source.file->extension() == ".svg";
+        pic.source.size = resources_.imageSize(path);
     }
-    return sources_.emplace(path, std::move(src)).first->second;
+    return pictures_.emplace(path, std::move(pic)).first->second;
 }
 
-SDL_Texture* SpriteCache::get(const std::string& path, float width, float height) {
-    if (!(width > 0) || !(height > 0)) return nullptr;
-    Source& src = source(path);
-    if (!src.file) return nullptr;
-    int w = src.svg ? bucket(width) : 0;
-    int h = src.svg ? bucket(height) : 0;
-    std::string key = textureKey(path, w, h);
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture;
+void SpriteCache::rasterSize(const Source& src, float width, float height, int& w, int& h) const {
+    w = 0;
+    h = 0;
+    if (!src.svg) return;
+    w = bucket(width);
+    h = bucket(height);
+    // SDL_image keeps the aspect ratio and fits inside the size asked for, so ask for the
+    // uniform scale that covers the drawn rectangle; the copy then squeezes one axis.
+    if (src.size && src.size->x > 0 && src.size->y > 0) {
+        float scale = std::max(w / src.size->x, h / src.size->y);
+        scale = std::min({scale, kMaxSide / src.size->x, kMaxSide / src.size->y});
+        w = std::max(1, static_cast<int>(std::ceil(src.size->x * scale)));
+        h = std::max(1, static_cast<int>(std::ceil(src.size->y * scale)));
     }
-    SDL_Texture* texture = load(path, src, w, h);
-    if (!texture) return nullptr;
-    int tw = 0;
-    int th = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-    size_t bytes = static_cast<size_t>(tw) * th * 4;
-    textures_.emplace(std::move(key), Texture{texture, bytes, frame_});
-    bytes_ += bytes;
-    return texture;
 }
 
-SDL_Texture* SpriteCache::load(const std::string& path, Source& src, int width, int height) {
+// A raster serves a size it covers and is at most twice as large as: a smaller one would blur,
+// a much larger one would alias when the GPU shrinks it.
+bool SpriteCache::fits(int haveW, int haveH, int wantW, int wantH) {
+    if (wantW == 0) return haveW == 0;  // a picture at its own size
+    return haveW >= wantW - kBucket && haveH >= wantH - kBucket && haveW <= 2 * wantW + kBucket &&
+           haveH <= 2 * wantH + kBucket;
+}
+
+void SpriteCache::rasterise(Job& job) {
     SDL_Surface* surface = nullptr;
-    if (src.svg) {
-        // SDL_image keeps the aspect ratio and fits inside the size asked for, so ask for the
-        // uniform scale that covers the drawn rectangle; the copy then squeezes one axis.
-        int askW = width;
-        int askH = height;
-        if (src.size && src.size->x > 0 && src.size->y > 0) {
-            float scale = std::max(width / src.size->x, height / src.size->y);
-            scale = std::min({scale, kMaxSide / src.size->x, kMaxSide / src.size->y});
-            askW = std::max(1, static_cast<int>(std::ceil(src.size->x * scale)));
-            askH = std::max(1, static_cast<int>(std::ceil(src.size->y * scale)));
-        }
-        if (SDL_RWops* rw = SDL_RWFromFile(src.file->c_str(), "rb")) {
-            surface = IMG_LoadSizedSVG_RW(rw, askW, askH);
+    if (job.svg) {
+        auto load = [&](int w, int h) -> SDL_Surface* {
+            SDL_RWops* rw = SDL_RWFromFile(job.file.c_str(), "rb");
+            if (!rw) return nullptr;
+            SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
             SDL_RWclose(rw);
+            return s;
+        };
+        // A large picture of one flat colour (a dimming veil) is kept as a small raster that
+        // the GPU stretches: the same pixels, at a fraction of the time and memory.
+        if (static_cast<long long>(job.w) * job.h > kFlatProbe * kFlatProbe * 16) {
+            bool opaque = false;
+            SDL_Surface* probe = normalised(load(kFlatProbe, kFlatProbe), opaque);
+            if (probe && probe->w == kFlatProbe && probe->h == kFlatProbe && isFlat(probe)) {
+                job.surface = probe;
+                job.opaque = opaque;
+                return;
+            }
+            if (probe) SDL_FreeSurface(probe);
         }
+        surface = load(job.w, job.h);
     } else {
-        surface = IMG_Load(src.file->c_str());
+        surface = IMG_Load(job.file.c_str());
     }
+    job.surface = normalised(surface, job.opaque);
+}
+
+SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
+    const std::string& path = job.path;
+    SDL_Surface* surface = job.surface;
+    bool opaque = job.opaque;
     SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
+    size_t bytes = surface ? static_cast<size_t>(surface->w) * surface->h * 4 : 0;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
-        logWarning("cannot load image \"" + path + "\" (" + src.file->string() +
-                   "): " + IMG_GetError());
-        src.file.reset();  // never tried again, so logged once
-        return nullptr;
+        if (pic.source.file)
+            logWarning("cannot load image \"" + path + "\" (" + pic.source.file->string() +
+                       "): " + IMG_GetError());
+        pic.source.file.reset();  // never tried again, so logged once
+        return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return texture;
+    // Known by the size it serves: a flat picture's small raster stands for the large one.
+    Raster r{texture, job.w, job.h, bytes, frame_, opaque};
+    pic.rasters.push_back(r);
+    bytes_ += r.bytes;
+    return {texture, opaque};
 }
 
-void SpriteCache::release(std::unordered_map<std::string, Texture>::iterator it) {
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    textures_.erase(it);
+// A finished job's raster into the cache (null when it failed).
+std::optional<SpriteCache::Found> SpriteCache::adopt(Picture& pic, Job& job) {
+    std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; });
+    if (!pic.source.file) {
+        if (job.surface) SDL_FreeSurface(job.surface);
+        return std::nullopt;
+    }
+    Found f = upload(pic, job);
+    job.surface = nullptr;
+    if (!f.texture) return std::nullopt;
+    return f;
+}
+
+SpriteCache::Found SpriteCache::get(const std::string& path, float width, float height,
+                                    engine::Vec2 rest) {
+    if (!(width > 0) || !(height > 0)) return {};
+    if (!(rest.x > 0) || !(rest.y > 0)) rest = {width, height};
+    Picture& pic = picture(path);
+    if (!pic.source.file) return {};
+    int w = 0;
+    int h = 0;
+    rasterSize(pic.source, rest.x, rest.y, w, h);
+    Raster* best = nullptr;
+    for (Raster& r : pic.rasters)
+        if (fits(r.w, r.h, w, h) && (!best || r.w < best->w)) best = &r;
+    if (best) {
+        best->lastUsed = frame_;
+        return {best->texture, best->opaque};
+    }
+    // Prepared but not uploaded yet: wait for it, or take it from the queue.
+    for (auto pending : pic.pending) {
+        if (!fits(pending->w, pending->h, w, h)) continue;
+        {
+            std::unique_lock lock(mutex_);
+            if (pending->state == Job::State::Queued) {
+                std::erase(queue_, pending);
+                pending->state = Job::State::Running;
+                lock.unlock();
+                rasterise(*pending);
+                ++rasterised_;
+            } else {
+                done_.wait(lock, [&] { return pending->state == Job::State::Done; });
+                std::erase(finished_, pending);
+            }
+        }
+        if (auto f = adopt(pic, *pending)) return *f;
+        return {};
+    }
+    Job job;
+    job.path = path;
+    job.file = *pic.source.file;
+    job.svg = pic.source.svg;
+    job.w = w;
+    job.h = h;
+    rasterise(job);
+    ++rasterised_;
+    return upload(pic, job);
+}
+
+void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
+    if (workers_.empty()) return;
+    size_t queued = 0;
+    std::vector<std::shared_ptr<Job>> jobs;
+    for (const auto& request : pictures) {
+        if (!(request.size.x > 0) || !(request.size.y > 0)) continue;
+        Picture& pic = picture(request.path);
+        if (!pic.source.file) continue;
+        int w = 0;
+        int h = 0;
+        rasterSize(pic.source, request.size.x, request.size.y, w, h);
+        bool held = false;
+        for (Raster& r : pic.rasters)
+            if (fits(r.w, r.h, w, h)) {
+                r.lastUsed = frame_;
+                held = true;
+            }
+        for (const auto& p : pic.pending) held = held || fits(p->w, p->h, w, h);
+        if (held) continue;
+        // What would not fit the budget beside what is drawn now is left to its first draw.
+        size_t bytes = w > 0 ? static_cast<size_t>(w) * h * 4
+                             : static_cast<size_t>(request.size.x * request.size.y * 4);
+        if (queued + bytes > maxBytes_ * 3 / 4) continue;
+        queued += bytes;
+        auto job = std::make_shared<Job>();
+        job->path = request.path;
+        job->file = *pic.source.file;
+        job->svg = pic.source.svg;
+        job->w = w;
+        job->h = h;
+        pic.pending.push_back(job);
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& j : jobs) queue_.push_back(std::move(j));
+    }
+    wake_.notify_all();
+}
+
+void SpriteCache::work(std::stop_token stop) {
+    while (true) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+            job->state = Job::State::Running;
+        }
+        rasterise(*job);
+        ++rasterised_;
+        {
+            std::lock_guard lock(mutex_);
+            job->state = Job::State::Done;
+            finished_.push_back(std::move(job));
+        }
+        done_.notify_all();
+    }
+}
+
+void SpriteCache::finishPrepared() {
+    std::vector<std::shared_ptr<Job>> all;
+    for (auto& [path, pic] : pictures_)
+        all.insert(all.end(), pic.pending.begin(), pic.pending.end());
+    for (auto& job : all) {
+        {
+            std::unique_lock lock(mutex_);
+            done_.wait(lock, [&] { return job->state == Job::State::Done; });
+            std::erase(finished_, job);
+        }
+        adopt(picture(job->path), *job);
+    }
 }
 
 void SpriteCache::endFrame() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        auto next = std::next(it);
-        if (frame_ - it->second.lastUsed >= kIdleFrames) release(it);
-        it = next;
-    }
-    if (bytes_ > kMaxBytes) {
-        std::vector<std::pair<long long, std::string>> byAge;
-        for (auto& [key, t] : textures_) byAge.emplace_back(t.lastUsed, key);
-        std::sort(byAge.begin(), byAge.end());
-        // What this frame drew stays, even over the cap, or the next frame would reload it.
-        for (auto& [used, key] : byAge) {
-            if (bytes_ <= kMaxBytes || used == frame_) break;
-            release(textures_.find(key));
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
+    while (true) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (finished_.empty()) break;
+            job = std::move(finished_.front());
+            finished_.erase(finished_.begin());
         }
+        adopt(picture(job->path), *job);
+        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kUploadMs)
+            break;
     }
+    evict();
     ++frame_;
+}
+
+void SpriteCache::evict() {
+    if (bytes_ <= maxBytes_) return;
+    struct Victim {
+        long long used;
+        Picture* pic;
+        SDL_Texture* texture;
+    };
+    std::vector<Victim> byAge;
+    for (auto& [path, pic] : pictures_)
+        for (auto& r : pic.rasters) byAge.push_back({r.lastUsed, &pic, r.texture});
+    std::sort(byAge.begin(), byAge.end(),
+              [](const Victim& a, const Victim& b) { return a.used < b.used; });
+    // What this frame drew stays, even over the budget, or the next frame would make it again.
+    for (const Victim& v : byAge) {
+        if (bytes_ <= maxBytes_ || v.used >= frame_) break;
+        auto it = std::find_if(v.pic->rasters.begin(), v.pic->rasters.end(),
+                               [&](const Raster& r) { return r.texture == v.texture; });
+        bytes_ -= it->bytes;
+        SDL_DestroyTexture(it->texture);
+        v.pic->rasters.erase(it);
+    }
 }
 
 }  // namespace bellacove::engine::sdl

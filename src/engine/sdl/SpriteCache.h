@@ -1,20 +1,31 @@
 #pragma once
-// Sprite textures by (resource path, pixel size). SVGs are rasterised at the size they are
-// drawn, rounded up to a bucket so an animating sprite does not rasterise every frame; PNGs
-// load once at their own size. Textures unused for kIdleFrames are released, and the total
-// is capped. A sprite that is missing or fails to load is logged once and yields null.
+// Sprite textures, one raster a picture for every size it is drawn at within a factor of two.
+// SVGs are rasterised at the size they are drawn at rest (a tween stretches that raster
+// instead of asking for another), rounded up to a bucket; PNGs load once at their own size.
+// Pictures handed to prepare() are rasterised on worker threads and uploaded between frames,
+// so a scene change or a panel's first opening finds them ready. The cache holds at most its
+// byte budget, dropping the least recently drawn first (never what the current frame drew).
+// A sprite that is missing or fails to load is logged once and yields null.
 
+#include <atomic>
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Resources.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace bellacove::engine::sdl {
@@ -25,21 +36,40 @@ class SpriteCache {
 public:
     static constexpr int kBucket = 8;      ///< SVG raster sizes round up to a multiple of this
     static constexpr int kMaxSide = 4096;  ///< largest SVG raster side
-    static constexpr long long kIdleFrames = 120;
-    static constexpr size_t kMaxBytes = size_t{256} << 20;
+    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    static constexpr double kUploadMs = 3;
+    static constexpr int kFlatProbe = 16;  ///< side of the probe that finds a flat picture  ///<
+                                           ///< prepared rasters uploaded per frame, at most
 
-    SpriteCache(SDL_Renderer* renderer, engine::Resources& resources);
+    /// workers: threads that rasterise prepared pictures (0: prepare() does nothing).
+    SpriteCache(SDL_Renderer* renderer, engine::Resources& resources, size_t maxBytes = kMaxBytes,
+                int workers = defaultWorkers());
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
-    /// The texture for a sprite drawn at width x height screen pixels, or null.
-    SDL_Texture* get(const std::string& path, float width, float height);
-    /// Ends a frame: releases what has been idle too long, then the oldest while over the cap.
+    struct Found {
+        SDL_Texture* texture = nullptr;
+        bool opaque = false;  ///< every pixel of the raster is fully opaque
+    };
+    /// The texture for a sprite drawn at width x height screen pixels that measures rest at
+    /// rest (zero: the drawn size), or null.
+    Found get(const std::string& path, float width, float height, engine::Vec2 rest = {});
+    /// Queues pictures for rasterising off the main thread, up to the budget; those already
+    /// held count as just drawn.
+    void prepare(const std::vector<engine::PictureRequest>& pictures);
+    /// Ends a frame: uploads prepared rasters (for about kUploadMs), then drops the least
+    /// recently drawn while over the budget.
     void endFrame();
+    /// Waits for every queued picture and uploads it (tests, and a loading screen's end).
+    void finishPrepared();
 
-    size_t textures() const { return textures_.size(); }
+    size_t textures() const;
     size_t bytes() const { return bytes_; }
+    size_t maxBytes() const { return maxBytes_; }
+    /// Rasters made so far, on any thread: what a test of the cache counts.
+    size_t rasterised() const { return rasterised_; }
+    static int defaultWorkers();
 
 private:
     struct Source {
@@ -47,23 +77,56 @@ private:
         bool svg = false;
         std::optional<engine::Vec2> size;  ///< the picture's own size
     };
-    struct Texture {
+    struct Raster {
         SDL_Texture* texture = nullptr;
+        int w = 0;  ///< the size it serves (0 for a picture at its own size)
+        int h = 0;
         size_t bytes = 0;
         long long lastUsed = 0;
+        bool opaque = false;
+    };
+    struct Job {
+        enum class State { Queued, Running, Done } state = State::Queued;
+        std::string path;
+        std::filesystem::path file;
+        bool svg = false;
+        int w = 0;  ///< the raster's size (SVG), 0 for a picture's own size
+        int h = 0;
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+    };
+    struct Picture {
+        Source source;
+        std::vector<Raster> rasters;
+        std::vector<std::shared_ptr<Job>> pending;  ///< queued or on a worker
     };
 
-    Source& source(const std::string& path);
-    SDL_Texture* load(const std::string& path, Source& src, int width, int height);
-    void release(std::unordered_map<std::string, Texture>::iterator it);
+    Picture& picture(const std::string& path);
+    /// The raster size for a request (SVG: uniform scale of the picture, bucketed).
+    void rasterSize(const Source& src, float width, float height, int& w, int& h) const;
+    static bool fits(int haveW, int haveH, int wantW, int wantH);
+    static void rasterise(Job& job);
+    std::optional<Found> adopt(Picture& pic, Job& job);
+    /// The job's surface as a texture (the surface is freed); null when it fails.
+    Found upload(Picture& pic, const Job& job);
+    void work(std::stop_token stop);
+    void evict();
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
     std::shared_ptr<SdlLibraries> libraries_;
-    std::unordered_map<std::string, Source> sources_;
-    std::unordered_map<std::string, Texture> textures_;  ///< key: path, width, height
+    size_t maxBytes_;
+    std::unordered_map<std::string, Picture> pictures_;
     size_t bytes_ = 0;
     long long frame_ = 0;
+    std::atomic<size_t> rasterised_ = 0;
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;  ///< a job queued, or stop
+    std::condition_variable done_;      ///< a job finished
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::vector<std::shared_ptr<Job>> finished_;
+    std::vector<std::jthread> workers_;
 };
 
 }  // namespace bellacove::engine::sdl

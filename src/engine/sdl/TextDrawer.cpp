@@ -144,7 +144,19 @@ TextLayout TextDrawer::layoutOf(const engine::DrawText& text) {
         {width - 2 * inset, height - 2 * inset});
 }
 
+std::optional<engine::DrawText> TextDrawer::atRest(const engine::DrawText& text) {
+    float k = text.motionScale;
+    if (k == 1 || !(k > 0) || !std::isfinite(k)) return std::nullopt;
+    engine::DrawText rest = text;
+    rest.rect = {text.rect.x, text.rect.y, text.rect.w / k, text.rect.h / k};
+    rest.fontPx = text.fontPx / k;
+    rest.minFontPx = text.minFontPx / k;
+    rest.motionScale = 1;
+    return rest;
+}
+
 float TextDrawer::fittedPx(const engine::DrawText& text) {
+    if (auto rest = atRest(text)) return fittedPx(*rest) * text.motionScale;
     int width = 0;
     int height = 0;
     if (!fonts_ || fonts_->empty() || !text.shrinkToFit || !boxOf(text, width, height))
@@ -159,6 +171,15 @@ float TextDrawer::fittedPx(const engine::DrawText& text) {
 }
 
 void TextDrawer::draw(const engine::DrawText& text) {
+    // A text under a tween is laid out at rest and stretched: one texture for the whole pop.
+    if (auto rest = atRest(text)) {
+        drawScaled(*rest, text.motionScale);
+        return;
+    }
+    drawScaled(text, 1);
+}
+
+void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
     if (!fonts_ || fonts_->empty() || text.runs.empty() || !(text.opacity > 0)) return;
     int width = 0;
     int height = 0;
@@ -179,9 +200,9 @@ void TextDrawer::draw(const engine::DrawText& text) {
     if (!e.texture) return;
     SDL_SetTextureAlphaMod(e.texture, toByte(text.opacity));
     // Whole pixels, every one of them with its centre inside the rectangle.
-    SDL_FRect dst{std::round(text.rect.x) + static_cast<float>(e.x),
-                  std::round(text.rect.y) + static_cast<float>(e.y), static_cast<float>(e.w),
-                  static_cast<float>(e.h)};
+    SDL_FRect dst{std::round(text.rect.x) + static_cast<float>(e.x) * k,
+                  std::round(text.rect.y) + static_cast<float>(e.y) * k,
+                  static_cast<float>(e.w) * k, static_cast<float>(e.h) * k};
     SDL_RenderCopyF(renderer_, e.texture, nullptr, &dst);
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -53,6 +54,9 @@ private:
     };
 
     Entry make(const engine::DrawText& text, int width, int height);
+    /// The text as it lies with no tween's scale, when a tween scales it.
+    static std::optional<engine::DrawText> atRest(const engine::DrawText& text);
+    void drawScaled(const engine::DrawText& rest, float k);
     static bool boxOf(const engine::DrawText& text, int& width, int& height);
     void evict();
 

@@ -28,6 +28,8 @@ void GameSceneManager::LoadScene(const std::string& sceneName) {
 
 engine::Sequence GameSceneManager::WaitSceneOut(std::string sceneName) {
     if (LoadingManager::instance) LoadingManager::instance->ShowLoading();
+    // The overlay's wait is when the next scene's pictures are made, off the main thread.
+    if (host().preparesPictures()) host().preparePictures(host().scenePictures(sceneName));
     co_await engine::seconds(kSceneOutSeconds);
     host().loadScene(sceneName);
 }

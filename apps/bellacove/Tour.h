@@ -1,0 +1,80 @@
+#pragma once
+// A tour of the game in its window, played from a small QA-style script, and what each of
+// its frames cost: the workload of the window app's performance figures (bench/run).
+//
+//   # every line: a command and its words
+//   screen Hub                 frames from here on count for "Hub"
+//   run 1.5                    let the game run 1.5 s of real frames
+//   tap Canvas/Btn_Ok          wait (up to 10 s) until a press at the element's centre
+//                              reaches it, then press and release there
+//   tap-if-shown PATH          the same, skipped when nothing takes it in 3 s (a tutorial
+//                              that the day's guests may not bring)
+//   store set KEY int|text V   write the store (before a relaunch)
+//   relaunch                   build the game anew on the same store
+//
+// Frames are timed from the host's step to the renderer's present; the first frame of each
+// launch is reported apart (it is the cold start).
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Host.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::apps {
+
+class Tour {
+public:
+    struct Command {
+        enum class Kind { Screen, Run, Tap, StoreInt, StoreText, Relaunch } kind;
+        std::string word;   ///< screen name, element path or store key
+        std::string value;  ///< store value
+        double seconds = 0;
+        int line = 0;
+        bool optional = false;  ///< a tap that is skipped when nothing takes it in 3 s
+    };
+
+    /// Throws std::runtime_error naming the file and line of a command it cannot read.
+    static Tour load(const std::string& file);
+
+    /// What the window app does after a frame.
+    enum class Next { Continue, Relaunch, Finished, Failed };
+
+    /// Before a frame: queues this frame's input (a tap's press or release), writes the
+    /// store, and tells whether to go on, relaunch or stop.
+    Next beforeFrame(engine::Host& host, platform::PreferencesStore& store);
+    /// After the frame was presented: its cost.
+    void afterFrame(double milliseconds, double blendedScreens, double drawnScreens);
+    /// A new game was built (start or relaunch): its first frame is the next.
+    void launched() { firstFrame_ = true; }
+
+    /// The figures as JSON: per screen, its frames' median and worst times and blended area;
+    /// the first frames of each launch; the process's peak memory.
+    std::string report() const;
+    const std::string& failure() const { return failure_; }
+
+private:
+    struct Screen {
+        std::string name;
+        std::vector<double> ms;
+        std::vector<double> blended;
+        std::vector<double> drawn;
+    };
+    using Clock = std::chrono::steady_clock;
+
+    std::string file_;
+    std::vector<Command> commands_;
+    size_t next_ = 0;
+    std::vector<Screen> screens_;
+    std::vector<double> firstFrames_;
+    bool firstFrame_ = true;
+    std::optional<Clock::time_point> waitUntil_;    ///< a run in progress
+    std::optional<Clock::time_point> tapDeadline_;  ///< a tap waiting for its element
+    std::optional<engine::Vec2> releaseAt_;         ///< a pressed tap to release next frame
+    std::string failure_;
+};
+
+}  // namespace bellacove::apps

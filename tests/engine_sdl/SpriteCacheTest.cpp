@@ -1,0 +1,142 @@
+// The sprite cache: one raster a picture through a tween, a byte budget spent on the most
+// recently drawn, and pictures prepared on worker threads before their first draw.
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "SdlTestSupport.h"
+#include "engine/DrawList.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/SpriteCache.h"
+
+namespace bellacove::engine::sdl {
+namespace {
+
+std::string square(const char* fill, const char* opacity = "1") {
+    return std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)") +
+           R"(<rect width="10" height="10" fill=")" + fill + R"(" fill-opacity=")" + opacity +
+           R"("/><rect x="4" y="4" width="2" height="2" fill="#808080" fill-opacity=")" + opacity +
+           R"("/></svg>)";
+}
+
+class SpriteCacheTest : public ::testing::Test {
+protected:
+    SpriteCacheTest() {
+        content.write("UI/A.svg", square("#ff0000"));
+        content.write("UI/B.svg", square("#00ff00"));
+        content.write("UI/C.svg", square("#0000ff"));
+        content.write("UI/Glass.svg", square("#ffffff", "0.5"));
+        surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        software = SDL_CreateSoftwareRenderer(surface);
+    }
+    ~SpriteCacheTest() override {
+        SDL_DestroyRenderer(software);
+        SDL_FreeSurface(surface);
+    }
+    static constexpr size_t k100 = 104 * 104 * 4;  ///< a 100 px picture's raster (bucketed)
+
+    std::shared_ptr<SdlLibraries> libraries = SdlLibraries::acquire();
+    test::TempContent content;
+    Resources resources{content.root()};
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* software = nullptr;
+};
+
+TEST_F(SpriteCacheTest, APoppingSpriteKeepsTheRasterOfItsRestingSize) {
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 0);
+    for (float scale : {0.6f, 0.75f, 0.9f, 1.1f, 1.15f, 1.05f, 1.f}) {
+        auto found = cache.get("UI/A", 100 * scale, 100 * scale, {100, 100});
+        ASSERT_NE(found.texture, nullptr);
+    }
+    EXPECT_EQ(cache.rasterised(), 1u);
+    EXPECT_EQ(cache.textures(), 1u);
+    // Drawn at rest a little smaller or larger, it is still the same raster; at half the size
+    // or twice it, a raster of its own.
+    cache.get("UI/A", 96, 96);
+    cache.get("UI/A", 110, 110);
+    EXPECT_EQ(cache.rasterised(), 1u);
+    cache.get("UI/A", 40, 40);
+    cache.get("UI/A", 240, 240);
+    EXPECT_EQ(cache.rasterised(), 3u);
+}
+
+TEST_F(SpriteCacheTest, KeepsIdlePicturesWithinTheBudgetAndDropsTheLeastRecentlyDrawn) {
+    SpriteCache cache(software, resources, 2 * k100, 0);
+    cache.get("UI/A", 100, 100);
+    cache.endFrame();
+    cache.get("UI/B", 100, 100);
+    cache.endFrame();
+    // Idle for a long while, both stay: reopening a panel finds its pictures.
+    for (int i = 0; i < 600; ++i) cache.endFrame();
+    EXPECT_EQ(cache.textures(), 2u);
+    cache.get("UI/A", 100, 100);  // A is now the more recent
+    cache.endFrame();
+    cache.get("UI/C", 100, 100);  // over the budget: B goes
+    cache.endFrame();
+    EXPECT_EQ(cache.textures(), 2u);
+    EXPECT_LE(cache.bytes(), 2 * k100);
+    size_t made = cache.rasterised();
+    cache.get("UI/A", 100, 100);
+    cache.get("UI/C", 100, 100);
+    EXPECT_EQ(cache.rasterised(), made);
+    cache.get("UI/B", 100, 100);
+    EXPECT_EQ(cache.rasterised(), made + 1);
+    // What one frame draws stays even over the budget.
+    cache.get("UI/Glass", 100, 100);
+    cache.endFrame();
+    cache.get("UI/A", 100, 100);
+    cache.get("UI/B", 100, 100);
+    cache.get("UI/C", 100, 100);
+    cache.endFrame();
+    EXPECT_EQ(cache.textures(), 3u);
+}
+
+TEST_F(SpriteCacheTest, PreparedPicturesAreRasterisedOffTheMainThreadAndKnowIfTheyAreOpaque) {
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 2);
+    cache.prepare(
+        {{"UI/A", {100, 100}}, {"UI/Glass", {50, 50}}, {"UI/Nowhere", {10, 10}}, {"UI/B", {0, 0}}});
+    cache.finishPrepared();
+    EXPECT_EQ(cache.rasterised(), 2u);
+    EXPECT_EQ(cache.textures(), 2u);
+    auto a = cache.get("UI/A", 100, 100);
+    auto glass = cache.get("UI/Glass", 50, 50);
+    EXPECT_EQ(cache.rasterised(), 2u);  // nothing made on the drawing thread
+    ASSERT_NE(a.texture, nullptr);
+    ASSERT_NE(glass.texture, nullptr);
+    EXPECT_TRUE(a.opaque);
+    EXPECT_FALSE(glass.opaque);
+    // Asked for again, nothing is queued twice; a draw before the workers finish waits for
+    // the one that is on its way instead of making another.
+    cache.prepare({{"UI/A", {100, 100}}, {"UI/C", {200, 200}}});
+    EXPECT_NE(cache.get("UI/C", 200, 200).texture, nullptr);
+    cache.finishPrepared();
+    for (int i = 0; i < 3; ++i) cache.endFrame();
+    EXPECT_EQ(cache.rasterised(), 3u);
+    EXPECT_EQ(cache.textures(), 3u);
+}
+
+TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 0);
+    content.write("UI/Veil.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                  R"(<rect width="10" height="10" fill="#3a2a35" opacity="0.55"/></svg>)");
+    auto veil = cache.get("UI/Veil", 1080, 1920);
+    ASSERT_NE(veil.texture, nullptr);
+    EXPECT_LE(cache.bytes(), size_t{SpriteCache::kFlatProbe * SpriteCache::kFlatProbe * 4});
+    EXPECT_EQ(cache.get("UI/Veil", 1080, 1920).texture, veil.texture);  // one raster serves it
+    EXPECT_EQ(cache.rasterised(), 1u);
+    cache.get("UI/A", 1000, 1000);  // not flat: its own size
+    EXPECT_GE(cache.bytes(), size_t{1000 * 1000 * 4});
+}
+
+TEST_F(SpriteCacheTest, PreparingStopsAtTheBudget) {
+    SpriteCache cache(software, resources, 2 * k100, 2);
+    cache.prepare({{"UI/A", {100, 100}}, {"UI/B", {100, 100}}, {"UI/C", {100, 100}}});
+    cache.finishPrepared();
+    EXPECT_EQ(cache.rasterised(), 1u);  // three quarters of the budget: one picture
+    EXPECT_LE(cache.bytes(), cache.maxBytes());
+}
+
+}  // namespace
+}  // namespace bellacove::engine::sdl
