@@ -132,8 +132,10 @@ std::optional<std::string> QaOptions::setLaunchOption(std::string_view arg,
             game.consent = game::GameOptions::Consent::Ok;
         else if (value == "error")
             game.consent = game::GameOptions::Consent::Error;
+        else if (value == "ask")
+            game.consent = game::GameOptions::Consent::Ask;
         else
-            return "--consent takes ok or error, got \"" + value + "\"";
+            return "--consent takes ok, error or ask, got \"" + value + "\"";
     } else {
         return "unknown option " + std::string(arg) + " (see --help)";
     }
@@ -171,7 +173,8 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --screen WxH             screen size in pixels [1080x1920]
   --ads fill|fail|none     the house-ad service's loads fill, fail, or no ads are
                            offered [fill]
-  --consent ok|error       the consent service's update succeeds or reports an error [ok]
+  --consent ok|error|ask   the consent service's update succeeds with consent already
+                           given, reports an error, or succeeds and its form asks [ok]
   --serve                  answer commands from standard input one at a time (above)
   --check-text             every shot also checks every text on screen: it fits its
                            element at or above the readable size with every word whole,

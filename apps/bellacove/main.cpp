@@ -122,6 +122,7 @@ void reportFirstFrame() {
 int main(int argc, char** argv) {
     using namespace bellacove;
     game::GameOptions options;
+    options.consent = game::GameOptions::Consent::Ask;  // a player answers the form herself
     int width = 0;
     int height = 0;
     bool exitAfterFirstFrame = false;

@@ -8,6 +8,7 @@
 //
 // Component moments and frame order are documented in Component.h.
 
+#include <algorithm>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -78,6 +79,13 @@ public:
     // Screen and layout.
     void setScreenSize(Vec2 size) { screen_ = size; }
     Vec2 screenSize() const { return screen_; }
+    /// Screen pixels at the bottom that something over the game (a banner) takes: the scene's
+    /// canvas and camera lay out in the area above them, so nothing the player presses lies
+    /// under it.
+    void setBottomInset(float pixels) { bottomInset_ = pixels < 0 ? 0 : pixels; }
+    float bottomInset() const { return bottomInset_; }
+    /// The screen less the bottom inset.
+    Vec2 gameArea() const { return {screen_.x, std::max(1.f, screen_.y - bottomInset_)}; }
     /// The language of the game's texts (BCP 47, "ko"): the text backend picks its faces and
     /// line-break rules by it. A Text part's own language overrides it.
     void setTextLanguage(std::string tag) { textLanguage_ = std::move(tag); }
@@ -261,6 +269,7 @@ private:
     std::deque<Component*> toStart_;
     bool shownSinceLayout_ = false;  ///< an element entered the active tree since step's layout
     Vec2 screen_{1080, 1920};
+    float bottomInset_ = 0;
     std::string textLanguage_ = "en";
 
     Element* pressed_ = nullptr;

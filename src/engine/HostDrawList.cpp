@@ -117,7 +117,7 @@ DrawList Host::buildDrawList() {
     list.height = static_cast<int>(screen_.y);
     list.background = scene_ ? scene_->camera().background : Color{0, 0, 0, 1};
     float uiScale = canvasScale();
-    float ppu = scene_ ? scene_->camera().pixelsPerUnit(screen_) : 100;
+    float ppu = scene_ ? scene_->camera().pixelsPerUnit(gameArea()) : 100;
 
     auto emit = [&](Element& e, float pixelScale, float fontScale) {
         Motion m = motionOf(e, pixelScale);

@@ -7,15 +7,15 @@
 namespace bellacove::engine {
 
 float Host::canvasScale() const {
-    return scene_ ? scene_->canvasScaler().scaleFor(screen_) : 1.f;
+    return scene_ ? scene_->canvasScaler().scaleFor(gameArea()) : 1.f;
 }
 
 Vec2 Host::screenToWorld(Vec2 p) const {
-    return scene_ ? scene_->camera().screenToWorld(p, screen_) : p;
+    return scene_ ? scene_->camera().screenToWorld(p, gameArea()) : p;
 }
 
 Vec2 Host::worldToScreen(Vec2 p) const {
-    return scene_ ? scene_->camera().worldToScreen(p, screen_) : p;
+    return scene_ ? scene_->camera().worldToScreen(p, gameArea()) : p;
 }
 
 Vec2 Host::screenToCanvas(Vec2 screen) const {
@@ -139,8 +139,8 @@ void Host::layoutWorld(Element& e, Vec2 parentPos, Vec2 parentScale, const Camer
         if (auto native = resources_.imageSize(s->path)) size = *native * 0.01f;
     size = size * scale;
     Vec2 topLeft{pos.x - size.x * t.pivot.x, pos.y + size.y * (1 - t.pivot.y)};
-    Vec2 a = cam.worldToScreen(topLeft, screen_);
-    float ppu = cam.pixelsPerUnit(screen_);
+    Vec2 a = cam.worldToScreen(topLeft, gameArea());
+    float ppu = cam.pixelsPerUnit(gameArea());
     e.screenRect = {a.x, a.y, size.x * ppu, size.y * ppu};
     for (auto& c : e.children()) layoutWorld(*c, pos, scale, cam, shownOnly);
 }
@@ -153,8 +153,12 @@ void Host::layoutTree(bool shownOnly) {
     shownSinceLayout_ = false;
     for (Scene* s : {scene_.get(), persistent_.get()}) {
         if (!s) continue;
-        float scale = s == persistent_.get() ? canvasScale() : s->canvasScaler().scaleFor(screen_);
-        RectF ref{0, 0, screen_.x / scale, screen_.y / scale};
+        // The kept canvas (what lies over every scene, the banner too) spans the whole screen;
+        // a scene's canvas only the game's area above the banner, scaled to fit it.
+        bool kept = s == persistent_.get();
+        float scale = kept ? canvasScale() : s->canvasScaler().scaleFor(gameArea());
+        Vec2 area = kept ? screen_ : gameArea();
+        RectF ref{0, 0, area.x / scale, area.y / scale};
         layoutInterface(s->canvas(), ref, scale, shownOnly, nullptr);
         const Camera& cam = scene_ ? scene_->camera() : s->camera();
         layoutWorld(s->world(), {0, 0}, {1, 1}, cam, shownOnly);

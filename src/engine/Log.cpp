@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -11,6 +12,8 @@ std::mutex& sinkMutex() {
     return m;
 }
 
+std::atomic<bool> traceOn{false};
+
 LogSink& currentSink() {
     static LogSink sink;
     return sink;
@@ -20,6 +23,8 @@ LogSink& currentSink() {
 
 std::string_view toString(LogLevel level) {
     switch (level) {
+        case LogLevel::Trace:
+            return "trace";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -35,7 +40,12 @@ void setLogSink(LogSink sink) {
     currentSink() = std::move(sink);
 }
 
+void setTraceLogging(bool on) {
+    traceOn = on;
+}
+
 void log(LogLevel level, std::string_view message) {
+    if (level == LogLevel::Trace && !traceOn) return;
     // Worker threads (ad callbacks) may log too, so the sink is called under a lock.
     std::lock_guard lock(sinkMutex());
     if (currentSink()) {

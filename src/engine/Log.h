@@ -8,7 +8,8 @@
 
 namespace bellacove::engine {
 
-enum class LogLevel { Info, Warning, Error };
+/// Trace lines (one a fixed tick and the like) are dropped unless trace logging is on.
+enum class LogLevel { Trace, Info, Warning, Error };
 
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
@@ -16,6 +17,10 @@ using LogSink = std::function<void(LogLevel, std::string_view)>;
 void setLogSink(LogSink sink);
 void log(LogLevel level, std::string_view message);
 
+void setTraceLogging(bool on);
+inline void logTrace(std::string_view m) {
+    log(LogLevel::Trace, m);
+}
 inline void logInfo(std::string_view m) {
     log(LogLevel::Info, m);
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/Log.h"
+#include "game/Scenes/Common/HousePanels.h"
 #include "game/Scenes/SceneRegistry.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/EscapeKey.h"
@@ -42,7 +43,25 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
     dispatcher_ = std::make_unique<platform::MainThreadDispatcher>();
     host_ = std::make_unique<engine::Host>(resources_, audio);
     host_->setScreenSize(options_.screen);
-    host_->setFrameHook([d = dispatcher_.get()] { d->drain(); });
+    config_ = platform::ServiceConfig::load(options_.contentDir / "Config" / "Services.conf",
+                                            [](std::string_view m) { engine::logWarning(m); });
+    using Fill = platform::HouseAds::Fill;
+    ads_ =
+        std::make_unique<platform::HouseAds>(options_.ads == GameOptions::Ads::Fill   ? Fill::Fill
+                                             : options_.ads == GameOptions::Ads::Fail ? Fill::Fail
+                                                                                      : Fill::None);
+    if (options_.consentPath.empty())
+        options_.consentPath = options_.storePath.string() + ".consent";
+    consent_ = std::make_unique<platform::HouseConsent>(
+        options_.consentPath, options_.consent != GameOptions::Consent::Error);
+    if (options_.consent == GameOptions::Consent::Ok && !consent_->answered())
+        consent_->answer({true, true});
+    // What the services answered before this frame is handed on in this frame: their work is
+    // instant here, so waiting for it costs nothing and makes every run repeat exactly.
+    host_->setFrameHook([this] {
+        settleServices();
+        dispatcher_->drain();
+    });
     host_->setEscapeHandler([h = host_.get()] { onEscapeKey(*h); });
 
     services_.host = host_.get();
@@ -51,6 +70,9 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
     services_.random = random_.get();
     services_.dispatcher = dispatcher_.get();
     services_.wallClock = &clock;
+    services_.ads = ads_.get();
+    services_.consent = consent_.get();
+    services_.config = &config_;
     services_.developer = options_.developer;
     services_.deviceLanguage = options_.deviceLanguage.empty()
                                    ? platform::Device::languageFromEnvironment()
@@ -65,20 +87,32 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
 }
 
 Game::~Game() {
+    ads_->setPresenter({});
+    consent_->setPresenter({});
+    settleServices();
     host_.reset();  // components may still use the services as they end
     installServices(nullptr);
     CSVReader::setSharedTextLoader({});  // it points into this game's resources
 }
 
 void Game::start() {
+    buildHousePanels(*host_, *ads_, *consent_, *dispatcher_);
     host_->boot("Title");
+}
+
+void Game::settleServices() {
+    ads_->settle();
+    consent_->settle();
 }
 
 void Game::close() {
     // A task that keeps posting more would hold the window open forever: a few rounds only.
     constexpr int kRounds = 8;
-    for (int i = 0; i < kRounds && dispatcher_->pending() > 0; ++i)
+    settleServices();
+    for (int i = 0; i < kRounds && dispatcher_->pending() > 0; ++i) {
         host_->guard([&] { dispatcher_->drain(); });
+        settleServices();
+    }
     if (size_t left = dispatcher_->pending())
         engine::logWarning("closing with " + std::to_string(left) +
                            " main-thread tasks still posting more; they are dropped");

@@ -15,9 +15,12 @@
 #include "engine/WallClock.h"
 #include "game/Platform/Services.h"
 #include "platform/Culture.h"
+#include "platform/HouseAds.h"
+#include "platform/HouseConsent.h"
 #include "platform/MainThreadDispatcher.h"
 #include "platform/PreferencesStore.h"
 #include "platform/Random.h"
+#include "platform/ServiceConfig.h"
 
 namespace bellacove::game {
 
@@ -34,9 +37,13 @@ struct GameOptions {
     /// ad is ever offered.
     enum class Ads { Fill, Fail, None };
     Ads ads = Ads::Fill;
-    /// How the consent service answers its information update.
-    enum class Consent { Ok, Error };
+    /// How the consent service answers: its update succeeds with the user's consent already
+    /// given (Ok: scripted runs), its update fails (Error), or it succeeds and the form asks
+    /// a user who has not answered yet (Ask: the player's own game).
+    enum class Consent { Ok, Error, Ask };
     Consent consent = Consent::Ok;
+    /// Where the consent service keeps the user's answer; empty: beside the store.
+    std::filesystem::path consentPath;
     /// Offers the developer panel (cheats) on the hub: never in a player's run.
     bool developer = false;
 };
@@ -63,6 +70,10 @@ public:
     platform::Culture& culture() { return *culture_; }
     platform::Random& random() { return *random_; }
     platform::MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    platform::HouseAds& ads() { return *ads_; }
+    platform::HouseConsent& consent() { return *consent_; }
+    /// Waits for the services' workers, so what they answered is in the main thread's queue.
+    void settleServices();
     const GameOptions& options() const { return options_; }
 
     /// The content folder: $BELLACOVE_CONTENT, else the installed one beside the running
@@ -79,6 +90,10 @@ private:
     std::unique_ptr<platform::Culture> culture_;
     std::unique_ptr<platform::Random> random_;
     std::unique_ptr<platform::MainThreadDispatcher> dispatcher_;
+    platform::ServiceConfig config_;
+    // The host's components hold the services' ads and banners: the host ends first.
+    std::unique_ptr<platform::HouseAds> ads_;
+    std::unique_ptr<platform::HouseConsent> consent_;
     std::unique_ptr<engine::Host> host_;
     GameServices services_;
 };

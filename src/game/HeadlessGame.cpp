@@ -2,15 +2,26 @@
 
 #include <cmath>
 
+#include "engine/Log.h"
+#include "platform/Browser.h"
+
 namespace bellacove::game {
 
 HeadlessGame::HeadlessGame(GameOptions options, int64_t startMillis)
     : options_(std::move(options)), clock_(startMillis) {
     if (options_.contentDir.empty()) options_.contentDir = Game::defaultContentDir();
     resources_ = std::make_unique<engine::Resources>(options_.contentDir);
+    // No browser window opens from a headless run: the address goes to the log instead.
+    platform::Browser::setLauncher([](const std::vector<std::string>& argv) {
+        engine::logInfo("browser: " + (argv.size() > 1 ? argv.back() : std::string()));
+        return true;
+    });
 }
 
-HeadlessGame::~HeadlessGame() = default;
+HeadlessGame::~HeadlessGame() {
+    game_.reset();
+    platform::Browser::setLauncher({});
+}
 
 void HeadlessGame::launch() {
     game_.reset();

@@ -1,5 +1,6 @@
 #include "platform/Culture.h"
 
+#include <unicode/calendar.h>
 #include <unicode/datefmt.h>
 #include <unicode/dcfmtsym.h>
 #include <unicode/locid.h>
@@ -361,6 +362,18 @@ std::string Culture::toHex6(Rgba color) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", color.r, color.g, color.b);
     return text;
+}
+
+}  // namespace bellacove::platform
+
+namespace bellacove::platform {
+
+int Culture::dayOfMonth(int64_t epochMillis) const {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Calendar> calendar(dateTime_->getCalendar()->clone());
+    calendar->setTime(static_cast<UDate>(epochMillis), status);
+    int day = calendar->get(UCAL_DATE, status);
+    return U_FAILURE(status) ? 0 : day;
 }
 
 }  // namespace bellacove::platform

@@ -43,6 +43,8 @@ public:
 
     /// Local date and time with seconds in the culture's short form, years in full.
     std::string formatDateTime(int64_t epochMillis) const;
+    /// The local day of the month, 1 to 31, in the culture's time zone.
+    int dayOfMonth(int64_t epochMillis) const;
     /// The same form back to epoch milliseconds; nullopt unless the whole text matches.
     std::optional<int64_t> parseDateTime(std::string_view text) const;
 

@@ -459,6 +459,27 @@ def banner(w=900, h=300, colour=P.ROSE):
     return d
 
 
+def house_banner(w=1080, h=150):
+    """The house promotion strip at the bottom of the screen: a striped awning band with the
+    shop's bag between sparkles, no words, so it reads in every language."""
+    d = new(w, h)
+    d.rect(0, 0, w, h, fill=d.linear([(0, "#FFF1F5"), (1, "#FFD9E4")]))
+    for i in range(0, w, 90):
+        d.rect(i, 0, 45, 26, fill=P.light(P.ROSE, 0.35))
+    d.rect(0, 26, w, 6, fill=P.ROSE)
+    cx = w / 2
+    d.path("M%g 62 Q%g 36 %g 62" % (cx - 26, cx, cx + 26), fill="none", stroke=P.line_for(P.ROSE),
+           stroke_width=7, stroke_linecap="round")
+    d.rect(cx - 48, 60, 96, 76, rx=14, fill=P.ROSE, stroke=P.line_for(P.ROSE), stroke_width=4)
+    d.path(round_star(cx, 98, 20, 9), fill=P.BUTTER, stroke=P.line_for(P.HONEY), stroke_width=3)
+    for k, x in enumerate((140, 300, 420, w - 420, w - 300, w - 140)):
+        y = 90 if k % 2 == 0 else 76
+        d.path(sparkle(x, y, 18 if k % 2 == 0 else 13), fill=P.BUTTER if k % 3 else P.PINK)
+    for x in (220, w - 220):
+        d.path(round_star(x, 96, 22, 10), fill=P.MINT, stroke=P.line_for(P.MINT), stroke_width=3)
+    return d
+
+
 def tutorial_picture(kind):
     d = new(420, 320)
     tile(d, 10, 10, 400, 300, fill="#FFF6EE", border=P.SKY, r=40)
@@ -682,6 +703,7 @@ def generate(w, read_table):
         "UI/Btn_Ok": confirm(True, True),
         "UI/Image_CheckCircle": check_circle(),
         "UI/Title_Background": title_background(), "UI/Title_Bag": title_bag(),
+        "UI/Banner_House": house_banner(),
         "UI/Loading_Background": loading_background(), "UI/Loading_Spinner": loading_spinner(),
         "UI/Btn_Close": small_button("close", ("#FFB7C5", P.ROSE), P.WHITE, 110),
         "UI/Btn_Remove": small_button("close", ("#FF9FA8", "#E5707E"), P.WHITE, 90),

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "platform/ServiceConfig.h"
+
 namespace bellacove::game {
 namespace {
 GameServices* installed = nullptr;
@@ -30,6 +32,13 @@ platform::Random& random() {
 }
 engine::WallClock& wallClock() {
     return *services().wallClock;
+}
+platform::MainThreadDispatcher& dispatcher() {
+    return *services().dispatcher;
+}
+std::string config(std::string_view name) {
+    const platform::ServiceConfig* c = services().config;
+    return c ? c->get(name) : std::string();
 }
 
 }  // namespace bellacove::game

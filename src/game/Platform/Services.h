@@ -5,6 +5,7 @@
 // engine's own statics on a phone.
 
 #include <string>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -18,6 +19,9 @@ class PreferencesStore;
 class Culture;
 class Random;
 class MainThreadDispatcher;
+class AdService;
+class ConsentService;
+class ServiceConfig;
 }  // namespace bellacove::platform
 
 namespace bellacove::game {
@@ -29,8 +33,11 @@ struct GameServices {
     platform::Random* random = nullptr;
     platform::MainThreadDispatcher* dispatcher = nullptr;
     engine::WallClock* wallClock = nullptr;
-    std::string deviceLanguage = "Unknown";  ///< one of the English language names
-    bool developer = false;                  ///< the developer panel is offered
+    platform::AdService* ads = nullptr;
+    platform::ConsentService* consent = nullptr;
+    const platform::ServiceConfig* config = nullptr;  ///< ad units, keyword, web pages
+    std::string deviceLanguage = "Unknown";           ///< one of the English language names
+    bool developer = false;                           ///< the developer panel is offered
 };
 
 /// The installed set; asserts that one is installed.
@@ -42,5 +49,8 @@ platform::PreferencesStore& store();
 platform::Culture& culture();
 platform::Random& random();
 engine::WallClock& wallClock();
+platform::MainThreadDispatcher& dispatcher();
+/// A value of content/Config/Services.conf; empty when absent.
+std::string config(std::string_view name);
 
 }  // namespace bellacove::game

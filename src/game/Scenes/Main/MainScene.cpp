@@ -6,6 +6,7 @@
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/AdminPanel.h"
+#include "game/Scenes/Main/AdsPanel.h"
 #include "game/Scenes/Main/CashShopPanel.h"
 #include "game/Scenes/Main/CatPanels.h"
 #include "game/Scenes/Main/GoalsPanel.h"
@@ -16,6 +17,7 @@
 #include "game/Scenes/Main/PlayScreen.h"
 #include "game/Scenes/Main/QuitPanel.h"
 #include "game/Scenes/Main/RoomShopPanel.h"
+#include "game/Scenes/Main/SettingsPanel.h"
 #include "game/Scenes/Main/ShopLooks.h"
 #include "game/Scenes/Main/ShopUpgradePanel.h"
 #include "game/Scenes/Main/ShoppingPanel.h"
@@ -71,6 +73,8 @@ void buildMainScene(engine::Scene& scene) {
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);
     buildQuitPanel(canvas, managers, *canvas.find("HubButtons"));
+    buildSettingsPanel(scene, managers);
+    buildAdsPanel(scene, managers);
     if (services().developer) buildAdminPanel(scene, managers);
 }
 

@@ -81,7 +81,7 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
     m.textTitle = title;
     ui::bindPress(*close, m, "Btn_CloseRoomShop", &RoomShopManager::Btn_CloseRoomShop);
     m.textDescription =
-        &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
+        &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 960, 70);
 
     // Full-size cells in a list that scrolls; the rows are centred across it.
     int cells = cellCount();

@@ -42,7 +42,7 @@ engine::Element& entry(engine::Element& list, int i) {
     e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 95, 10, 90, 90);
     e.icon_Check = &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 160, 58, 60, 60);
     e.text_ShopName =
-        &ui::label(cell, "Text_ShopName", "", 38, kInk, ui::kCenter, 85, -52, 250, 70);
+        &ui::label(cell, "Text_ShopName", "", 38, kInk, ui::kCenter, 85, -52, 280, 70);
     e.text_ShopName->text().bold = true;
 
     auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 40,

@@ -2,8 +2,13 @@
 
 #include "engine/Element.h"
 #include "engine/Host.h"
+#include "engine/WallClock.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/AdmobManager.h"
+#include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemTextManager.h"
+#include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -29,10 +34,35 @@ void AdsManager::onCreate() {
 void AdsManager::onStart() {
     HideAdsBtn();
     if (panelAds) panelAds->setActive(false);
+    if (textDescription) textDescription->text().text = "☆ " + SystemTextManager::Text(312);
+    strLeftTimes = SystemTextManager::Text(320);
 }
 
 void AdsManager::SetAdsBtn() {
+    int day = culture().dayOfMonth(wallClock().nowMillis());
+    if (saved::yesterday.get() != day) {
+        saved::todayAdsCount.erase();
+        saved::yesterday.set(day);
+    }
     if (saved::todayAdsCount.get() < kAdMaxCount && btn_OpenAds) btn_OpenAds->setActive(true);
+}
+
+void AdsManager::Btn_OpenAds() {
+    if (textGuestCount) textGuestCount->text().text = "x 8";
+    if (textAdsCount)
+        textAdsCount->text().text =
+            strLeftTimes + " " + std::to_string(kAdMaxCount - saved::todayAdsCount.get());
+    if (panelAds) panelAds->setActive(true);
+    if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
+}
+
+void AdsManager::Btn_CloseAds() {
+    if (panelAds) panelAds->setActive(false);
+}
+
+void AdsManager::Btn_Confirm() {
+    Btn_CloseAds();
+    if (AdmobManager::instance) AdmobManager::instance->ShowRewardedAd();
 }
 
 void AdsManager::HideAdsBtn() {

@@ -28,6 +28,9 @@ public:
 
     void SetAdsBtn();
     void HideAdsBtn();
+    void Btn_OpenAds();
+    void Btn_CloseAds();
+    void Btn_Confirm();
 };
 
 }  // namespace bellacove::game
