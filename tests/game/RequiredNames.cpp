@@ -8,11 +8,15 @@
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/AdminManager.h"
+#include "game/Scripts/Global/AdmobManager.h"
 #include "game/Scripts/Global/AdsManager.h"
+#include "game/Scripts/Global/Banner_AdsManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/GameSceneManager.h"
+#include "game/Scripts/Global/LanguageList.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
+#include "game/Scripts/Global/SettingsManager.h"
 #include "game/Scripts/Main/Main/CashShopItem.h"
 #include "game/Scripts/Main/Main/CashShopManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
@@ -95,7 +99,38 @@ static_assert(named(&ShowGuest::strList_GuestDress) && named(&ShowGuest::imageLi
               named(&ShowGuest::ani_GuestIdle) && named(&ShowGuest::guestId) &&
               named(&ShowGuest::Btn_ShowPlayInfo));
 static_assert(named(&AdsManager::instance) && named(&AdsManager::btn_OpenAds) &&
-              named(&AdsManager::SetAdsBtn) && named(&AdsManager::HideAdsBtn));
+              named(&AdsManager::SetAdsBtn) && named(&AdsManager::HideAdsBtn) &&
+              named(&AdsManager::Btn_OpenAds) && named(&AdsManager::Btn_CloseAds) &&
+              named(&AdsManager::Btn_Confirm) && named(&AdsManager::panelAds) &&
+              named(&AdsManager::textDescription) && named(&AdsManager::textGuestCount) &&
+              named(&AdsManager::textAdsCount) && named(&AdsManager::strLeftTimes));
+static_assert(named(&AdmobManager::instance) && named(&AdmobManager::panelBlack) &&
+              named(&AdmobManager::_adUnitId) && named(&AdmobManager::rewardedAd) &&
+              named(&AdmobManager::boolAdSuccessLoaded) && named(&AdmobManager::adMaxCount) &&
+              named(&AdmobManager::SetLoadAds) && named(&AdmobManager::ShowRewardedAd) &&
+              named(&AdmobManager::OnConsentInfoUpdated) && named(&AdmobManager::LoadRewardedAd) &&
+              named(&AdmobManager::WaitReward));
+static_assert(named(&Banner_AdsManager::instance) && named(&Banner_AdsManager::_adUnitId) &&
+              named(&Banner_AdsManager::_bannerView) && named(&Banner_AdsManager::playSecound) &&
+              named(&Banner_AdsManager::LoadAd) && named(&Banner_AdsManager::CreateBannerView) &&
+              named(&Banner_AdsManager::DestroyBannerView));
+static_assert(named(&SettingsManager::panel_Settings) && named(&SettingsManager::text_Title) &&
+              named(&SettingsManager::text_Description) && named(&SettingsManager::text_Sound) &&
+              named(&SettingsManager::text_Language) && named(&SettingsManager::text_Privacy) &&
+              named(&SettingsManager::text_SelectedLanguage) &&
+              named(&SettingsManager::btn_Sound) && named(&SettingsManager::panel_Language) &&
+              named(&SettingsManager::btnList_Language) && named(&SettingsManager::strList_Code) &&
+              named(&SettingsManager::strList_Description) && named(&SettingsManager::sound) &&
+              named(&SettingsManager::_privacyButton) &&
+              named(&SettingsManager::Btn_OpenSettings) &&
+              named(&SettingsManager::Btn_CloseSettings) && named(&SettingsManager::Btn_Sound) &&
+              named(&SettingsManager::Btn_OpenSelectLanguage) &&
+              named(&SettingsManager::Btn_CloseSelectLanguage) &&
+              named(&SettingsManager::Btn_OpenPrivacy) && named(&SettingsManager::Btn_OpenGDPR) &&
+              named(&SettingsManager::Btn_OpenInstagram) && named(&SettingsManager::CheckSound) &&
+              named(&SettingsManager::DataLanguage));
+static_assert(named(&LanguageList::index) && named(&LanguageList::text_Description) &&
+              named(&LanguageList::Btn_ChangeLanguage));
 using M = MainManager;
 static_assert(named(&M::instance) && named(&M::boolSkinChange) && named(&M::image_Gage) &&
               named(&M::panel_Goals) && named(&M::btn_GoToDressUp) && named(&M::btn_RoomShop) &&

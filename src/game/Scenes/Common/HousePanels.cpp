@@ -162,7 +162,8 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
     art.animation() = {engine::Tween::Bob, true, 0, 1.2f, 14};
     ad.textSlogan = &ui::label(card, "Text_Slogan", "", 64, kInk, ui::kCenter, 0, 230, 900, 260);
     ad.textSlogan->text().bold = true;
-    auto& badge = ui::image(card, "Countdown", "UI/Badge_Alarm", ui::kTopLeft, 110, 110, 120, 120);
+    auto& badge = ui::image(card, "Countdown", "UI/Swatch", ui::kTopLeft, 110, 110, 120, 120);
+    badge.sprite().tint = ui::rgb(0xE8799A);
     ad.textCountdown = &ui::label(badge, "Text_Countdown", "", 60, engine::Color::white(),
                                   ui::kCenter, 0, 0, 110, 100);
     ad.textCountdown->text().bold = true;

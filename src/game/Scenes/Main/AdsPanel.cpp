@@ -27,7 +27,7 @@ void buildAdsPanel(engine::Scene& scene, engine::Element& managers) {
     ads.textDescription =
         &ui::label(card, "Text_Description", "", 46, kInk, ui::kTop, 0, 420, 740, 200);
     auto& guests = ui::image(card, "Guests", "UI/Frame_Row", ui::kTop, 0, 600, 600, 130);
-    ui::image(guests, "Icon", "UI/Image_Hand", ui::kCenter, -150, 0, 90, 90);
+    ui::image(guests, "Icon", "UI/Image_Hand", ui::kCenter, -232, 0, 80, 80);
     ads.textGuestCount =
         &ui::label(guests, "Text_GuestCount", "", 56, kInk, ui::kCenter, 60, 0, 300, 100);
     ads.textGuestCount->text().bold = true;

@@ -87,6 +87,8 @@ void SettingsManager::Btn_OpenSettings() {
             if (strList_Code[i] == code)
                 text_SelectedLanguage->text().text = strList_Description[i];
     }
+    // The consent service may have settled since the scene started.
+    refreshPrivacyButton();
     if (panel_Settings) panel_Settings->setActive(true);
     if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
 }
