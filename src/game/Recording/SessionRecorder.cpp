@@ -132,6 +132,10 @@ void SessionRecorder::begin(Game& game) {
                 break;
         }
     }
+    // A player who has answered the consent form already meets none in the replay either.
+    auto consent = o.consent == GameOptions::Consent::Error                               ? "error"
+                   : o.consent == GameOptions::Consent::Ask && !game.consent().answered() ? "ask"
+                                                                                          : "ok";
     auto ads = o.ads == GameOptions::Ads::Fill   ? "fill"
                : o.ads == GameOptions::Ads::Fail ? "fail"
                                                  : "none";
@@ -139,8 +143,7 @@ void SessionRecorder::begin(Game& game) {
          " --time-zone " + word(o.timeZone) + " --device-language " + word(o.deviceLanguage) +
          " --culture " + word(o.culture) + " --screen " +
          std::to_string(static_cast<int>(o.screen.x)) + "x" +
-         std::to_string(static_cast<int>(o.screen.y)) + " --ads " + ads + " --consent " +
-         (o.consent == GameOptions::Consent::Ok ? "ok" : "error"));
+         std::to_string(static_cast<int>(o.screen.y)) + " --ads " + ads + " --consent " + consent);
     game.host().setListener({[this](const engine::Host::InputEvent& e) { input(e); },
                              [this](bool paused) { pause(paused); }});
 }
