@@ -178,7 +178,7 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
     form.sprite().path = "UI/Panel_Dim";
     auto& f = form.add<ConsentForm>();
     auto& sheet = ui::image(form, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1300);
-    auto& title = ui::label(sheet, "Text_Title", "", 56, kInk, ui::kTop, 0, 110, 800, 90);
+    auto& title = ui::label(sheet, "Text_Title", "", 56, kInk, ui::kTop, 0, 80, 800, 90);
     title.text().bold = true;
     f.texts.emplace_back(&title, "consent.title");
     f.texts.emplace_back(&ui::label(sheet, "Text_Body", "", 40, kInk, ui::kTop, 0, 390, 820, 440),
@@ -197,10 +197,13 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
         ui::image(form, "Panel_Options", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1000);
     options.receivesPointer = true;
     f.panelOptions = &options;
+    auto& manageTitle = ui::label(options, "Text_Title", "", 52, kInk, ui::kTop, 0, 30, 800, 80);
+    manageTitle.text().bold = true;
+    f.texts.emplace_back(&manageTitle, "consent.manage");
     auto purpose = [&](const char* name, const char* key, float y, void (ConsentForm::*h)(),
                        engine::Element*& field) {
         auto& row = ui::image(options, name, "UI/Frame_Row", ui::kTop, 0, y, 860, 170);
-        auto& t = ui::label(row, "Text", "", 42, kInk, ui::kCenter, -110, 0, 560, 140);
+        auto& t = ui::label(row, "Text", "", 42, kInk, ui::kCenter, -60, 0, 480, 140);
         t.text().align = engine::Align::Left;
         f.texts.emplace_back(&t, key);
         auto& sw = ui::image(row, "Switch", "UI/UI_Button_Off", ui::kCenter, 300, 0, 200, 100);
