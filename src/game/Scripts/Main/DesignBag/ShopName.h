@@ -6,8 +6,9 @@
 
 namespace bellacove::game {
 
-/// Code points the name field takes: two short lines of Hangul or kana on the bag's plate.
-inline constexpr int kShopNameLimit = 12;
+/// Code points the name field takes: ten of the widest letters, unbroken, still fit the plate
+/// of the packing bag at a size one can read on the bag.
+inline constexpr int kShopNameLimit = 10;
 
 /// True when the name has nothing to read: empty, or only white space of any script (U+3000
 /// and U+00A0 as much as ASCII blanks). Invalid UTF-8 is something to read.
