@@ -68,13 +68,14 @@ void buildDesignBagPanel(engine::Scene& scene, engine::Element& managers,
 
     // The shop's name: typed in the field, kept by the save button beside it.
     auto& row = ui::image(card, "NameRow", "UI/Frame_Row", ui::kTop, -70, kNameRowTop, 780, 140);
-    // The row's picture has a slot at its left end; the text starts after it.
+    // The row's picture has a slot at its left end, which holds a pencil; the text starts
+    // after it.
+    ui::label(row, "Icon", "✎", 56, kInk, ui::kCenter, -306, 0, 90, 90);
     auto& field = ui::label(row, "InputField_ShopName", "", 52, kInk, ui::kCenter, 60, 0, 600, 100);
     field.text().align = engine::Align::Left;
     field.text().wrap = false;
     auto& input = field.textInput();
     input.characterLimit = kShopNameLimit;
-    input.placeholder = "✎";
     m.textInputName = &field;
     auto& save =
         ui::image(card, "Btn_SaveName", "UI/Btn_Save", ui::kTop, 400, kNameRowTop, 140, 140);
