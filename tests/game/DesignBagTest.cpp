@@ -278,7 +278,10 @@ TEST_F(DesignBagTest, ANameOfOnlyWhiteSpaceInAnyScriptShowsTheDefaultName) {
 TEST_F(DesignBagTest, ANameAtTheLimitStaysInsideTheBagsPlate) {
     options().screen = {1080, 1920};
     enterThirdShop();
-    const std::string widest[] = {};
+    const std::string widest[] = {
+        "WWWWWWWWWW", "ＷＷＷＷＷＷＷＷＷＷ", "벨라코브옷가게벨라코", "👗👗👗👗👗👗👗👗👗👗",
+        "Rose 👗✨",    "Bella Cove",
+    };
     std::unique_ptr<engine::sdl::HeadlessRenderer> renderer;
     for (const std::string& name : widest) {
         saved::shopName.set(name);
