@@ -60,6 +60,7 @@ void buildDesignBagPanel(engine::Scene& scene, engine::Element& managers,
     auto& card = *cardPtr;
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     m.textTitle = title;
+    title->text().wrap = false;  // one line on the ribbon: the longer titles shrink instead
     ui::bindPress(*close, m, "Btn_CloseDesignBag", &DesignBagManager::Btn_CloseDesignBag);
 
     auto& large = ui::place(card, "Image_DesignBag", ui::kTop, 0, kBagTop, kBagWidth, kBagHeight);
