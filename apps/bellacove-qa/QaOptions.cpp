@@ -217,6 +217,9 @@ Commands:
                            window does; it is routed at the next frame (runs none)
   input wheel X Y DX DY    ... a mouse-wheel turn of DX, DY notches over (X,Y)
   input text "TEXT"        ... typed text, for the focused field if any
+  input compose "TEXT"     ... what an IME composes before it commits (Hangul jamo,
+                           kana before conversion): shown in the focused field after its
+                           text; "" ends it; the next typed text commits
   input backspace|return   ... a key
   input escape             ... the back key: the topmost panel closes as its close button
                            would, dress-up goes back to the hub, the hub asks whether to

@@ -516,6 +516,9 @@ void QaRunner::input(const Command& c, Json& j) {
         case Input::Text:
             host().textInput(c.text);
             break;
+        case Input::Compose:
+            host().textEditing(c.text);
+            break;
         case Input::Backspace:
             host().keyBackspace();
             break;
@@ -530,9 +533,9 @@ void QaRunner::input(const Command& c, Json& j) {
             j["screen"] = ElementJson::point(p);
             return;
     }
-    if (c.input == Input::Text) j["text"] = c.text;
-    if (c.input != Input::Text && c.input != Input::Backspace && c.input != Input::Return &&
-        c.input != Input::Escape)
+    if (c.input == Input::Text || c.input == Input::Compose) j["text"] = c.text;
+    if (c.input != Input::Text && c.input != Input::Compose && c.input != Input::Backspace &&
+        c.input != Input::Return && c.input != Input::Escape)
         j["at"] = ElementJson::point(p);
 }
 

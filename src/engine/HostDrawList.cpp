@@ -139,7 +139,8 @@ DrawList Host::buildDrawList() {
             std::string shown = t->text;
             if (const TextInput* in = e.textInputPart()) {
                 shown = escapeRichText(in->text);
-                if (&e == focused_) shown += composition_ + "|";
+                // What the IME composes is letters too, never markup.
+                if (&e == focused_) shown += escapeRichText(composition_) + "|";
                 if (in->text.empty() && &e != focused_) shown = in->placeholder;
             }
             if (!shown.empty()) {

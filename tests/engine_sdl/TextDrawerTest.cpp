@@ -93,6 +93,19 @@ size_t codePoints(const std::string& s) {
                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
 }
 
+// The colour emoji face has one bitmap strike; its pictures are scaled to the text's size,
+// so a name with emoji shrinks to fit like any other.
+TEST_F(TextDrawerTest, EmojiTakeTheTextsSize) {
+    for (float px : {16.f, 48.f}) {
+        DrawText t = textCommand({{"👗👗", Color{1, 1, 1, 1}}}, RectF{0, 0, 400, 300}, px,
+                                 Align::Center, true, false);
+        TextLayout layout = renderer.sdlRenderer().text().layoutOf(t);
+        EXPECT_GE(layout.width(), px) << px;
+        EXPECT_LE(layout.width(), 3 * px) << px;
+        EXPECT_LE(layout.height(), 2 * px) << px;
+    }
+}
+
 TEST_F(TextDrawerTest, HostileLongTextStaysInsideItsRect) {
     const std::string text = hostileText();
     ASSERT_GE(codePoints(plainText(text)), 10000u);

@@ -54,10 +54,11 @@ protected:
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
     }
-    void key(SDL_Keycode sym, bool repeat = false) {
+    void key(SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = sym;
+        e.key.keysym.mod = mod;
         e.key.repeat = repeat;
         e.key.windowID = SDL_GetWindowID(window->window());
         SDL_PushEvent(&e);
@@ -129,6 +130,26 @@ TEST_F(WindowDesktopTest, EscapeReachesTheHostOncePerPressAndClosingEnds) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(pump());
+}
+
+TEST_F(WindowDesktopTest, CtrlVPastesIntoTheFocusedFieldByItsRules) {
+    pump();
+    Element* field = host.scene()->canvas().find("Button");
+    ASSERT_NE(field, nullptr);
+    field->text();
+    field->textInput().characterLimit = 5;
+    if (SDL_SetClipboardText("벨라\t<b>Rose") != 0)
+        GTEST_SKIP() << "no clipboard here: " << SDL_GetError();
+    key(SDLK_v, false, KMOD_LCTRL);  // no field has the focus yet
+    pump();
+    EXPECT_EQ(field->textInput().text, "");
+    click(400, 300);
+    pump();
+    ASSERT_EQ(host.focusedInput(), field);
+    key(SDLK_v, false, KMOD_LCTRL);
+    pump();
+    // The tab is dropped as if typed, the tag stays letters, the limit holds.
+    EXPECT_EQ(field->textInput().text, "벨라<b>");
 }
 
 TEST_F(WindowDesktopTest, APlaceOnNoDisplayIsCentredAndAFullScreenOneReopensFullScreen) {

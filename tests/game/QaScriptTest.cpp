@@ -101,6 +101,9 @@ TEST(QaScriptTest, KeepsArgumentsExactly) {
     QaCommand typedRaw = parseOne(R"(input text "Rosé \"벨라\"\t#1")");
     EXPECT_EQ(typedRaw.input, QaCommand::InputKind::Text);
     EXPECT_EQ(typedRaw.text, "Rosé \"벨라\"\t#1");
+    QaCommand composing = parseOne(R"(input compose "벨")");
+    EXPECT_EQ(composing.input, QaCommand::InputKind::Compose);
+    EXPECT_EQ(composing.text, "벨");
     EXPECT_EQ(parseOne("relaunch --clock 2026-12-22T10:00:00Z --culture de_DE").options,
               (std::vector<std::string>{"--clock", "2026-12-22T10:00:00Z", "--culture", "de_DE"}));
 

@@ -17,6 +17,8 @@
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/ScreenManager.h"
 #include "game/Scripts/Global/SettingsManager.h"
+#include "game/Scripts/Main/DesignBag/DesignBagManager.h"
+#include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
 #include "game/Scripts/Main/Main/CashShopItem.h"
 #include "game/Scripts/Main/Main/CashShopManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
@@ -244,6 +246,21 @@ static_assert(named(&A::instance) && named(&A::panelAdmin) && named(&A::Btn_Open
               named(&A::TodayAdsCount_Reset) && named(&A::ShopMoney_Full) &&
               named(&A::GoToDressUp));
 }  // namespace developer
+
+namespace design_bag {
+using B = DesignBagManager;
+static_assert(named(&B::instance) && named(&B::panel_DesignBag) && named(&B::btnList_Item) &&
+              named(&B::image_BagBody) && named(&B::image_BagHandle) &&
+              named(&B::image_BagPattern) && named(&B::textTitle) && named(&B::textBagName) &&
+              named(&B::textInputName) && named(&B::strList_Category) && named(&B::strList_Image) &&
+              named(&B::strCategory) && named(&B::strImage) && named(&B::index) &&
+              named(&B::Btn_OpenDesignBag) && named(&B::Btn_CloseDesignBag) &&
+              named(&B::Btn_ChangeImage) && named(&B::Btn_SaveName));
+using V = ShowDesignBag;
+static_assert(named(&V::textBagName) && named(&V::image_BagBody) && named(&V::image_BagPattern) &&
+              named(&V::image_BagHandle) && named(&V::image_SmallBagBody) &&
+              named(&V::image_SmallBagPattern) && named(&V::image_SmallBagHandle));
+}  // namespace design_bag
 
 }  // namespace
 }  // namespace bellacove::game

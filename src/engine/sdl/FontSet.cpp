@@ -75,7 +75,12 @@ std::optional<Match> matchFont(FcConfig* config, const std::string& family, cons
     if (usable) {
         FcPatternGetInteger(font, FC_INDEX, 0, &index);
         FcPatternGetInteger(font, FC_WEIGHT, 0, &weight);
-        out = Match{reinterpret_cast<const char*>(file), index, weight, !scalable};
+        // Fontconfig calls a colour bitmap face (the emoji) scalable, as it may be drawn
+        // scaled; SDL_ttf still renders it at its one strike, so it is sized as a bitmap.
+        FcBool outline = FcTrue;
+        bool strikesOnly =
+            FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline;
+        out = Match{reinterpret_cast<const char*>(file), index, weight, !scalable || strikesOnly};
     }
     FcPatternDestroy(font);
     return out;

@@ -268,6 +268,11 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
             // cancels it). The host's own composition is only updated at its next step, so
             // it is not asked.
             if (composing_) break;
+            if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) &&
+                host.focusedInput()) {
+                paste(host);
+                break;
+            }
             if (e.key.keysym.sym == SDLK_ESCAPE) {
                 if (!e.key.repeat) host.keyEscape();
             } else if (e.key.keysym.sym == SDLK_BACKSPACE)
@@ -312,6 +317,15 @@ void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
         default:
             break;
     }
+}
+
+void SdlWindow::paste(engine::Host& host) {
+    // The clipboard goes in as typed text, so the field's own rules apply: its length
+    // limit, and no control characters.
+    char* text = SDL_GetClipboardText();
+    if (!text) return;
+    if (text[0] != '\0') host.textInput(text);
+    SDL_free(text);
 }
 
 void SdlWindow::setPaused(engine::Host& host) {

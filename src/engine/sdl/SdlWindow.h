@@ -70,6 +70,8 @@ private:
     void handle(const SDL_Event& e, engine::Host& host, bool& running);
     void setPaused(engine::Host& host);
     void syncTextInput(engine::Host& host);
+    /// Ctrl+V in a text field: the clipboard's text, typed.
+    void paste(engine::Host& host);
     engine::Vec2 toDrawable(float windowX, float windowY) const;
     void rememberWindowed();
 

@@ -99,7 +99,7 @@ constexpr CommandSpec kSpecs[] = {
     {"reveal", Kind::Reveal, "reveal NAME"},
     {"type", Kind::Type, "type TEXT"},
     {"input", Kind::Input,
-     "input down|move|up X Y | input wheel X Y DX DY | input text \"TEXT\" | input "
+     "input down|move|up X Y | input wheel X Y DX DY | input text|compose \"TEXT\" | input "
      "backspace|return|escape | input resize W H"},
     {"pause", Kind::Pause, "pause"},
     {"resume", Kind::Resume, "resume"},
@@ -191,13 +191,15 @@ void validateValue(QaCommand& c) {
 void parseInput(QaCommand& c, const std::vector<Word>& args) {
     using Input = QaCommand::InputKind;
     static const std::pair<const char*, Input> kinds[] = {
-        {"down", Input::Down},     {"move", Input::Move},     {"up", Input::Up},
-        {"wheel", Input::Wheel},   {"text", Input::Text},     {"backspace", Input::Backspace},
-        {"return", Input::Return}, {"escape", Input::Escape}, {"resize", Input::Resize}};
+        {"down", Input::Down},           {"move", Input::Move},     {"up", Input::Up},
+        {"wheel", Input::Wheel},         {"text", Input::Text},     {"compose", Input::Compose},
+        {"backspace", Input::Backspace}, {"return", Input::Return}, {"escape", Input::Escape},
+        {"resize", Input::Resize}};
     auto wrong = [] {
         return LineError{
             "wrong number of arguments: input down|move|up X Y | input wheel X Y "
-            "DX DY | input text \"TEXT\" | input backspace|return|escape | input resize "
+            "DX DY | input text|compose \"TEXT\" | input backspace|return|escape | input "
+            "resize "
             "W H"};
     };
     if (args.empty()) throw wrong();
@@ -205,17 +207,18 @@ void parseInput(QaCommand& c, const std::vector<Word>& args) {
                              [&](const auto& k) { return args[0].text == k.first; });
     if (kind == std::end(kinds))
         throw LineError{
-            "input takes down, move, up, wheel, text, backspace, return, escape or resize, "
+            "input takes down, move, up, wheel, text, compose, backspace, return, escape or "
+            "resize, "
             "got \"" +
             args[0].text + "\""};
     c.input = kind->second;
     size_t wanted =
         c.input == Input::Wheel                                                               ? 5
-        : c.input == Input::Text                                                              ? 2
+        : c.input == Input::Text || c.input == Input::Compose                                 ? 2
         : c.input == Input::Backspace || c.input == Input::Return || c.input == Input::Escape ? 1
                                                                                               : 3;
     if (args.size() != wanted) throw wrong();
-    if (c.input == Input::Text) {
+    if (c.input == Input::Text || c.input == Input::Compose) {
         c.text = args[1].text;
     } else if (wanted >= 3) {
         c.x1 = parseCoordinate(args[1].text);

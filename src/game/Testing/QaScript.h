@@ -52,7 +52,18 @@ struct QaCommand {
     };
     enum class ValueKind { Int, Float, Text };
     /// input: one event as the window hands it to the host.
-    enum class InputKind { Down, Move, Up, Wheel, Text, Backspace, Return, Escape, Resize };
+    enum class InputKind {
+        Down,
+        Move,
+        Up,
+        Wheel,
+        Text,
+        Compose,
+        Backspace,
+        Return,
+        Escape,
+        Resize
+    };
 
     /// "run", "clock +", "expect visible", "store set", ...: the name results carry.
     static std::string_view name(Kind kind);

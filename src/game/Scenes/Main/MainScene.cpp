@@ -9,6 +9,7 @@
 #include "game/Scenes/Main/AdsPanel.h"
 #include "game/Scenes/Main/CashShopPanel.h"
 #include "game/Scenes/Main/CatPanels.h"
+#include "game/Scenes/Main/DesignBagPanel.h"
 #include "game/Scenes/Main/GoalsPanel.h"
 #include "game/Scenes/Main/GuestSpots.h"
 #include "game/Scenes/Main/MainLayers.h"
@@ -67,6 +68,7 @@ void buildMainScene(engine::Scene& scene) {
     buildManagementPanel(scene, managers, *canvas.find("HubButtons/Btn_Management"));
     buildCashShopPanel(scene, managers);
     buildRoomShopPanel(scene, managers, *canvas.find("HubButtons/Btn_RoomShop"));
+    buildDesignBagPanel(scene, managers, *canvas.find("HubButtons/Btn_DesignBag"));
     // The shop floor's camera, which the play screen switches off during an order.
     scene.world().child("MainCam").add<MainCamera>();
     buildPlayScreen(scene, managers);

@@ -5,7 +5,9 @@
 #include "engine/Scene.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/BagView.h"
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
 #include "game/Scripts/Main/Play/MoveItem.h"
 #include "game/Scripts/Main/Play/PlayBgColor.h"
@@ -175,14 +177,6 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
 }
 
 // The bag in three layers (body, pattern, handle), drawn from the saved design.
-void bagLayers(engine::Element& bag, engine::Element*& body, engine::Element*& pattern,
-               engine::Element*& handle) {
-    body = &ui::fill(bag, "Body");
-    pattern = &ui::fill(bag, "Pattern");
-    handle = &ui::fill(bag, "Handle");
-    for (auto* e : {body, pattern, handle}) e->sprite().preserveAspect = true;
-}
-
 void buildPackingPanel(engine::Element& root, PlayManager& m) {
     auto& panel = ui::fill(root, "Panel_Packing");
     m.panel_Packing = &panel;
@@ -202,10 +196,10 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
         m.iconList_PackingItem.push_back(&icon);
     }
 
-    auto& bag = ui::place(panel, "Image_DesignBag", ui::kTop, 0, 1330, 440, 440);
+    auto& bag = ui::place(panel, "Image_DesignBag", ui::kTop, 0, 1330, 500, 500);
     bag.animation() = {engine::Tween::Bob, true, 0, 1.6f, 8};
-    bagLayers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
-    m.textBagName = &ui::label(bag, "Text_BagName", "", 40, kInk, ui::kCenter, 0, 60, 300, 70);
+    bag::layers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
+    m.textBagName = &bag::nameOnPlate(bag);
 
     auto& end =
         confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kBottom, 0, -170, 560, 170);
@@ -288,8 +282,19 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     // At checkout the guest holds the small bag in the shop's design.
     auto& small = ui::place(root, "Image_SmallDesignBag", ui::kTop, 300, 980, 250, 250);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
-    bagLayers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
+    bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
     m.image_SmallDesignBag = &small;
+    // Both bags of an order are drawn from the saved design whenever either shows.
+    for (engine::Element* view : {canvas.find("Play/Panel_Packing/Image_DesignBag"), &small}) {
+        auto& show = view->add<ShowDesignBag>();
+        show.textBagName = m.textBagName;
+        show.image_BagBody = m.image_BagBody;
+        show.image_BagPattern = m.image_BagPattern;
+        show.image_BagHandle = m.image_BagHandle;
+        show.image_SmallBagBody = m.image_SmallBagBody;
+        show.image_SmallBagPattern = m.image_SmallBagPattern;
+        show.image_SmallBagHandle = m.image_SmallBagHandle;
+    }
 
     buildRequestPanel(root, m);
 }

@@ -7,6 +7,7 @@
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/DesignBag/ShopName.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -25,8 +26,7 @@ void InteriorManager::onCreate() {
 
 std::string InteriorManager::shownShopName() {
     std::string name = saved::shopName.get();
-    bool blank = name.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
-    return blank ? kDefaultShopName : name;
+    return isBlankShopName(name) ? kDefaultShopName : name;
 }
 
 void InteriorManager::onEnable() {

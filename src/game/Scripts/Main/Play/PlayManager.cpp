@@ -64,11 +64,6 @@ int scaled(int amount, float factor) {
     float product = static_cast<float>(amount) * factor;
     return static_cast<int>(std::trunc(product));
 }
-std::string savedOr(const saved::Key<saved::Kind::Text>& key, const char* fallback) {
-    std::string v = key.get();
-    return v.empty() ? fallback : v;
-}
-
 }  // namespace
 
 PlayManager* PlayManager::instance = nullptr;
@@ -578,7 +573,6 @@ void PlayManager::Btn_Confirm_DoPacking() {
         }
         slot->setActive(true);
     }
-    ShowSavedBag();
     startSequence(WaitBtn_PackingEnd());
     if (audio()) audio()->PlayPaperSound();
 }
@@ -594,7 +588,6 @@ void PlayManager::Btn_PackingEnd() {
 }
 
 engine::Sequence PlayManager::WaitPackingEnd() {
-    ShowSavedBag();
     showPopping(image_SmallDesignBag);
     show(panel_Packing, false);
     showPopping(panel_PlayEnd);
@@ -634,19 +627,6 @@ void PlayManager::Btn_ClosePlay() {
         MyMoneyManager::instance->UI_Show();
         MyMoneyManager::instance->UI_SortDown();
     }
-}
-
-void PlayManager::ShowSavedBag() {
-    const std::string body = savedOr(saved::designBagBody, "ShoppingBag_Body01");
-    const std::string handle = savedOr(saved::designBagHandle, "ShoppingBag_Handle01");
-    const std::string pattern = savedOr(saved::designBagPattern, "ShoppingBag_Pattern01");
-    setSprite(image_BagBody, "DesignBag/" + body);
-    setSprite(image_BagHandle, "DesignBag/" + handle);
-    setSprite(image_BagPattern, "DesignBag/" + pattern);
-    setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
-    setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
-    setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
-    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
 }
 
 }  // namespace bellacove::game

@@ -147,7 +147,7 @@ public:
     engine::Element* image_SelectedCell = nullptr;
 
     // The shop's bag in its saved design, at packing (large, with the shop's name) and in the
-    // guest's hand at checkout (small).
+    // guest's hand at checkout (small); their ShowDesignBag views draw them.
     engine::Element* textBagName = nullptr;
     engine::Element* image_BagBody = nullptr;
     engine::Element* image_BagPattern = nullptr;
@@ -155,7 +155,6 @@ public:
     engine::Element* image_SmallBagBody = nullptr;
     engine::Element* image_SmallBagPattern = nullptr;
     engine::Element* image_SmallBagHandle = nullptr;
-    void ShowSavedBag();
 };
 
 }  // namespace bellacove::game

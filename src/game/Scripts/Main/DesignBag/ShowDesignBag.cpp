@@ -1,0 +1,55 @@
+#include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/Element.h"
+#include "engine/RichText.h"
+#include "game/Scripts/Global/ElementEdits.h"
+#include "game/Scripts/Global/SavedKeys.h"
+#include "platform/PreferencesStore.h"
+
+namespace bellacove::game {
+
+std::vector<ShowDesignBag*> ShowDesignBag::views_;
+
+ShowDesignBag::ShowDesignBag() {
+    expose("textBagName", textBagName);
+    expose("image_BagBody", image_BagBody);
+    expose("image_BagPattern", image_BagPattern);
+    expose("image_BagHandle", image_BagHandle);
+    expose("image_SmallBagBody", image_SmallBagBody);
+    expose("image_SmallBagPattern", image_SmallBagPattern);
+    expose("image_SmallBagHandle", image_SmallBagHandle);
+    views_.push_back(this);
+}
+
+ShowDesignBag::~ShowDesignBag() {
+    views_.erase(std::remove(views_.begin(), views_.end(), this), views_.end());
+}
+
+void ShowDesignBag::onEnable() {
+    Redraw();
+}
+
+void ShowDesignBag::RedrawShown() {
+    for (ShowDesignBag* view : views_)
+        if (view->created() && view->element().activeInTree()) view->Redraw();
+}
+
+void ShowDesignBag::Redraw() {
+    const std::string body = saved::designBagBody.get();
+    const std::string handle = saved::designBagHandle.get();
+    const std::string pattern = saved::designBagPattern.get();
+    setSprite(image_BagBody, "DesignBag/" + body);
+    setSprite(image_BagHandle, "DesignBag/" + handle);
+    setSprite(image_BagPattern, "DesignBag/" + pattern);
+    // The player's name is printed as typed: her tags are letters, not markup. An empty or
+    // blank name prints nothing; only the other places fall back to the default name.
+    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
+    setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
+    setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
+    setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
+}
+
+}  // namespace bellacove::game
