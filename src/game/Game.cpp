@@ -106,6 +106,9 @@ void Game::settleServices() {
 }
 
 void Game::close() {
+    // Quitting is the last moment to keep what lives only in the scene (an outfit being
+    // picked, a room being arranged): components hear it as a pause, as on a phone.
+    if (!host_->paused()) host_->guard([&] { host_->notifyPause(true); });
     // A task that keeps posting more would hold the window open forever: a few rounds only.
     constexpr int kRounds = 8;
     settleServices();

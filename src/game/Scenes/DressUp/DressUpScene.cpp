@@ -8,6 +8,8 @@
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/DressUp/ClosetPanel.h"
+#include "game/Scenes/DressUp/RoomPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/CSVReader.h"
@@ -76,9 +78,8 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& m = managers.child("DressUpManager").add<DressUpManager>();
     auto& full = managers.child("FullScreen").add<FullScreen>();
 
-    ui::fill(canvas, "Background").sprite().path = "UI/Bg_Play";
-
-    // The character stands in the upper half, large enough to see a blush change.
+    // The room (built below, in the world) is the backdrop. The character stands on its
+    // floor in the upper half, large enough to see a blush change.
     auto& me = ui::place(canvas, "MyCharacter", ui::kTop, 0, 500, 456, 760);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
     m.ani_CharacterIdle = &me;
@@ -153,6 +154,9 @@ void buildDressUpScene(engine::Scene& scene) {
                             150, 150);
     ui::bindPress(close, full, "CloseFullScreen", &FullScreen::CloseFullScreen);
     full.btn_CloseFullScreen = &close;
+
+    buildClosetPanel(scene, managers, uiDress, me);
+    buildRoomPanel(scene, managers, uiDress);
 }
 
 }  // namespace bellacove::game

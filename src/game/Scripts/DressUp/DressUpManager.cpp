@@ -6,6 +6,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/CellNumber.h"
@@ -29,21 +30,19 @@ const char* const kBaseOutfit[] = {"101_Body01",       "102_Face_Eye01",  "103_F
 constexpr size_t kBaseEyeColor = 8;
 constexpr size_t kBaseCheekColor = 16;
 
-// A shown colour as a saved code: each channel rounded to the nearest of 0..255, ties to
-// even, so a code read back and saved again never drifts.
-std::string savedCode(engine::Color c) {
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255.f));
-    };
-    return platform::Culture::toHex6({byte(c.r), byte(c.g), byte(c.b), 255});
-}
-
 template <class T>
 const T* itemAt(const std::vector<T>& list, size_t i) {
     return i < list.size() ? &list[i] : nullptr;
 }
 
 }  // namespace
+
+std::string DressUpManager::savedCode(engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
+    return platform::Culture::toHex6({byte(c.r), byte(c.g), byte(c.b), 255});
+}
 
 DressUpManager::DressUpManager() {
     expose("iconList_Tab", iconList_Tab);
@@ -68,6 +67,13 @@ void DressUpManager::onCreate() {
     SetTag();
     SetDressName();
     SetColorPalette();
+    // Furniture stays put until the room editor opens.
+    MoveFurniture::boolCanMoveFurniture = false;
+}
+
+void DressUpManager::onApplicationPause(bool paused) {
+    // Before the scene has shown the saved outfit, the layers say nothing worth keeping.
+    if (paused && started()) SaveDress();
 }
 
 void DressUpManager::onStart() {

@@ -20,6 +20,8 @@ public:
     std::string_view typeName() const override { return "DressUpManager"; }
     void onCreate() override;
     void onStart() override;
+    /// The pause notification comes before a phone ends the app: what she wears is kept.
+    void onApplicationPause(bool paused) override;
 
     // Button presses; the pressed button is the host's selected one.
     void Btn_Tab();
@@ -67,6 +69,9 @@ public:
     engine::Color inactiveColor = engine::Color::fromRgba8(255, 255, 255, 255);
     /// The colour of the tabs that are not selected.
     static engine::Color tabColor() { return engine::Color::fromRgba8(147, 92, 90, 255); }
+    /// A shown colour as a saved code: six upper-case hex digits, each channel rounded to the
+    /// nearest of 0..255 with ties to even, so a code read back and saved again never drifts.
+    static std::string savedCode(engine::Color c);
 
 private:
     void copyWornFrom(const std::vector<engine::Element*>& layers);

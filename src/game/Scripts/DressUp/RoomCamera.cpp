@@ -1,0 +1,19 @@
+#include "game/Scripts/DressUp/RoomCamera.h"
+
+#include <algorithm>
+
+#include "engine/Element.h"
+#include "engine/Host.h"
+#include "engine/Scene.h"
+
+namespace bellacove::game {
+
+void RoomCamera::fit() {
+    engine::Vec2 screen = host().screenSize();
+    if (screen.x <= 0 || screen.y <= 0) return;
+    engine::Camera& cam = element().scene()->camera();
+    cam.position = {0, 0};
+    cam.orthographicSize = std::min(kHalfHeight, kHalfWidth * screen.y / screen.x);
+}
+
+}  // namespace bellacove::game
