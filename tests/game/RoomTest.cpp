@@ -79,6 +79,7 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     openEditor();
     EXPECT_TRUE(MoveFurniture::boolCanMoveFurniture);
     EXPECT_FALSE(visible("Canvas/UI_Dress"));
+    EXPECT_FALSE(visible("Canvas/MyCharacter"));
     EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Chair01"}));
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[0]->sprite().tint, RoomManager::tabColor());
@@ -147,6 +148,7 @@ TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
     EXPECT_FALSE(MoveFurniture::boolCanMoveFurniture);
     EXPECT_FALSE(r().btn_RemoveFurniture->activeSelf());
     EXPECT_TRUE(visible("Canvas/UI_Dress"));
+    EXPECT_TRUE(visible("Canvas/MyCharacter"));
     EXPECT_EQ(prefs().getString("saveFurnitureRoom2"), "Rug01");
     EXPECT_EQ(prefs().getString("saveFurnitureRoomPos2"), "Bottom");
     EXPECT_EQ(prefs().getFloat("saveFurniturePosX2"), rugAt.x);

@@ -13,8 +13,8 @@ MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withCl
     card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     ui::image(card, "Cat", "Cat/Cat01", ui::kTop, 0, -40, 220, 234);
     auto& text = ui::label(card, "Text", "", 54, ui::rgb(0x5D3A4A), ui::kCenter, 0, 10, 780, 260);
-    auto& confirm =
-        ui::image(card, "Btn_Confirm", "UI/UI_Confirm_Active_Short", ui::kBottom, 0, -125, 300, 120);
+    auto& confirm = ui::image(card, "Btn_Confirm", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
+                              -125, 300, 120);
     ui::image(confirm, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
     engine::Element* close = nullptr;
     if (withClose) {

@@ -156,7 +156,7 @@ void buildDressUpScene(engine::Scene& scene) {
     full.btn_CloseFullScreen = &close;
 
     buildClosetPanel(scene, managers, uiDress, me);
-    buildRoomPanel(scene, managers, uiDress);
+    buildRoomPanel(scene, managers, uiDress, me);
 }
 
 }  // namespace bellacove::game

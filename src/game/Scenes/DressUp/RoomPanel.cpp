@@ -56,10 +56,12 @@ Rows countRows() {
 
 }  // namespace
 
-void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress) {
+void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
+                    engine::Element& me) {
     auto& canvas = scene.canvas();
     auto& m = managers.child("RoomManager").add<RoomManager>();
     m.uiDress = &uiDress;
+    m.myCharacter = &me;
     Rows rows = countRows();
 
     // The room itself, in the world behind the interface.

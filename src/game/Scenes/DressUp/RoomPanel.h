@@ -6,7 +6,8 @@
 
 namespace bellacove::game {
 
-/// `uiDress` is the dressing interface (the edit button goes there).
-void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress);
+/// `uiDress` is the dressing interface (the edit button goes there), `me` the character.
+void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
+                    engine::Element& me);
 
 }  // namespace bellacove::game

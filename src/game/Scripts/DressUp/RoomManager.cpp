@@ -36,6 +36,7 @@ RoomManager::RoomManager() {
     expose("imageFloor", imageFloor);
     expose("btn_RemoveFurniture", btn_RemoveFurniture);
     expose("uiDress", uiDress);
+    expose("myCharacter", myCharacter);
     expose("uiRoom", uiRoom);
     expose("panel_CatMessage_ClearRoom", panel_CatMessage_ClearRoom);
     expose("textClearRoom", textClearRoom);
@@ -172,6 +173,7 @@ void RoomManager::SetTabForStart() {
 void RoomManager::Btn_OpenEditRoom() {
     show(uiRoom, true);
     show(uiDress, false);
+    show(myCharacter, false);
     MoveFurniture::boolCanMoveFurniture = true;
 }
 
@@ -268,6 +270,7 @@ void RoomManager::Btn_CloseEditRoom() {
     show(btn_RemoveFurniture, false);
     show(uiRoom, false);
     show(uiDress, true);
+    show(myCharacter, true);
 }
 
 void RoomManager::Btn_Open_CatMessage_ClearRoom() {

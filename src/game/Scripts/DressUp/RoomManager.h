@@ -66,6 +66,9 @@ public:
     engine::Element* imageFloor = nullptr;
     engine::Element* btn_RemoveFurniture = nullptr;
     engine::Element* uiDress = nullptr;
+    /// The player's character: she steps out while the room is arranged, as she would stand in
+    /// front of every piece and hide the remove button.
+    engine::Element* myCharacter = nullptr;
     engine::Element* uiRoom = nullptr;
     engine::Element* panel_CatMessage_ClearRoom = nullptr;
     engine::Element* textClearRoom = nullptr;
