@@ -211,5 +211,36 @@ TEST_F(DressUpTest, ResetWithAShortPaletteLeavesTheFaceUntinted) {
     EXPECT_FALSE(prefs().hasKey("saveDressColor104_Face_Cheek01"));
 }
 
+// With no outerwear owned the scene opens on the next tab that lists something; a tab with
+// nothing owned says so; what she wears is ticked on its button.
+TEST_F(DressUpTest, OpensOnATabWithItemsAndMarksWhatIsWorn) {
+    toHub();
+    prefs().setInt("saveMyDress108_Outer01", 0);
+    prefs().setInt("saveMyDress108_Outer02", 0);
+    openDressUp();
+    EXPECT_EQ(m().index_Tab, 8);
+    EXPECT_EQ(m().strTab, "D_Top");
+    EXPECT_EQ(listedItems(), (std::set<std::string>{"109_D_Top01"}));
+    EXPECT_EQ(m().iconList_Tab[8]->sprite().tint, engine::Color::white());
+    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    auto worn = [&](const std::string& image) {
+        return m().iconList_Dress.at(row(image))->find("Worn")->activeSelf();
+    };
+    EXPECT_TRUE(worn("109_D_Top01"));
+    tap(m().btn_ClearDress);
+    EXPECT_FALSE(worn("109_D_Top01"));
+
+    tapTab(7);
+    EXPECT_TRUE(listedItems().empty());
+    EXPECT_TRUE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    EXPECT_EQ(m().text_EmptyTab->text().text, "Nothing to wear here yet.");
+    tapTab(3);
+    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    EXPECT_TRUE(worn("104_Face_Cheek01"));
+    tapItem("104_Face_Cheek02");
+    EXPECT_FALSE(worn("104_Face_Cheek01"));
+    EXPECT_TRUE(worn("104_Face_Cheek02"));
+}
+
 }  // namespace
 }  // namespace bellacove::game::testing

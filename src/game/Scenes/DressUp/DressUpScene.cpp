@@ -147,8 +147,17 @@ void buildDressUpScene(engine::Scene& scene) {
                             itemCell, itemCell);
         b.sprite().preserveAspect = true;
         ui::bindPress(b, m, "Btn_ChangeDress", &DressUpManager::Btn_ChangeDress);
+        // What she wears now is ticked.
+        float mark = itemCell * 0.34f;
+        ui::image(b, "Worn", "UI/Icon_Check_Active", ui::kBottomRight, -mark / 2, -mark / 2, mark,
+                  mark)
+            .setActive(false);
         m.iconList_Dress.push_back(&b);
     }
+
+    m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kTop, 0,
+                                 (kItemsTop + kItemsBottom) / 2, 900, 200);
+    m.text_EmptyTab->setActive(false);
 
     auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
                             150, 150);

@@ -13,6 +13,7 @@
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Global/Tint.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -29,6 +30,8 @@ const char* const kBaseOutfit[] = {"101_Body01",       "102_Face_Eye01",  "103_F
 // The reset's eye and eyebrow colour, and its blush.
 constexpr size_t kBaseEyeColor = 8;
 constexpr size_t kBaseCheekColor = 16;
+// "Nothing to wear here yet", under a tab of which she owns nothing.
+constexpr int kEmptyTabMessage = 331;
 
 template <class T>
 const T* itemAt(const std::vector<T>& list, size_t i) {
@@ -53,6 +56,7 @@ DressUpManager::DressUpManager() {
     expose("bg_ColorPalette", bg_ColorPalette);
     expose("btn_ClearDress", btn_ClearDress);
     expose("ani_CharacterIdle", ani_CharacterIdle);
+    expose("text_EmptyTab", text_EmptyTab);
 }
 
 DressUpManager::~DressUpManager() {
@@ -145,7 +149,26 @@ void DressUpManager::SetTabColor() {
     for (auto* tab : iconList_Tab) tab->sprite().tint = tabColor();
 }
 
+bool DressUpManager::ownsAnyOf(const std::string& tab) const {
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i)
+        if (strList_DressCategory[i] == tab && saved::myDress(strList_DressImage[i]).get() > 0)
+            return true;
+    return false;
+}
+
 void DressUpManager::SetForStart() {
+    // The scene opens on the outerwear tab, or when she owns none, on the next tab that lists
+    // something, so the first thing she sees are clothes to pick.
+    if (!strList_Tab.empty() && index_Tab >= 0 &&
+        static_cast<size_t>(index_Tab) < strList_Tab.size() && !ownsAnyOf(strTab)) {
+        for (size_t step = 1; step < strList_Tab.size(); ++step) {
+            size_t i = (static_cast<size_t>(index_Tab) + step) % strList_Tab.size();
+            if (!ownsAnyOf(strList_Tab[i])) continue;
+            index_Tab = static_cast<int>(i);
+            strTab = strList_Tab[i];
+            break;
+        }
+    }
     if (index_Tab >= 0 && static_cast<size_t>(index_Tab) < iconList_Tab.size())
         iconList_Tab[index_Tab]->sprite().tint = inactiveColor;
     SetForTab();
@@ -167,6 +190,17 @@ void DressUpManager::SetForTab() {
     }
     if (btn_ClearDress) btn_ClearDress->setActive(!tabIs(strList_TabOn, "TRUE"));
     if (bg_ColorPalette) bg_ColorPalette->setActive(tabIs(strList_TabPalette, "TRUE"));
+    bool empty = !ownsAnyOf(strTab);
+    if (text_EmptyTab) {
+        text_EmptyTab->setActive(empty);
+        if (empty) text_EmptyTab->text().text = SystemTextManager::Text(kEmptyTabMessage);
+    }
+}
+
+void DressUpManager::MarkWorn() {
+    for (size_t i = 0; i < iconList_Dress.size() && i < imageList_Dress.size(); ++i)
+        if (engine::Element* mark = iconList_Dress[i]->find("Worn"))
+            mark->setActive(imageList_Dress[i]->activeSelf());
 }
 
 void DressUpManager::ShowMyDress() {
@@ -177,6 +211,7 @@ void DressUpManager::ShowMyDress() {
         // An item without a saved tint keeps its category's natural look, as on the hub.
         imageList_Dress[i]->sprite().tint = layerTint(image, saved::dressColor(image).get());
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_Tab() {
@@ -202,6 +237,7 @@ void DressUpManager::Btn_ChangeDress() {
         imageList_Dress[i]->setActive(false);
         if (imageList_Dress[i]->name() == strImage) imageList_Dress[i]->setActive(true);
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_ClearDress() {
@@ -212,6 +248,7 @@ void DressUpManager::Btn_ClearDress() {
         imageList_Dress[i]->setActive(false);
         saved::dress(strList_DressImage[i]).erase();
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_ChangeColor() {

@@ -46,6 +46,8 @@ public:
     void SetChangeColor(const std::string& hexCode, const std::string& tab);
     void SetDefaultDress();
     void SaveDress();
+    /// Shows the mark on the button of every item that is worn now.
+    void MarkWorn();
 
     std::vector<std::string> strList_Tab;
     std::vector<std::string> strList_TabOn;
@@ -62,6 +64,8 @@ public:
     engine::Element* bg_ColorPalette = nullptr;
     engine::Element* btn_ClearDress = nullptr;
     engine::Element* ani_CharacterIdle = nullptr;
+    /// Says so when the selected tab lists nothing the player owns.
+    engine::Element* text_EmptyTab = nullptr;
 
     int index_Tab = 7;
     std::string strTab = "Outer";
@@ -74,6 +78,7 @@ public:
     static std::string savedCode(engine::Color c);
 
 private:
+    bool ownsAnyOf(const std::string& tab) const;
     void copyWornFrom(const std::vector<engine::Element*>& layers);
     bool tabIs(const std::vector<std::string>& list, const char* value) const;
 };
