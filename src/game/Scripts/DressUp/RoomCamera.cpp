@@ -12,8 +12,10 @@ void RoomCamera::fit() {
     engine::Vec2 screen = host().screenSize();
     if (screen.x <= 0 || screen.y <= 0) return;
     engine::Camera& cam = element().scene()->camera();
-    cam.position = {0, 0};
-    cam.orthographicSize = std::min(kHalfHeight, kHalfWidth * screen.y / screen.x);
+    float half = std::min(kHalfHeight, kHalfWidth * screen.y / screen.x);
+    float y = kWallFoot + half * (2 * kWallFootOnScreen - 1);
+    cam.orthographicSize = half;
+    cam.position = {0, std::clamp(y, kBottom + half, kTop - half)};
 }
 
 }  // namespace bellacove::game
