@@ -251,5 +251,32 @@ TEST_F(RoomTest, APauseWhileEditingKeepsTheRoom) {
     EXPECT_EQ(prefs().getFloat("saveFurniturePosY0"), last.y);
 }
 
+// The back key closes what is on top, one thing at a time, as its close buttons would.
+TEST_F(RoomTest, TheBackKeyClosesTheNoticeThenTheEditor) {
+    enterDressUp();
+    auto back = [&] {
+        host().keyEscape();
+        game().frames(1);
+    };
+    openEditor();
+    place("Bed01");
+    tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
+    back();
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_ClearRoom"));
+    EXPECT_TRUE(slot(0).activeSelf());
+    back();
+    EXPECT_FALSE(visible("Canvas/UI_Room"));
+    EXPECT_EQ(prefs().getString("saveFurnitureRoom0"), "Bed01");
+
+    tap(host().find("Canvas/UI_Dress/Btn_OpenCloset"));
+    tap(host().find("Canvas/UI_ClosetSave/Btn_SaveDress"));
+    back();
+    EXPECT_FALSE(visible("Canvas/Panel_ClosetMessage"));
+    EXPECT_FALSE(prefs().hasKey("saveClosetSlot1"));
+    back();
+    EXPECT_TRUE(visible("Canvas/UI_Dress"));
+    EXPECT_EQ(host().sceneName(), "DressUp");
+}
+
 }  // namespace
 }  // namespace bellacove::game::testing
