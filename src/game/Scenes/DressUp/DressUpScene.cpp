@@ -19,6 +19,7 @@ namespace {
 
 struct Counts {
     size_t tabs = 0;
+    std::vector<std::string> tabNames;
     size_t swatches = 0;
     size_t largestTab = 0;  ///< items of the fullest category
 };
@@ -34,7 +35,13 @@ size_t rowsOf(const char* table) {
 
 Counts countRows() {
     Counts c;
-    c.tabs = rowsOf("CSV/DressTab");
+    try {
+        for (const auto& row : CSVReader::Read("CSV/DressTab"))
+            c.tabNames.push_back(row.Text("tab"));
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+    }
+    c.tabs = c.tabNames.size();
     c.swatches = rowsOf("CSV/ColorPalette");
     try {
         std::map<std::string, size_t> perCategory;
@@ -130,6 +137,7 @@ void buildDressUpScene(engine::Scene& scene) {
         auto& t =
             ui::image(tabs, "Tab" + std::to_string(i), "", ui::kCenter, 0, 0, tabCell, tabCell);
         ui::bindPress(t, m, "Btn_Tab", &DressUpManager::Btn_Tab);
+        ui::softenTab(t, "UI/I_" + counts.tabNames[i]);
         m.iconList_Tab.push_back(&t);
     }
 

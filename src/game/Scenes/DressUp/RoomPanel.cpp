@@ -115,6 +115,7 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
         auto& tab = ui::image(editor, rows.categories[i], "UI/I_Room_" + rows.categories[i],
                               ui::kTop, x, kTabsY, kTab, kTab);
         ui::bindPress(tab, m, "Btn_RoomTab", &RoomManager::Btn_RoomTab);
+        ui::softenTab(tab, "UI/I_Room_" + rows.categories[i]);
         m.iconList_Tab.push_back(&tab);
     }
 
