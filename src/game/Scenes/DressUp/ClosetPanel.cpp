@@ -9,8 +9,9 @@
 namespace bellacove::game {
 namespace {
 
-// The preview stands in its frame under the character, the pages either side of it.
-constexpr float kFrameY = 1300;
+// The preview stands in its frame under the character, the pages either side of it, all on
+// the tray at the bottom of the screen (heights from its bottom edge, negative upwards).
+constexpr float kFrameY = -620;
 constexpr float kFrameWidth = 422;
 constexpr float kFrameHeight = 580;
 
@@ -36,31 +37,32 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     ui::bindPress(close, m, "Btn_CloseCloset", &ClosetManager::Btn_CloseCloset);
     ui::image(closet, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -510, 1080, 1030)
         .receivesPointer = true;
-    ui::image(closet, "Frame", "UI/Frame_Closet", ui::kTop, 0, kFrameY, kFrameWidth, kFrameHeight);
-    auto& back = ui::image(closet, "Btn_Back", "UI/Btn_Back", ui::kTop, -380, kFrameY, 150, 150);
+    ui::image(closet, "Frame", "UI/Frame_Closet", ui::kBottom, 0, kFrameY, kFrameWidth,
+              kFrameHeight);
+    auto& back = ui::image(closet, "Btn_Back", "UI/Btn_Back", ui::kBottom, -380, kFrameY, 150, 150);
     ui::bindPress(back, m, "Btn_Back", &ClosetManager::Btn_Back);
     m.btn_Back = &back;
-    auto& next = ui::image(closet, "Btn_Next", "UI/Btn_Next", ui::kTop, 380, kFrameY, 150, 150);
+    auto& next = ui::image(closet, "Btn_Next", "UI/Btn_Next", ui::kBottom, 380, kFrameY, 150, 150);
     ui::bindPress(next, m, "Btn_Next", &ClosetManager::Btn_Next);
     m.btn_Next = &next;
-    auto& page = ui::image(closet, "Page", "UI/Panel_Header", ui::kTop, 0, 950, 320, 90);
+    auto& page = ui::image(closet, "Page", "UI/Panel_Header", ui::kBottom, 0, -970, 320, 90);
     m.text_Page =
         &ui::label(page, "Text_Page", "1 / 50", 46, ui::rgb(0x5D3A4A), ui::kCenter, 0, 0, 240, 70);
     m.text_Page->text().bold = true;
-    auto& load = ui::image(closet, "Btn_LoadDress", "UI/Btn_Load", ui::kTop, 0, 1720, 150, 150);
+    auto& load = ui::image(closet, "Btn_LoadDress", "UI/Btn_Load", ui::kBottom, 0, -200, 150, 150);
     ui::bindPress(load, m, "Btn_LoadDress", &ClosetManager::Btn_LoadDress);
     auto& erase =
-        ui::image(closet, "Btn_DeleteDress", "UI/Btn_Delete", ui::kTop, 260, 1720, 150, 150);
+        ui::image(closet, "Btn_DeleteDress", "UI/Btn_Delete", ui::kBottom, 260, -200, 150, 150);
     ui::bindPress(erase, m, "Btn_DeleteDress", &ClosetManager::Btn_DeleteDress);
 
     auto& save = ui::fill(canvas, "UI_ClosetSave");
     m.ui_ClosetSave = &save;
     auto& saveButton =
-        ui::image(save, "Btn_SaveDress", "UI/Btn_Save", ui::kTop, -260, 1720, 150, 150);
+        ui::image(save, "Btn_SaveDress", "UI/Btn_Save", ui::kBottom, -260, -200, 150, 150);
     ui::bindPress(saveButton, m, "Btn_SaveDress", &ClosetManager::Btn_SaveDress);
 
     // The preview wears what the shown slot holds, over its frame.
-    auto& preview = ui::place(canvas, "Character_Closet", ui::kTop, 0, kFrameY + 10,
+    auto& preview = ui::place(canvas, "Character_Closet", ui::kBottom, 0, kFrameY + 10,
                               kFrameWidth * 0.8f, kFrameHeight * 0.9f);
     m.character_Closet = &preview;
     m.imageList_DressCloset = buildCharacter(preview, "Layers").layers;

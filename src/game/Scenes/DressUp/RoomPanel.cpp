@@ -25,12 +25,13 @@ constexpr float kBackdropZ = 1000;
 // The remove button floats in front of every piece.
 constexpr float kRemoveZ = -1000;
 
-// The editor's tray: tabs along its top, the pieces of the tab in two rows that scroll
-// sideways.
-constexpr float kTrayTop = 1290;
-constexpr float kTabsY = 1385;
+// The editor's tray at the bottom of the screen (heights from its bottom edge, negative
+// upwards): tabs along its top, the pieces of the tab in two rows that scroll sideways. It
+// stays below the lowest place a piece may stand on every screen shape.
+constexpr float kTrayTop = -630;
+constexpr float kTabsY = -535;
 constexpr float kTab = 130;
-constexpr float kListTop = 1475;
+constexpr float kListTop = -445;
 constexpr float kListHeight = 400;
 constexpr float kCell = 190;
 constexpr float kCellGap = 12;
@@ -106,21 +107,22 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     ui::bindPress(clear, m, "Btn_Open_CatMessage_ClearRoom",
                   &RoomManager::Btn_Open_CatMessage_ClearRoom);
 
-    auto& tray = ui::image(editor, "Tray", "UI/Image_PlayInventory", ui::kTop, 0,
-                           kTrayTop + (1920 - kTrayTop) / 2, 1080, 1920 - kTrayTop + 20);
+    auto& tray = ui::image(editor, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, kTrayTop / 2,
+                           1080, -kTrayTop + 20);
     tray.receivesPointer = true;  // a tap between cells never reaches the room behind
     float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
     for (size_t i = 0; i < rows.tabs; ++i) {
         float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);
         auto& tab = ui::image(editor, rows.categories[i], "UI/I_Room_" + rows.categories[i],
-                              ui::kTop, x, kTabsY, kTab, kTab);
+                              ui::kBottom, x, kTabsY, kTab, kTab);
         ui::bindPress(tab, m, "Btn_RoomTab", &RoomManager::Btn_RoomTab);
         ui::softenTab(tab, "UI/I_Room_" + rows.categories[i]);
         m.iconList_Tab.push_back(&tab);
     }
 
-    auto& list = ui::scrollList(editor, "List", "Items", ui::kTop, -520, kListTop + kListHeight / 2,
-                                1040, kListHeight, engine::ScrollAxis::Horizontal);
+    auto& list =
+        ui::scrollList(editor, "List", "Items", ui::kBottom, -520, kListTop + kListHeight / 2, 1040,
+                       kListHeight, engine::ScrollAxis::Horizontal);
     list.grid() = {0, {kCell, kCell}, {kCellGap, kCellGap}, {kCellGap, 4}, 2};
     for (size_t k = 0; k < rows.pieces; ++k) {
         auto& cell = ui::image(list, "Choice" + std::to_string(k), "UI/Frame_Item", ui::kCenter, 0,
@@ -131,7 +133,7 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
         ui::bindPress(cell, m, "Btn_Furniture", &RoomManager::Btn_Furniture);
         m.iconList_Furniture.push_back(&cell);
     }
-    m.text_EmptyTab = &ui::label(editor, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kTop, 0,
+    m.text_EmptyTab = &ui::label(editor, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom, 0,
                                  kListTop + kListHeight / 2, 900, 160);
 
     auto clearRoom = dressup::messagePanel(canvas, "Panel_CatMessage_ClearRoom", true);
