@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "game/Scenes/Common/HousePanels.h"
 #include "game/Scenes/SceneRegistry.h"
+#include "game/Scripts/DressUp/ClosetManager.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/EscapeKey.h"
 #include "platform/Device.h"
@@ -84,6 +86,10 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
         [r = &resources_](std::string_view path) { return r->loadText(path); });
     CSVReader::setNumberFormat(culture_->decimalSeparator(), culture_->groupSeparator());
     registerScenes(*host_);
+    // What the game keeps for one run only starts afresh with each launch, as a new process
+    // would: the closet opens on its first slot and the room is not being edited.
+    ClosetManager::index_Dress = 1;
+    MoveFurniture::boolCanMoveFurniture = false;
 }
 
 Game::~Game() {

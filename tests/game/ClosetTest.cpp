@@ -14,10 +14,6 @@ namespace {
 
 class ClosetTest : public DressUpTest {
 protected:
-    void SetUp() override {
-        DressUpTest::SetUp();
-        ClosetManager::index_Dress = 1;  // a new run starts on the first slot
-    }
     ClosetManager& c() { return *ClosetManager::instance; }
     engine::Element* closet(const std::string& path) {
         return host().find("Canvas/UI_Closet/" + path);
@@ -119,6 +115,14 @@ TEST_F(ClosetTest, PagesWrapAroundAndTheShownSlotLastsTheRun) {
     openCloset();
     EXPECT_EQ(c().text_Page->text().text, "50 / 50");
     EXPECT_TRUE(previewShows("109_D_Top01"));
+
+    // A new launch starts on slot 1 again; the slots themselves are kept.
+    game().relaunch();
+    game().run(2.5);
+    openDressUp();
+    openCloset();
+    EXPECT_EQ(c().text_Page->text().text, "1 / 50");
+    EXPECT_EQ(prefs().getInt("saveClosetSlot50"), 1);
 }
 
 TEST_F(ClosetTest, OverwriteReplacesTheSlotAndDeleteEmptiesIt) {
