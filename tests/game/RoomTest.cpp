@@ -57,7 +57,7 @@ protected:
     /// The viewport height (0 at the bottom) of a piece's position.
     float viewportY(engine::Element& piece) {
         return engine::Camera::screenToViewport(host().worldToScreen(piece.transform().position),
-                                                host().screenSize())
+                                                host().gameArea())
             .y;
     }
 };
@@ -121,7 +121,7 @@ TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
 
     // New pieces stack at the middle, the last placed on top: the rug first, far past the
     // bottom and the side. It stops at 35 % of the height, inside the width.
-    engine::Vec2 screen = host().screenSize();
+    engine::Vec2 screen = host().gameArea();
     drag(slot(2), {screen.x + 400, screen.y * 0.999f});
     EXPECT_NEAR(viewportY(slot(2)), 0.35f, 1e-3);
     EXPECT_LE(host().worldToScreen(slot(2).transform().position).x, screen.x + 0.01f);
@@ -235,7 +235,7 @@ TEST_F(RoomTest, APauseWhileEditingKeepsTheRoom) {
     enterDressUp();
     openEditor();
     place("Bed01");
-    engine::Vec2 screen = host().screenSize();
+    engine::Vec2 screen = host().gameArea();
     drag(slot(0), {screen.x * 0.6f, screen.y * 0.4f});
     host().notifyPause(true);
     EXPECT_EQ(prefs().getString("saveFurnitureRoom0"), "Bed01");

@@ -63,7 +63,7 @@ void MoveFurniture::onPointerDrag(const engine::PointerEvent& e) {
 
     // Keep the piece in the visible room: across the whole width, between the editor's list
     // and the top edge.
-    engine::Vec2 screen = host().screenSize();
+    engine::Vec2 screen = host().gameArea();
     engine::Vec2 view = engine::Camera::screenToViewport(host().worldToScreen(t.position), screen);
     view.x = std::clamp(view.x, 0.f, 1.f);
     view.y = std::clamp(view.y, kLowest, kHighest);

@@ -9,7 +9,7 @@
 namespace bellacove::game {
 
 void RoomCamera::fit() {
-    engine::Vec2 screen = host().screenSize();
+    engine::Vec2 screen = host().gameArea();
     if (screen.x <= 0 || screen.y <= 0) return;
     engine::Camera& cam = element().scene()->camera();
     float half = std::min(kHalfHeight, kHalfWidth * screen.y / screen.x);
