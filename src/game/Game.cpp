@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "game/Scenes/Common/HousePanels.h"
 #include "game/Scenes/SceneRegistry.h"
+#include "game/Scripts/DressUp/ClosetManager.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/EscapeKey.h"
 #include "platform/Device.h"
@@ -84,6 +86,10 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
         [r = &resources_](std::string_view path) { return r->loadText(path); });
     CSVReader::setNumberFormat(culture_->decimalSeparator(), culture_->groupSeparator());
     registerScenes(*host_);
+    // What the game keeps for one run only starts afresh with each launch, as a new process
+    // would: the closet opens on its first slot and the room is not being edited.
+    ClosetManager::index_Dress = 1;
+    MoveFurniture::boolCanMoveFurniture = false;
 }
 
 Game::~Game() {
@@ -106,6 +112,9 @@ void Game::settleServices() {
 }
 
 void Game::close() {
+    // Quitting is the last moment to keep what lives only in the scene (an outfit being
+    // picked, a room being arranged): components hear it as a pause, as on a phone.
+    if (!host_->paused()) host_->guard([&] { host_->notifyPause(true); });
     // A task that keeps posting more would hold the window open forever: a few rounds only.
     constexpr int kRounds = 8;
     settleServices();

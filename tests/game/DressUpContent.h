@@ -52,4 +52,49 @@ inline constexpr const char* kDressUpPalette =
     "ff9fb2\n"  // 16
     "e8707e\na0d8ef\n";
 
+// The mini messages and the closet's and room's own.
+inline constexpr const char* kDressUpMessages =
+    "id,messageEn,messageKo\n"
+    "305,Guests are coming!,Sonnim\n"
+    "306,Fixing up the shop...,Suri\n"
+    "313,Save here?,Jeojang\n"
+    "314,Wear this?,Ipgi\n"
+    "315,Delete this?,Sakje\n"
+    "317,Clear the room?,Chiugi\n"
+    "318,The room is full!,Kkwak\n"
+    "330,Nothing here yet.,Eopseum\n"
+    "331,Nothing to wear here yet.,Eopseum\n"
+    "403,Dress yourself up!,Osip\n";
+
+// Level 0 rows are the starting room; Sofa01 is bought in the shop. Every piece but the wall
+// and floor has a picture of known size (world units: pixels / 100).
+inline constexpr const char* kDressUpFurniture =
+    "image,category,level,price,pos,look\n"
+    "Wall01,Wall,0,0,None,plain\n"
+    "Wall02,Wall,0,40,None,dots\n"
+    "Floor01,Floor,0,0,None,oak\n"
+    "Floor02,Floor,0,0,None,checks\n"
+    "Rug01,Rug,0,0,Bottom,rug\n"
+    "Bed01,Furniture,0,0,Middle,bed\n"
+    "Chair01,Furniture,0,0,Middle,chair\n"
+    "Sofa01,Furniture,2,120,Middle,sofa\n"
+    "Vase01,Deco,0,0,Top,vase\n";
+
+inline constexpr const char* kDressUpFurnitureTab =
+    "category,messageEn,messageKo\n"
+    "Wall,Wallpaper,Byeokji\n"
+    "Floor,Flooring,Badak\n"
+    "Rug,Rugs,Reogeu\n"
+    "Furniture,Furniture,Gagu\n"
+    "Deco,Decor,Sopum\n"
+    "Plant,Plants,Sikmul\n";
+
+struct PictureSize {
+    const char* path;
+    int w, h;
+};
+inline constexpr PictureSize kDressUpRoomPictures[] = {
+    {"Room/Rug01", 500, 200},  {"Room/Bed01", 440, 330}, {"Room/Chair01", 200, 300},
+    {"Room/Sofa01", 400, 260}, {"Room/Vase01", 60, 80},  {"UI/Btn_Remove", 90, 90}};
+
 }  // namespace bellacove::game::testing

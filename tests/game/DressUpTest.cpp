@@ -5,8 +5,7 @@
 #include <set>
 #include <string>
 
-#include "DressUpContent.h"
-#include "GameFixture.h"
+#include "DressUpFixture.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
@@ -16,81 +15,6 @@
 
 namespace bellacove::game::testing {
 namespace {
-
-class DressUpTest : public MiniGameTest {
-protected:
-    void SetUp() override {
-        MiniGameTest::SetUp();
-        writeContent("CSV/Dress.csv", kDressUpDress);
-        writeContent("CSV/DressTab.csv", kDressUpTab);
-        writeContent("CSV/ColorPalette.csv", kDressUpPalette);
-    }
-
-    /// Through the intro to the hub at the second shop level (where dress-up opens), then
-    /// into the dress-up scene by its hub button.
-    void enterDressUp() {
-        toHub();
-        openDressUp();
-    }
-    void toHub() {
-        playIntoMain();
-        prefs().setInt("saveMyLevel", 1);
-        prefs().setInt("saveTutorial_DressUp", 1);
-        prefs().setInt("saveTutorial_DesignBag", 1);
-        game().relaunch();
-        game().run(2.5);
-        ASSERT_EQ(host().sceneName(), "Main");
-        if (MainManager::instance->panel_Goals->activeInTree())
-            tap(host().find("Canvas/Panel_Goals/Card/Btn_CloseGoals"));
-    }
-    void openDressUp() {
-        tap(MainManager::instance->btn_GoToDressUp);
-        game().run(2.5);
-        ASSERT_EQ(host().sceneName(), "DressUp");
-        ASSERT_NE(DressUpManager::instance, nullptr);
-    }
-
-    void backToMain() {
-        tap(host().find("Canvas/UI_Dress/Btn_GoToMain"));
-        game().run(2.5);
-        ASSERT_EQ(host().sceneName(), "Main");
-    }
-
-    void tap(engine::Element* e) {
-        ASSERT_NE(e, nullptr);
-        ASSERT_TRUE(e->activeInTree()) << e->path();
-        auto at = e->screenRect.center();
-        ASSERT_EQ(host().hitTest(at), e)
-            << e->path() << " under " << (host().hitTest(at) ? host().hitTest(at)->path() : "");
-        host().pointerDown(at);
-        game().frames(1);
-        host().pointerUp(at);
-        game().frames(1);
-    }
-
-    DressUpManager& m() { return *DressUpManager::instance; }
-    size_t row(const std::string& image) {
-        for (size_t i = 0; i < m().strList_DressImage.size(); ++i)
-            if (m().strList_DressImage[i] == image) return i;
-        ADD_FAILURE() << image;
-        return 0;
-    }
-    void tapTab(int index) { tap(m().iconList_Tab.at(index)); }
-    void tapItem(const std::string& image) { tap(m().iconList_Dress.at(row(image))); }
-    bool worn(const std::string& image) { return m().imageList_Dress.at(row(image))->activeSelf(); }
-    int paperSounds() {
-        int n = 0;
-        for (const auto& e : game().audio().events())
-            n += e.kind == engine::RecordingAudio::Event::Effect && e.path == "Sound/Paper";
-        return n;
-    }
-    std::set<std::string> listedItems() {
-        std::set<std::string> names;
-        for (auto* b : m().iconList_Dress)
-            if (b->activeInTree()) names.insert(b->name());
-        return names;
-    }
-};
 
 TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
     toHub();
@@ -236,16 +160,26 @@ TEST_F(DressUpTest, ResetThenLeaveSavesTheBaseOutfit) {
               codeFromTint(defaultTintFor("101_Body01")));
 }
 
-TEST_F(DressUpTest, LeavingWithoutTheHomeButtonLosesPicksButKeepsInstantEdits) {
+// Picks are saved on the way home, and also when the app is sent away or closed meanwhile: a
+// phone may end it without another word after the pause.
+TEST_F(DressUpTest, PauseAndQuitKeepThePicks) {
     enterDressUp();
     tapItem("108_Outer02");
     tapTab(8);
     tap(m().btn_ClearDress);
+    EXPECT_FALSE(prefs().hasKey("saveDress108_Outer02"));
+    host().notifyPause(true);
+    EXPECT_EQ(prefs().getInt("saveDress108_Outer02"), 1);
+    EXPECT_EQ(prefs().getInt("saveDress109_D_Top01"), 0);
+    host().notifyPause(false);
+
+    tapTab(7);
+    tapItem("108_Outer01");
     game().relaunch();
     game().run(2.5);
     ASSERT_EQ(host().sceneName(), "Main");
-    EXPECT_FALSE(prefs().hasKey("saveDress108_Outer02"));
-    EXPECT_FALSE(prefs().hasKey("saveDress109_D_Top01"));
+    EXPECT_EQ(prefs().getInt("saveDress108_Outer01"), 1);
+    EXPECT_EQ(prefs().getInt("saveDress108_Outer02"), 0);
 }
 
 TEST_F(DressUpTest, LoadDressCopiesThePreviewAndSavesIt) {
@@ -275,6 +209,37 @@ TEST_F(DressUpTest, ResetWithAShortPaletteLeavesTheFaceUntinted) {
     EXPECT_TRUE(worn("102_Face_Eye01"));
     EXPECT_FALSE(prefs().hasKey("saveDressColor102_Face_Eye01"));
     EXPECT_FALSE(prefs().hasKey("saveDressColor104_Face_Cheek01"));
+}
+
+// With no outerwear owned the scene opens on the next tab that lists something; a tab with
+// nothing owned says so; what she wears is ticked on its button.
+TEST_F(DressUpTest, OpensOnATabWithItemsAndMarksWhatIsWorn) {
+    toHub();
+    prefs().setInt("saveMyDress108_Outer01", 0);
+    prefs().setInt("saveMyDress108_Outer02", 0);
+    openDressUp();
+    EXPECT_EQ(m().index_Tab, 8);
+    EXPECT_EQ(m().strTab, "D_Top");
+    EXPECT_EQ(listedItems(), (std::set<std::string>{"109_D_Top01"}));
+    EXPECT_EQ(m().iconList_Tab[8]->sprite().tint, engine::Color::white());
+    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    auto worn = [&](const std::string& image) {
+        return m().iconList_Dress.at(row(image))->find("Worn")->activeSelf();
+    };
+    EXPECT_TRUE(worn("109_D_Top01"));
+    tap(m().btn_ClearDress);
+    EXPECT_FALSE(worn("109_D_Top01"));
+
+    tapTab(7);
+    EXPECT_TRUE(listedItems().empty());
+    EXPECT_TRUE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    EXPECT_EQ(m().text_EmptyTab->text().text, "Nothing to wear here yet.");
+    tapTab(3);
+    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_EmptyTab"));
+    EXPECT_TRUE(worn("104_Face_Cheek01"));
+    tapItem("104_Face_Cheek02");
+    EXPECT_FALSE(worn("104_Face_Cheek01"));
+    EXPECT_TRUE(worn("104_Face_Cheek02"));
 }
 
 }  // namespace

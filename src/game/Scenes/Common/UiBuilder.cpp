@@ -53,4 +53,10 @@ engine::Color rgb(unsigned hex) {
     return engine::Color::fromRgba8((hex >> 16) & 0xff, (hex >> 8) & 0xff, hex & 0xff);
 }
 
+void softenTab(engine::Element& tab, const std::string& picture) {
+    auto& face = fill(tab, "Face");
+    face.sprite().path = picture;
+    face.sprite().tint = {1, 1, 1, 0.6f};
+}
+
 }  // namespace bellacove::game::ui

@@ -52,4 +52,9 @@ void bindPress(engine::Element& e, C& c, std::string handlerName, void (C::*hand
 
 engine::Color rgb(unsigned hex);
 
+/// Softens a tab button that its manager tints to mark it unselected: the same picture drawn
+/// over it, untinted and half clear, so the other tabs read as lighter tabs rather than dark,
+/// disabled tiles; the selected one (tinted white) is unchanged.
+void softenTab(engine::Element& tab, const std::string& picture);
+
 }  // namespace bellacove::game::ui

@@ -8,6 +8,8 @@
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/DressUp/ClosetPanel.h"
+#include "game/Scenes/DressUp/RoomPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/CSVReader.h"
@@ -17,6 +19,7 @@ namespace {
 
 struct Counts {
     size_t tabs = 0;
+    std::vector<std::string> tabNames;
     size_t swatches = 0;
     size_t largestTab = 0;  ///< items of the fullest category
 };
@@ -32,7 +35,13 @@ size_t rowsOf(const char* table) {
 
 Counts countRows() {
     Counts c;
-    c.tabs = rowsOf("CSV/DressTab");
+    try {
+        for (const auto& row : CSVReader::Read("CSV/DressTab"))
+            c.tabNames.push_back(row.Text("tab"));
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());
+    }
+    c.tabs = c.tabNames.size();
     c.swatches = rowsOf("CSV/ColorPalette");
     try {
         std::map<std::string, size_t> perCategory;
@@ -76,9 +85,8 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& m = managers.child("DressUpManager").add<DressUpManager>();
     auto& full = managers.child("FullScreen").add<FullScreen>();
 
-    ui::fill(canvas, "Background").sprite().path = "UI/Bg_Play";
-
-    // The character stands in the upper half, large enough to see a blush change.
+    // The room (built below, in the world) is the backdrop. The character stands on its
+    // floor in the upper half, large enough to see a blush change.
     auto& me = ui::place(canvas, "MyCharacter", ui::kTop, 0, 500, 456, 760);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
     m.ani_CharacterIdle = &me;
@@ -129,6 +137,7 @@ void buildDressUpScene(engine::Scene& scene) {
         auto& t =
             ui::image(tabs, "Tab" + std::to_string(i), "", ui::kCenter, 0, 0, tabCell, tabCell);
         ui::bindPress(t, m, "Btn_Tab", &DressUpManager::Btn_Tab);
+        ui::softenTab(t, "UI/I_" + counts.tabNames[i]);
         m.iconList_Tab.push_back(&t);
     }
 
@@ -146,13 +155,25 @@ void buildDressUpScene(engine::Scene& scene) {
                             itemCell, itemCell);
         b.sprite().preserveAspect = true;
         ui::bindPress(b, m, "Btn_ChangeDress", &DressUpManager::Btn_ChangeDress);
+        // What she wears now is ticked.
+        float mark = itemCell * 0.34f;
+        ui::image(b, "Worn", "UI/Icon_Check_Active", ui::kBottomRight, -mark / 2, -mark / 2, mark,
+                  mark)
+            .setActive(false);
         m.iconList_Dress.push_back(&b);
     }
+
+    m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kTop, 0,
+                                 (kItemsTop + kItemsBottom) / 2, 900, 200);
+    m.text_EmptyTab->setActive(false);
 
     auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
                             150, 150);
     ui::bindPress(close, full, "CloseFullScreen", &FullScreen::CloseFullScreen);
     full.btn_CloseFullScreen = &close;
+
+    buildClosetPanel(scene, managers, uiDress, me);
+    buildRoomPanel(scene, managers, uiDress, me);
 }
 
 }  // namespace bellacove::game

@@ -6,12 +6,14 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Global/Tint.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
@@ -28,15 +30,8 @@ const char* const kBaseOutfit[] = {"101_Body01",       "102_Face_Eye01",  "103_F
 // The reset's eye and eyebrow colour, and its blush.
 constexpr size_t kBaseEyeColor = 8;
 constexpr size_t kBaseCheekColor = 16;
-
-// A shown colour as a saved code: each channel rounded to the nearest of 0..255, ties to
-// even, so a code read back and saved again never drifts.
-std::string savedCode(engine::Color c) {
-    auto byte = [](float v) {
-        return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255.f));
-    };
-    return platform::Culture::toHex6({byte(c.r), byte(c.g), byte(c.b), 255});
-}
+// "Nothing to wear here yet", under a tab of which she owns nothing.
+constexpr int kEmptyTabMessage = 331;
 
 template <class T>
 const T* itemAt(const std::vector<T>& list, size_t i) {
@@ -44,6 +39,13 @@ const T* itemAt(const std::vector<T>& list, size_t i) {
 }
 
 }  // namespace
+
+std::string DressUpManager::savedCode(engine::Color c) {
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::nearbyint(std::clamp(v, 0.f, 1.f) * 255.f));
+    };
+    return platform::Culture::toHex6({byte(c.r), byte(c.g), byte(c.b), 255});
+}
 
 DressUpManager::DressUpManager() {
     expose("iconList_Tab", iconList_Tab);
@@ -54,6 +56,7 @@ DressUpManager::DressUpManager() {
     expose("bg_ColorPalette", bg_ColorPalette);
     expose("btn_ClearDress", btn_ClearDress);
     expose("ani_CharacterIdle", ani_CharacterIdle);
+    expose("text_EmptyTab", text_EmptyTab);
 }
 
 DressUpManager::~DressUpManager() {
@@ -68,6 +71,13 @@ void DressUpManager::onCreate() {
     SetTag();
     SetDressName();
     SetColorPalette();
+    // Furniture stays put until the room editor opens.
+    MoveFurniture::boolCanMoveFurniture = false;
+}
+
+void DressUpManager::onApplicationPause(bool paused) {
+    // Before the scene has shown the saved outfit, the layers say nothing worth keeping.
+    if (paused && started()) SaveDress();
 }
 
 void DressUpManager::onStart() {
@@ -139,7 +149,26 @@ void DressUpManager::SetTabColor() {
     for (auto* tab : iconList_Tab) tab->sprite().tint = tabColor();
 }
 
+bool DressUpManager::ownsAnyOf(const std::string& tab) const {
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i)
+        if (strList_DressCategory[i] == tab && saved::myDress(strList_DressImage[i]).get() > 0)
+            return true;
+    return false;
+}
+
 void DressUpManager::SetForStart() {
+    // The scene opens on the outerwear tab, or when she owns none, on the next tab that lists
+    // something, so the first thing she sees are clothes to pick.
+    if (!strList_Tab.empty() && index_Tab >= 0 &&
+        static_cast<size_t>(index_Tab) < strList_Tab.size() && !ownsAnyOf(strTab)) {
+        for (size_t step = 1; step < strList_Tab.size(); ++step) {
+            size_t i = (static_cast<size_t>(index_Tab) + step) % strList_Tab.size();
+            if (!ownsAnyOf(strList_Tab[i])) continue;
+            index_Tab = static_cast<int>(i);
+            strTab = strList_Tab[i];
+            break;
+        }
+    }
     if (index_Tab >= 0 && static_cast<size_t>(index_Tab) < iconList_Tab.size())
         iconList_Tab[index_Tab]->sprite().tint = inactiveColor;
     SetForTab();
@@ -161,6 +190,17 @@ void DressUpManager::SetForTab() {
     }
     if (btn_ClearDress) btn_ClearDress->setActive(!tabIs(strList_TabOn, "TRUE"));
     if (bg_ColorPalette) bg_ColorPalette->setActive(tabIs(strList_TabPalette, "TRUE"));
+    bool empty = !ownsAnyOf(strTab);
+    if (text_EmptyTab) {
+        text_EmptyTab->setActive(empty);
+        if (empty) text_EmptyTab->text().text = SystemTextManager::Text(kEmptyTabMessage);
+    }
+}
+
+void DressUpManager::MarkWorn() {
+    for (size_t i = 0; i < iconList_Dress.size() && i < imageList_Dress.size(); ++i)
+        if (engine::Element* mark = iconList_Dress[i]->find("Worn"))
+            mark->setActive(imageList_Dress[i]->activeSelf());
 }
 
 void DressUpManager::ShowMyDress() {
@@ -171,6 +211,7 @@ void DressUpManager::ShowMyDress() {
         // An item without a saved tint keeps its category's natural look, as on the hub.
         imageList_Dress[i]->sprite().tint = layerTint(image, saved::dressColor(image).get());
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_Tab() {
@@ -196,6 +237,7 @@ void DressUpManager::Btn_ChangeDress() {
         imageList_Dress[i]->setActive(false);
         if (imageList_Dress[i]->name() == strImage) imageList_Dress[i]->setActive(true);
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_ClearDress() {
@@ -206,6 +248,7 @@ void DressUpManager::Btn_ClearDress() {
         imageList_Dress[i]->setActive(false);
         saved::dress(strList_DressImage[i]).erase();
     }
+    MarkWorn();
 }
 
 void DressUpManager::Btn_ChangeColor() {

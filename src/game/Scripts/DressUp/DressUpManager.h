@@ -20,6 +20,8 @@ public:
     std::string_view typeName() const override { return "DressUpManager"; }
     void onCreate() override;
     void onStart() override;
+    /// The pause notification comes before a phone ends the app: what she wears is kept.
+    void onApplicationPause(bool paused) override;
 
     // Button presses; the pressed button is the host's selected one.
     void Btn_Tab();
@@ -44,6 +46,8 @@ public:
     void SetChangeColor(const std::string& hexCode, const std::string& tab);
     void SetDefaultDress();
     void SaveDress();
+    /// Shows the mark on the button of every item that is worn now.
+    void MarkWorn();
 
     std::vector<std::string> strList_Tab;
     std::vector<std::string> strList_TabOn;
@@ -60,6 +64,8 @@ public:
     engine::Element* bg_ColorPalette = nullptr;
     engine::Element* btn_ClearDress = nullptr;
     engine::Element* ani_CharacterIdle = nullptr;
+    /// Says so when the selected tab lists nothing the player owns.
+    engine::Element* text_EmptyTab = nullptr;
 
     int index_Tab = 7;
     std::string strTab = "Outer";
@@ -67,8 +73,12 @@ public:
     engine::Color inactiveColor = engine::Color::fromRgba8(255, 255, 255, 255);
     /// The colour of the tabs that are not selected.
     static engine::Color tabColor() { return engine::Color::fromRgba8(147, 92, 90, 255); }
+    /// A shown colour as a saved code: six upper-case hex digits, each channel rounded to the
+    /// nearest of 0..255 with ties to even, so a code read back and saved again never drifts.
+    static std::string savedCode(engine::Color c);
 
 private:
+    bool ownsAnyOf(const std::string& tab) const;
     void copyWornFrom(const std::vector<engine::Element*>& layers);
     bool tabIs(const std::vector<std::string>& list, const char* value) const;
 };

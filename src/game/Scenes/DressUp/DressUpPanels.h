@@ -1,0 +1,22 @@
+#pragma once
+// What the dress-up scene's modes share: a message card over a dimmed screen that takes every
+// press, with its text, a confirm button and a close button.
+
+#include <string>
+
+#include "engine/Element.h"
+
+namespace bellacove::game::dressup {
+
+/// Drawn above the scene's interface, below the loading cover.
+inline constexpr int kPanelOrder = 40;
+
+struct MessagePanel {
+    engine::Element* panel;
+    engine::Element* text;
+    engine::Element* confirm;  ///< bind its press
+    engine::Element* close;    ///< bind its press; null when the card has only the confirm button
+};
+MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withClose);
+
+}  // namespace bellacove::game::dressup

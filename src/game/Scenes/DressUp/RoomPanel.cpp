@@ -1,0 +1,153 @@
+#include "game/Scenes/DressUp/RoomPanel.h"
+
+#include <algorithm>
+
+#include "engine/DataError.h"
+#include "engine/Log.h"
+#include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/DressUp/DressUpPanels.h"
+#include "game/Scripts/DressUp/BtnRemove.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
+#include "game/Scripts/DressUp/RoomCamera.h"
+#include "game/Scripts/DressUp/RoomManager.h"
+#include "game/Scripts/Global/CSVReader.h"
+
+namespace bellacove::game {
+namespace {
+
+// How many pieces the room holds at once.
+constexpr int kSlots = 12;
+// The wall fills the top of the room, the floor runs down from its foot (world units).
+constexpr float kWallY = 6.1f;
+constexpr float kFloorY = -2.9f;
+// Behind every piece, whose depth is its height plus 140 to 180.
+constexpr float kBackdropZ = 1000;
+// The remove button floats in front of every piece.
+constexpr float kRemoveZ = -1000;
+
+// The editor's tray at the bottom of the screen (heights from its bottom edge, negative
+// upwards): tabs along its top, the pieces of the tab in two rows that scroll sideways. It
+// stays below the lowest place a piece may stand on every screen shape.
+constexpr float kTrayTop = -630;
+constexpr float kTabsY = -535;
+constexpr float kTab = 130;
+constexpr float kListTop = -445;
+constexpr float kListHeight = 400;
+constexpr float kCell = 190;
+constexpr float kCellGap = 12;
+
+struct Rows {
+    size_t tabs = 0;
+    size_t pieces = 0;
+    std::vector<std::string> categories;
+};
+
+Rows countRows() {
+    Rows r;
+    try {
+        for (const auto& row : CSVReader::Read("CSV/FurnitureTab"))
+            r.categories.push_back(row.Text("category"));
+        r.tabs = r.categories.size();
+        r.pieces = CSVReader::Read("CSV/Furniture").size();
+    } catch (const engine::DataError& e) {
+        engine::logError(e.what());  // the manager meets the same error and says no more
+    }
+    return r;
+}
+
+}  // namespace
+
+void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
+                    engine::Element& me) {
+    auto& canvas = scene.canvas();
+    auto& m = managers.child("RoomManager").add<RoomManager>();
+    m.uiDress = &uiDress;
+    m.myCharacter = &me;
+    Rows rows = countRows();
+
+    // The room itself, in the world behind the interface.
+    auto& room = scene.world().child("Room");
+    room.add<RoomCamera>();
+    auto& wall = room.child("Wall");
+    wall.at(0, kWallY).transform().z = kBackdropZ;
+    m.imageWall = &wall;
+    auto& floor = room.child("Floor");
+    floor.at(0, kFloorY).transform().z = kBackdropZ + 1;
+    m.imageFloor = &floor;
+    auto& pieces = room.child("Furniture");
+    for (int i = 0; i < kSlots; ++i) {
+        auto& slot = pieces.child(std::to_string(i));
+        slot.sprite();
+        slot.receivesPointer = true;
+        slot.draggable = true;
+        slot.add<MoveFurniture>();
+        m.furnitureList.push_back(&slot);
+    }
+    auto& front = room.child("Front");
+    front.transform().z = kRemoveZ;
+    auto& remove = front.child("Btn_RemoveFurniture");
+    remove.sprite().path = "UI/Btn_Remove";
+    remove.sized(0.9f, 0.9f);
+    remove.receivesPointer = true;
+    remove.add<BtnRemove>();
+    m.btn_RemoveFurniture = &remove;
+
+    auto& open =
+        ui::image(uiDress, "Btn_OpenEditRoom", "UI/Btn_EditRoom", ui::kTopLeft, 110, 740, 150, 150);
+    ui::bindPress(open, m, "Btn_OpenEditRoom", &RoomManager::Btn_OpenEditRoom);
+
+    // The editor.
+    auto& editor = ui::fill(canvas, "UI_Room");
+    m.uiRoom = &editor;
+    auto& done =
+        ui::image(editor, "Btn_CloseEditRoom", "UI/Btn_Close", ui::kTopRight, -110, 110, 150, 150);
+    ui::bindPress(done, m, "Btn_CloseEditRoom", &RoomManager::Btn_CloseEditRoom);
+    auto& clear = ui::image(editor, "Btn_Open_CatMessage_ClearRoom", "UI/Btn_ClearRoom",
+                            ui::kTopLeft, 110, 110, 150, 150);
+    ui::bindPress(clear, m, "Btn_Open_CatMessage_ClearRoom",
+                  &RoomManager::Btn_Open_CatMessage_ClearRoom);
+
+    auto& tray = ui::image(editor, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, kTrayTop / 2,
+                           1080, -kTrayTop + 20);
+    tray.receivesPointer = true;  // a tap between cells never reaches the room behind
+    float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
+    for (size_t i = 0; i < rows.tabs; ++i) {
+        float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);
+        auto& tab = ui::image(editor, rows.categories[i], "UI/I_Room_" + rows.categories[i],
+                              ui::kBottom, x, kTabsY, kTab, kTab);
+        ui::bindPress(tab, m, "Btn_RoomTab", &RoomManager::Btn_RoomTab);
+        ui::softenTab(tab, "UI/I_Room_" + rows.categories[i]);
+        m.iconList_Tab.push_back(&tab);
+    }
+
+    auto& list =
+        ui::scrollList(editor, "List", "Items", ui::kBottom, -520, kListTop + kListHeight / 2, 1040,
+                       kListHeight, engine::ScrollAxis::Horizontal);
+    list.grid() = {0, {kCell, kCell}, {kCellGap, kCellGap}, {kCellGap, 4}, 2};
+    for (size_t k = 0; k < rows.pieces; ++k) {
+        auto& cell = ui::image(list, "Choice" + std::to_string(k), "UI/Frame_Item", ui::kCenter, 0,
+                               0, kCell, kCell);
+        ui::image(cell, "Icon", "", ui::kCenter, 0, 0, kCell - 30, kCell - 30)
+            .sprite()
+            .preserveAspect = true;
+        ui::bindPress(cell, m, "Btn_Furniture", &RoomManager::Btn_Furniture);
+        m.iconList_Furniture.push_back(&cell);
+    }
+    m.text_EmptyTab = &ui::label(editor, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom, 0,
+                                 kListTop + kListHeight / 2, 900, 160);
+
+    auto clearRoom = dressup::messagePanel(canvas, "Panel_CatMessage_ClearRoom", true);
+    m.panel_CatMessage_ClearRoom = clearRoom.panel;
+    m.textClearRoom = clearRoom.text;
+    ui::bindPress(*clearRoom.confirm, m, "Btn_Confirm_ClearRoom",
+                  &RoomManager::Btn_Confirm_ClearRoom);
+    ui::bindPress(*clearRoom.close, m, "Btn_Close_CatMessage_ClearRoom",
+                  &RoomManager::Btn_Close_CatMessage_ClearRoom);
+    auto overCount = dressup::messagePanel(canvas, "Panel_CatMessage_OverCount", false);
+    m.panel_CatMessage_OverCount = overCount.panel;
+    m.textOverCount = overCount.text;
+    ui::bindPress(*overCount.confirm, m, "Btn_CloseCatMessage_OverCount",
+                  &RoomManager::Btn_CloseCatMessage_OverCount);
+}
+
+}  // namespace bellacove::game

@@ -1,0 +1,282 @@
+// The player's room and its editor, played by taps and drags: the starting furniture, placing
+// into the free slots, dragging with depth and the screen's bounds, removing, clearing, the
+// wall and floor, and the room kept across visits, pauses and relaunches.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DressUpFixture.h"
+#include "engine/Camera.h"
+#include "game/Scripts/DressUp/MoveFurniture.h"
+#include "game/Scripts/DressUp/RoomManager.h"
+
+namespace bellacove::game::testing {
+namespace {
+
+class RoomTest : public DressUpTest {
+protected:
+    RoomManager& r() { return *RoomManager::instance; }
+    engine::Element* choice(const std::string& image) {
+        for (auto* b : r().iconList_Furniture)
+            if (b->name() == image) return b;
+        ADD_FAILURE() << image;
+        return nullptr;
+    }
+    engine::Element& slot(int i) { return *r().furnitureList.at(i); }
+    void openEditor() { tap(host().find("Canvas/UI_Dress/Btn_OpenEditRoom")); }
+    void closeEditor() { tap(host().find("Canvas/UI_Room/Btn_CloseEditRoom")); }
+    void roomTab(const std::string& category) { tap(host().find("Canvas/UI_Room/" + category)); }
+    void place(const std::string& image) {
+        engine::Element* b = choice(image);
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(host().reveal(*b));
+        game().frames(1);
+        tap(b);
+    }
+    /// A finger from the piece's middle to `to` (screen pixels) in a few steps.
+    void drag(engine::Element& piece, engine::Vec2 to) {
+        game().frames(1);
+        engine::Vec2 from = piece.screenRect.center();
+        ASSERT_EQ(host().hitTest(from), &piece);
+        host().pointerDown(from);
+        game().frames(1);
+        for (int s = 1; s <= 4; ++s) {
+            host().pointerMove(from + (to - from) * (s / 4.f));
+            game().frames(1);
+        }
+        host().pointerUp(to);
+        game().frames(1);
+    }
+    std::set<std::string> listed() {
+        std::set<std::string> names;
+        for (auto* b : r().iconList_Furniture)
+            if (b->activeInTree()) names.insert(b->name());
+        return names;
+    }
+    /// The viewport height (0 at the bottom) of a piece's position.
+    float viewportY(engine::Element& piece) {
+        return engine::Camera::screenToViewport(host().worldToScreen(piece.transform().position),
+                                                host().gameArea())
+            .y;
+    }
+};
+
+TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
+    enterDressUp();
+    EXPECT_EQ(prefs().getInt("saveDefaultRoom"), 1);
+    for (const char* owned : {"Wall01", "Wall02", "Floor01", "Rug01", "Bed01", "Vase01"})
+        EXPECT_EQ(prefs().getInt(std::string("saveRoomFurniture") + owned), 1) << owned;
+    EXPECT_FALSE(prefs().hasKey("saveRoomFurnitureSofa01"));
+    EXPECT_EQ(prefs().getString("saveRoomWall"), "Wall01");
+    EXPECT_EQ(prefs().getString("saveRoomFloor"), "Floor01");
+    EXPECT_EQ(r().imageWall->sprite().path, "Room/Wall01");
+    EXPECT_EQ(r().imageFloor->transform().size, (engine::Vec2{11, 11}));
+    // The scene opens on dressing with the room viewed.
+    EXPECT_FALSE(visible("Canvas/UI_Room"));
+    EXPECT_FALSE(MoveFurniture::boolCanMoveFurniture);
+
+    openEditor();
+    EXPECT_TRUE(MoveFurniture::boolCanMoveFurniture);
+    EXPECT_FALSE(visible("Canvas/UI_Dress"));
+    EXPECT_FALSE(visible("Canvas/MyCharacter"));
+    EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Chair01"}));
+    EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, engine::Color::white());
+    EXPECT_EQ(r().iconList_Tab[0]->sprite().tint, RoomManager::tabColor());
+    EXPECT_EQ(choice("Bed01")->find("Icon")->sprite().path, "Icon/Room/I_Bed01");
+    roomTab("Deco");
+    EXPECT_EQ(listed(), (std::set<std::string>{"Vase01"}));
+    EXPECT_EQ(r().iconList_Tab[4]->sprite().tint, engine::Color::white());
+    EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, RoomManager::tabColor());
+    EXPECT_FALSE(visible("Canvas/UI_Room/Text_EmptyTab"));
+    roomTab("Plant");
+    EXPECT_TRUE(listed().empty());
+    EXPECT_TRUE(visible("Canvas/UI_Room/Text_EmptyTab"));
+    EXPECT_EQ(r().text_EmptyTab->text().text, "Nothing here yet.");
+
+    // Bought in the furniture shop meanwhile: listed on the next visit. The grant never runs
+    // again, so a starting piece given away stays gone.
+    closeEditor();
+    backToMain();
+    prefs().setInt("saveRoomFurnitureSofa01", 1);
+    prefs().setInt("saveRoomFurnitureChair01", 0);
+    openDressUp();
+    openEditor();
+    EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Sofa01"}));
+}
+
+TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
+    enterDressUp();
+    openEditor();
+    place("Bed01");
+    place("Chair01");
+    roomTab("Rug");
+    place("Rug01");
+    EXPECT_EQ(RoomManager::pictureName(slot(0)), "Bed01");
+    EXPECT_EQ(slot(1).tag(), "Middle");
+    EXPECT_EQ(slot(2).tag(), "Bottom");
+    // A new piece stands at the origin until it is first dragged.
+    EXPECT_EQ(slot(1).transform().position, (engine::Vec2{0, 0}));
+    EXPECT_EQ(slot(1).transform().z, 0);
+
+    // New pieces stack at the middle, the last placed on top: the rug first, far past the
+    // bottom and the side. It stops at 35 % of the height, inside the width.
+    engine::Vec2 screen = host().gameArea();
+    drag(slot(2), {screen.x + 400, screen.y * 0.999f});
+    EXPECT_NEAR(viewportY(slot(2)), 0.35f, 1e-3);
+    EXPECT_LE(host().worldToScreen(slot(2).transform().position).x, screen.x + 0.01f);
+    EXPECT_NEAR(slot(2).transform().z, host().screenToWorld({0, screen.y * 0.999f}).y + 180, 1e-3);
+    // The bed up the room, the chair below it: the chair stands in front.
+    drag(slot(1), {screen.x * 0.3f, screen.y * 0.5f});
+    drag(slot(0), {screen.x * 0.5f, screen.y * 0.25f});
+    EXPECT_LT(slot(1).transform().z, slot(0).transform().z);
+    engine::Vec2 finger = host().screenToWorld({screen.x * 0.3f, screen.y * 0.5f});
+    EXPECT_NEAR(slot(1).transform().position.x, finger.x, 1e-3);
+    EXPECT_NEAR(slot(1).transform().position.y, finger.y + 1, 1e-3);
+    EXPECT_NEAR(slot(1).transform().z, finger.y + 160, 1e-3);
+    // The remove button comes over the bed let go last.
+    EXPECT_TRUE(r().btn_RemoveFurniture->activeSelf());
+    engine::Vec2 bedFinger = host().screenToWorld({screen.x * 0.5f, screen.y * 0.25f});
+    EXPECT_NEAR(r().btn_RemoveFurniture->transform().position.y, 0.4f * 3.3f + bedFinger.y + 1.5f,
+                1e-3);
+    const engine::Vec2 rugAt = slot(2).transform().position;
+    const float rugZ = slot(2).transform().z;
+
+    roomTab("Wall");
+    place("Wall02");
+    closeEditor();
+    EXPECT_FALSE(MoveFurniture::boolCanMoveFurniture);
+    EXPECT_FALSE(r().btn_RemoveFurniture->activeSelf());
+    EXPECT_TRUE(visible("Canvas/UI_Dress"));
+    EXPECT_TRUE(visible("Canvas/MyCharacter"));
+    EXPECT_EQ(prefs().getString("saveFurnitureRoom2"), "Rug01");
+    EXPECT_EQ(prefs().getString("saveFurnitureRoomPos2"), "Bottom");
+    EXPECT_EQ(prefs().getFloat("saveFurniturePosX2"), rugAt.x);
+    EXPECT_EQ(prefs().getString("saveRoomWall"), "Wall02");
+    EXPECT_EQ(prefs().getString("saveRoomFloor"), "Floor01");
+
+    // Closed, the room takes no drags.
+    engine::Vec2 before = slot(0).transform().position;
+    drag(slot(0), {screen.x * 0.8f, screen.y * 0.3f});
+    EXPECT_EQ(slot(0).transform().position, before);
+
+    game().relaunch();
+    game().run(2.5);
+    openDressUp();
+    EXPECT_EQ(RoomManager::pictureName(slot(2)), "Rug01");
+    EXPECT_EQ(slot(2).transform().position, rugAt);
+    EXPECT_EQ(slot(2).transform().z, rugZ);
+    EXPECT_EQ(slot(2).tag(), "Bottom");
+    EXPECT_TRUE(slot(0).activeSelf());
+    EXPECT_FALSE(slot(3).activeSelf());
+    EXPECT_EQ(r().imageWall->sprite().path, "Room/Wall02");
+}
+
+TEST_F(RoomTest, AFullRoomRefusesAPieceButTakesAWall) {
+    enterDressUp();
+    openEditor();
+    for (size_t i = 0; i < r().furnitureList.size(); ++i) place(i % 2 ? "Bed01" : "Chair01");
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_OverCount"));
+    place("Bed01");
+    EXPECT_TRUE(visible("Canvas/Panel_CatMessage_OverCount"));
+    EXPECT_EQ(r().textOverCount->text().text, "The room is full!");
+    tap(host().find("Canvas/Panel_CatMessage_OverCount/Card/Btn_Confirm"));
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_OverCount"));
+    roomTab("Floor");
+    place("Floor02");
+    EXPECT_EQ(r().imageFloor->sprite().path, "Room/Floor02");
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_OverCount"));
+}
+
+TEST_F(RoomTest, RemoveTheTouchedPieceAndClearTheRest) {
+    enterDressUp();
+    openEditor();
+    place("Bed01");
+    place("Chair01");
+    closeEditor();
+    EXPECT_TRUE(prefs().hasKey("saveFurnitureRoom1"));
+    openEditor();
+
+    // Pressed and let go without a drag: the button goes over where it was never dragged.
+    game().frames(1);
+    engine::Vec2 at = slot(1).screenRect.center();
+    host().pointerDown(at);
+    game().frames(1);
+    host().pointerUp(at);
+    game().frames(1);
+    EXPECT_EQ(RoomManager::removeFurnitureNum, 1);
+    EXPECT_EQ(r().btn_RemoveFurniture->transform().position, (engine::Vec2{0, 0.4f * 3 + 1.5f}));
+    tap(r().btn_RemoveFurniture);
+    EXPECT_FALSE(slot(1).activeSelf());
+    EXPECT_TRUE(slot(1).sprite().path.empty());
+    EXPECT_FALSE(prefs().hasKey("saveFurnitureRoom1"));  // at once, before the editor closes
+    EXPECT_FALSE(r().btn_RemoveFurniture->activeSelf());
+    place("Chair01");  // the freed slot is the first free one again
+    EXPECT_EQ(RoomManager::pictureName(slot(1)), "Chair01");
+
+    roomTab("Wall");
+    place("Wall02");
+    tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
+    EXPECT_EQ(r().textClearRoom->text().text, "Clear the room?");
+    tap(host().find("Canvas/Panel_CatMessage_ClearRoom/Card/Btn_Close"));
+    EXPECT_TRUE(slot(0).activeSelf());
+    tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
+    tap(host().find("Canvas/Panel_CatMessage_ClearRoom/Card/Btn_Confirm"));
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_ClearRoom"));
+    for (auto* piece : r().furnitureList) EXPECT_FALSE(piece->activeSelf());
+    EXPECT_FALSE(prefs().hasKey("saveFurnitureRoom0"));
+    EXPECT_EQ(r().imageWall->sprite().path, "Room/Wall02");
+    closeEditor();
+    EXPECT_EQ(prefs().getString("saveRoomWall"), "Wall02");
+    EXPECT_EQ(prefs().getString("saveRoomFloor"), "Floor01");
+}
+
+TEST_F(RoomTest, APauseWhileEditingKeepsTheRoom) {
+    enterDressUp();
+    openEditor();
+    place("Bed01");
+    engine::Vec2 screen = host().gameArea();
+    drag(slot(0), {screen.x * 0.6f, screen.y * 0.4f});
+    host().notifyPause(true);
+    EXPECT_EQ(prefs().getString("saveFurnitureRoom0"), "Bed01");
+    EXPECT_EQ(prefs().getFloat("saveFurniturePosY0"), slot(0).transform().position.y);
+    host().notifyPause(false);
+    EXPECT_TRUE(MoveFurniture::boolCanMoveFurniture);  // still editing
+
+    drag(slot(0), {screen.x * 0.4f, screen.y * 0.2f});
+    const engine::Vec2 last = slot(0).transform().position;
+    game().relaunch();  // closed without leaving the editor
+    game().run(2.5);
+    EXPECT_EQ(prefs().getFloat("saveFurniturePosX0"), last.x);
+    EXPECT_EQ(prefs().getFloat("saveFurniturePosY0"), last.y);
+}
+
+// The back key closes what is on top, one thing at a time, as its close buttons would.
+TEST_F(RoomTest, TheBackKeyClosesTheNoticeThenTheEditor) {
+    enterDressUp();
+    auto back = [&] {
+        host().keyEscape();
+        game().frames(1);
+    };
+    openEditor();
+    place("Bed01");
+    tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
+    back();
+    EXPECT_FALSE(visible("Canvas/Panel_CatMessage_ClearRoom"));
+    EXPECT_TRUE(slot(0).activeSelf());
+    back();
+    EXPECT_FALSE(visible("Canvas/UI_Room"));
+    EXPECT_EQ(prefs().getString("saveFurnitureRoom0"), "Bed01");
+
+    tap(host().find("Canvas/UI_Dress/Btn_OpenCloset"));
+    tap(host().find("Canvas/UI_ClosetSave/Btn_SaveDress"));
+    back();
+    EXPECT_FALSE(visible("Canvas/Panel_ClosetMessage"));
+    EXPECT_FALSE(prefs().hasKey("saveClosetSlot1"));
+    back();
+    EXPECT_TRUE(visible("Canvas/UI_Dress"));
+    EXPECT_EQ(host().sceneName(), "DressUp");
+}
+
+}  // namespace
+}  // namespace bellacove::game::testing
