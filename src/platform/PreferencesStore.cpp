@@ -18,6 +18,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace bellacove::platform {
@@ -205,6 +206,17 @@ struct PreferencesStore::Impl {
     int64_t pageSize = 4096;
     int writesSinceWake = 0;
 
+    /// A write of the open transaction, kept so that a fall back to memory can redo it.
+    struct Pending {
+        enum Type { Put, Erase, EraseAll } type;
+        std::string key;
+        Value value;
+    };
+    int scopeDepth = 0;
+    bool inTransaction = false;  ///< a scope has written: BEGIN is open on the file
+    std::vector<Pending> pending;
+    std::function<void()> observer;
+
     Impl(fs::path f, MessageSink s) : file(std::move(f)), sink(std::move(s)) {
         if (!sink) {
             sink = [](std::string_view message) {
@@ -214,6 +226,7 @@ struct PreferencesStore::Impl {
     }
 
     ~Impl() {
+        if (inTransaction) exec(db, "COMMIT");
         checkpointer.reset();
         if (persistent && db != nullptr) {
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -542,33 +555,138 @@ struct PreferencesStore::Impl {
         }
     }
 
-    /// Runs one write; when the file refuses it, moves to memory and runs it there.
-    template <class Bind>
-    void write(sqlite3_stmt* Impl::*which, Bind&& bind) {
+    /// Runs one write; when the file refuses it, moves to memory and runs it there. `keep`
+    /// makes the Pending record of the write, asked for only inside a transaction.
+    template <class Bind, class Keep>
+    void write(sqlite3_stmt* Impl::*which, Bind&& bind, Keep&& keep) {
         for (;;) {
             sqlite3_stmt* stmt = this->*which;
             if (stmt == nullptr) return;
+            if (scopeDepth > 0 && !inTransaction && persistent) {
+                // A BEGIN that fails leaves each write its own commit, as outside a scope.
+                inTransaction = exec(db, "BEGIN") == SQLITE_OK;
+            }
             bind(stmt);
             const int rc = sqlite3_step(stmt);
             const std::string problem = rc == SQLITE_DONE ? std::string() : describe(db, rc);
             sqlite3_reset(stmt);
-            if (rc == SQLITE_DONE) return;
+            if (rc == SQLITE_DONE) break;
             if (!persistent) {
                 reportTroubleOnce("preferences: the in-memory store failed (" + problem + ")");
                 return;
             }
             report("preferences: cannot write " + name() + " (" + problem + "); " + kMemoryNote);
-            useMemory(true);
+            fallBackToMemory();
+        }
+        if (inTransaction) pending.push_back(keep());
+        if (observer) observer();
+    }
+
+    /// Leaves the file for memory with its committed values plus the writes of the open
+    /// transaction, which the file refused or may have rolled back.
+    void fallBackToMemory() {
+        if (inTransaction && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
+        inTransaction = false;
+        useMemory(true);
+        std::vector<Pending> redo = std::move(pending);
+        pending.clear();
+        for (const Pending& p : redo) apply(p);
+    }
+
+    void apply(const Pending& p) {
+        switch (p.type) {
+            case Pending::Put:
+                std::visit(
+                    [&](const auto& v) {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, int32_t>) {
+                            putInt(p.key, v);
+                        } else if constexpr (std::is_same_v<V, float>) {
+                            putFloat(p.key, v);
+                        } else {
+                            putText(p.key, v);
+                        }
+                    },
+                    p.value);
+                break;
+            case Pending::Erase:
+                eraseKey(p.key);
+                break;
+            case Pending::EraseAll:
+                write(
+                    &Impl::eraseAll, [](sqlite3_stmt*) {},
+                    [] {
+                        return Pending{Pending::EraseAll, {}, 0};
+                    });
+                break;
         }
     }
 
-    template <class BindValue>
-    void put(std::string_view key, Kind kind, BindValue&& bindValue) {
-        write(&Impl::upsert, [&](sqlite3_stmt* stmt) {
-            bindText(stmt, 1, key);
-            sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
-            bindValue(stmt);
-        });
+    void endScope() {
+        if (scopeDepth == 0) return;
+        if (--scopeDepth > 0 || !inTransaction) return;
+        inTransaction = false;
+        const int rc = exec(db, "COMMIT");
+        if (rc != SQLITE_OK) {
+            report("preferences: cannot write " + name() + " (" + describe(db, rc) + "); " +
+                   kMemoryNote);
+            inTransaction = true;
+            fallBackToMemory();
+            return;
+        }
+        pending.clear();
+    }
+
+    template <class BindValue, class Keep>
+    void put(std::string_view key, Kind kind, BindValue&& bindValue, Keep&& keep) {
+        write(
+            &Impl::upsert,
+            [&](sqlite3_stmt* stmt) {
+                bindText(stmt, 1, key);
+                sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+                bindValue(stmt);
+            },
+            keep);
+    }
+
+    void putInt(std::string_view key, int32_t value) {
+        put(
+            key, Kind::Int, [value](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); },
+            [&] {
+                return Pending{Pending::Put, std::string(key), value};
+            });
+    }
+
+    void putFloat(std::string_view key, float value) {
+        put(
+            key, Kind::Float,
+            [value](sqlite3_stmt* stmt) {
+                // float -> double is exact, and so is the way back.
+                if (std::isnan(value)) {
+                    sqlite3_bind_null(stmt, 3);
+                } else {
+                    sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+                }
+            },
+            [&] {
+                return Pending{Pending::Put, std::string(key), value};
+            });
+    }
+
+    void putText(std::string_view key, std::string_view value) {
+        put(
+            key, Kind::Text, [value](sqlite3_stmt* stmt) { bindText(stmt, 3, value); },
+            [&] {
+                return Pending{Pending::Put, std::string(key), std::string(value)};
+            });
+    }
+
+    void eraseKey(std::string_view key) {
+        write(
+            &Impl::erase, [key](sqlite3_stmt* stmt) { bindText(stmt, 1, key); },
+            [&] {
+                return Pending{Pending::Erase, std::string(key), 0};
+            });
     }
 
     /// Calls read with the statement positioned on the key's row when it holds that kind.
@@ -644,22 +762,15 @@ std::string PreferencesStore::getString(std::string_view key) const {
 }
 
 void PreferencesStore::setInt(std::string_view key, int value) {
-    impl_->put(key, Kind::Int, [value](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); });
+    impl_->putInt(key, value);
 }
 
 void PreferencesStore::setFloat(std::string_view key, float value) {
-    impl_->put(key, Kind::Float, [value](sqlite3_stmt* stmt) {
-        // float -> double is exact, and so is the way back.
-        if (std::isnan(value)) {
-            sqlite3_bind_null(stmt, 3);
-        } else {
-            sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-        }
-    });
+    impl_->putFloat(key, value);
 }
 
 void PreferencesStore::setString(std::string_view key, std::string_view value) {
-    impl_->put(key, Kind::Text, [value](sqlite3_stmt* stmt) { bindText(stmt, 3, value); });
+    impl_->putText(key, value);
 }
 
 bool PreferencesStore::hasKey(std::string_view key) const {
@@ -676,11 +787,27 @@ bool PreferencesStore::hasKey(std::string_view key) const {
 }
 
 void PreferencesStore::deleteKey(std::string_view key) {
-    impl_->write(&Impl::erase, [key](sqlite3_stmt* stmt) { bindText(stmt, 1, key); });
+    impl_->eraseKey(key);
 }
 
 void PreferencesStore::deleteAll() {
-    impl_->write(&Impl::eraseAll, [](sqlite3_stmt*) {});
+    impl_->apply({Impl::Pending::EraseAll, {}, 0});
+}
+
+void PreferencesStore::beginScope() {
+    ++impl_->scopeDepth;
+}
+
+void PreferencesStore::endScope() {
+    impl_->endScope();
+}
+
+bool PreferencesStore::inScope() const {
+    return impl_->scopeDepth > 0;
+}
+
+void PreferencesStore::setWriteObserver(std::function<void()> observer) {
+    impl_->observer = std::move(observer);
 }
 
 std::vector<PreferencesStore::Entry> PreferencesStore::entries() const {

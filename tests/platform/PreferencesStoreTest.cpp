@@ -432,6 +432,87 @@ TEST_F(PreferencesStoreTest, DiskFullMidGameKeepsTheGameGoing) {
     EXPECT_EQ(messages.size(), 1u);
 }
 
+TEST_F(PreferencesStoreTest, ScopeKeepsAllOfItsWritesOrNoneUnderAKill) {
+    // Killed inside the scope, inside a nested one that has ended, or after the outer end.
+    enum Kill { InScope, AfterInnerEnd, AfterOuterEnd };
+    for (Kill kill : {InScope, AfterInnerEnd, AfterOuterEnd}) {
+        SCOPED_TRACE(kill);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferencesStore store(file, [](std::string_view) {});
+            store.setInt("saveMyCoin", 100);
+            store.setString("saveGuestId3", "x");
+            {
+                PreferencesStore::Scope outer(store);
+                store.setInt("saveMyCoin", 40);
+                {
+                    PreferencesStore::Scope inner(store);
+                    store.setFloat("saveVolume", 0.5f);
+                    store.deleteKey("saveGuestId3");
+                }
+                // Reads inside the scope see its writes.
+                if (store.getInt("saveMyCoin") != 40 || store.hasKey("saveGuestId3")) ::_exit(3);
+                if (kill != AfterOuterEnd) ::raise(SIGKILL);
+            }
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        PreferencesStore store = open();
+        EXPECT_TRUE(store.integrityOk());
+        const bool all = kill == AfterOuterEnd;
+        EXPECT_EQ(store.getInt("saveMyCoin"), all ? 40 : 100);
+        EXPECT_EQ(store.hasKey("saveGuestId3"), !all);
+        EXPECT_EQ(store.hasKey("saveVolume"), all);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PreferencesStoreTest, ScopeThatMeetsAFullDiskGoesOnInMemoryWithAllItsWrites) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction oldAction {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
+    rlimit oldLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    const std::string big(1 << 20, 'z');
+    {
+        PreferencesStore store = open();
+        store.setInt("saveMyCoin", 1200);
+        rlimit tight = oldLimit;
+        tight.rlim_cur = 256 * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        {
+            PreferencesStore::Scope scope(store);
+            store.setInt("saveMyCoin", 900);
+            store.setInt("saveMyCash", 5);
+            store.setString("saveShopName", big);  // the file refuses it, or its commit
+            store.setInt("saveMyLevel", 2);
+        }
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(store.getInt("saveMyCoin"), 900);
+        EXPECT_EQ(store.getInt("saveMyCash"), 5);
+        EXPECT_EQ(store.getString("saveShopName"), big);
+        EXPECT_EQ(store.getInt("saveMyLevel"), 2);
+        ASSERT_EQ(messages.size(), 1u);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    }
+    ASSERT_EQ(::sigaction(SIGXFSZ, &oldAction, nullptr), 0);
+
+    // None of the scope reached the file.
+    PreferencesStore store = open();
+    EXPECT_TRUE(store.integrityOk());
+    EXPECT_EQ(store.getInt("saveMyCoin"), 1200);
+    EXPECT_FALSE(store.hasKey("saveMyCash"));
+    EXPECT_FALSE(store.hasKey("saveMyLevel"));
+}
+
 TEST(PreferencesStorePathTest, DefaultPathFollowsXdgDataHomeThenHome) {
     {
         test::ScopedEnv env{{"XDG_DATA_HOME", "/data/home"}, {"HOME", "/home/player"}};
