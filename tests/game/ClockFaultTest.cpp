@@ -94,6 +94,8 @@ TEST_F(ClockFaultTest, JumpsWhilePlayingGiveOneWaveAtMost) {
         {"a minute forward", 60, true},
         {"half a period forward", 20, false},  // no wave yet: the countdown only moves on
         {"a day back", -kDay, false},
+        // More seconds than 32 bits hold: the wave comes, the countdown goes on.
+        {"69 years forward", 69 * 365.25 * kDay, true},
     };
     playIntoMain();
     for (const Case& c : cases) {

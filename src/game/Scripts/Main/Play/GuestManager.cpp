@@ -1,5 +1,6 @@
 #include "game/Scripts/Main/Play/GuestManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Element.h"
@@ -169,7 +170,9 @@ void GuestManager::TimeSetting() {
         saved::guestResetTime.set(culture().formatDateTime(now));
         elapsed = 0;
     }
-    totalSeconds = static_cast<int>(elapsed);
+    // Past a whole period it is simply over; narrowing first would wrap a clock decades
+    // ahead into a countdown that never ends.
+    totalSeconds = static_cast<int>(std::min<int64_t>(elapsed, maxTime));
 }
 
 std::string GuestManager::timerText(float remaining) {
