@@ -363,58 +363,88 @@ struct PreferencesStore::Impl {
         return OpenResult::Ok;
     }
 
-    /// ours: the file holds nothing but our table, in our shape (or nothing at all).
+    /// ours: the file is empty, or holds our table with the columns we use (whatever else
+    /// it holds besides: another table, an index, a view, a column we leave alone).
     int checkSchema(bool& ours, std::string& reason) {
         ours = false;
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &stmt, nullptr);
+        int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_schema", -1, &stmt,
+                                    nullptr);
         if (rc != SQLITE_OK) return rc;
         bool hasTable = false;
-        bool foreign = false;
+        std::string other;
+        std::string trigger;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             const std::string type = columnText(stmt, 0);
             const std::string object = columnText(stmt, 1);
             if (type == "table" && object == "prefs") {
                 hasTable = true;
-            } else if (!foreign) {
-                foreign = true;
-                reason = "it holds a foreign " + type + " \"" + object + "\"";
+            } else if (other.empty()) {
+                other = type + " \"" + object + "\"";
             }
+            // A trigger on our table changes what our writes do.
+            if (type == "trigger" && columnText(stmt, 2) == "prefs" && trigger.empty())
+                trigger = object;
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return rc;
-        if (foreign) return SQLITE_OK;
         if (!hasTable) {
-            ours = true;
+            // Another program's database is not ours to add a table to.
+            ours = other.empty();
+            if (!ours) reason = "it holds a foreign " + other;
+            return SQLITE_OK;
+        }
+        if (!trigger.empty()) {
+            reason = "its table \"prefs\" has a trigger \"" + trigger + "\"";
             return SQLITE_OK;
         }
 
-        struct Column {
-            const char* name;
-            const char* type;
-            int notNull;
-            int primaryKey;
-        };
-        constexpr Column kExpected[] = {
-            {"key", "TEXT", 1, 1}, {"kind", "INTEGER", 1, 0}, {"value", "", 0, 0}};
+        // By name: key the one primary key, as text; kind; value with no type, so that every
+        // value keeps its own. Any other column must take a write that leaves it out.
+        bool key = false, kind = false, value = false, otherKey = false;
+        std::string blocking;
         rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
         if (rc != SQLITE_OK) return rc;
-        size_t count = 0;
-        bool same = true;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            if (count < std::size(kExpected)) {
-                const Column& expected = kExpected[count];
-                same = same && columnText(stmt, 1) == expected.name &&
-                       columnText(stmt, 2) == expected.type &&
-                       sqlite3_column_int(stmt, 3) == expected.notNull &&
-                       sqlite3_column_int(stmt, 5) == expected.primaryKey;
+            const std::string column = columnText(stmt, 1);
+            std::string type = columnText(stmt, 2);
+            for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const bool notNull = sqlite3_column_int(stmt, 3) != 0;
+            const bool hasDefault = sqlite3_column_type(stmt, 4) != SQLITE_NULL;
+            const bool primaryKey = sqlite3_column_int(stmt, 5) != 0;
+            if (column == "key") {
+                key = type == "TEXT" && primaryKey;
+            } else if (column == "kind") {
+                kind = type == "INTEGER" && !primaryKey;
+            } else if (column == "value") {
+                value = (type.empty() || type == "BLOB") && !primaryKey;
+            } else {
+                otherKey = otherKey || primaryKey;
+                if (notNull && !hasDefault && blocking.empty()) blocking = column;
             }
-            ++count;
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return rc;
-        ours = same && count == std::size(kExpected);
-        if (!ours) reason = "its table \"prefs\" has a foreign shape";
+
+        // A unique index of its own would refuse writes that are ours to make.
+        std::string uniqueIndex;
+        rc = sqlite3_prepare_v2(db, "PRAGMA index_list(prefs)", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (sqlite3_column_int(stmt, 2) != 0 && columnText(stmt, 3) != "pk" &&
+                uniqueIndex.empty()) {
+                uniqueIndex = columnText(stmt, 1);
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return rc;
+
+        ours = key && kind && value && !otherKey && blocking.empty() && uniqueIndex.empty();
+        if (!ours) {
+            reason = "its table \"prefs\" has a foreign shape";
+            if (!blocking.empty()) reason += " (a column \"" + blocking + "\" that must be set)";
+            if (!uniqueIndex.empty()) reason += " (a unique index \"" + uniqueIndex + "\")";
+        }
         return SQLITE_OK;
     }
 

@@ -324,6 +324,49 @@ TEST_F(PreferencesStoreTest, BrokenFileIsMovedAsideUntouchedAndAFreshStoreWorks)
     }
 }
 
+TEST_F(PreferencesStoreTest, WhatTheStoreDoesNotUseIsLeftAloneAndWhatBreaksItsWritesIsNot) {
+    constexpr const char* kOurs =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+        " WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES('saveMyCoin', 0, 5);";
+    struct Case {
+        const char* name;
+        const char* extra;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an index", "CREATE INDEX byKind ON prefs(kind);", true},
+        {"a table", "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('x');", true},
+        {"a view", "CREATE VIEW coins AS SELECT value FROM prefs WHERE key = 'saveMyCoin';", true},
+        {"a column", "ALTER TABLE prefs ADD COLUMN note TEXT;", true},
+        {"a column with a default", "ALTER TABLE prefs ADD COLUMN n INTEGER NOT NULL DEFAULT 0;",
+         true},
+        {"a unique index", "CREATE UNIQUE INDEX oneEach ON prefs(kind);", false},
+        {"a trigger", "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        makeDatabase(file, (std::string(kOurs) + c.extra).c_str());
+        messages.clear();
+        {
+            PreferencesStore store = open();
+            EXPECT_TRUE(store.persistent());
+            EXPECT_EQ(store.getInt("saveMyCoin"), c.kept ? 5 : 0);
+            store.setInt("saveMyCash", 7);
+            store.setString("saveShopName", "Mia");
+            EXPECT_EQ(store.getInt("saveMyCash"), 7);
+        }
+        EXPECT_EQ(messages.empty(), c.kept) << (messages.empty() ? "" : messages[0]);
+        EXPECT_EQ(siblings(".broken-").empty(), c.kept);
+        PreferencesStore again = open();
+        EXPECT_EQ(again.getInt("saveMyCash"), 7);
+        EXPECT_EQ(again.getString("saveShopName"), "Mia");
+    }
+}
+
 TEST_F(PreferencesStoreTest, SecondBrokenFileNeverReplacesTheFirst) {
     fs::create_directories(file.parent_path());
     writeBytes(file, std::string(5000, 'a'));
