@@ -17,6 +17,8 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <type_traits>
 #include <utility>
@@ -216,6 +218,7 @@ struct PreferencesStore::Impl {
     bool inTransaction = false;  ///< a scope has written: BEGIN is open on the file
     std::vector<Pending> pending;
     std::function<void()> observer;
+    std::set<std::string, std::less<>> faultyKeys;  ///< data faults already reported
 
     Impl(fs::path f, MessageSink s) : file(std::move(f)), sink(std::move(s)) {
         if (!sink) {
@@ -719,6 +722,19 @@ struct PreferencesStore::Impl {
             });
     }
 
+    /// An integer entry's value; none, once reported, for one that 32 bits do not hold (no
+    /// write of ours made it: the file was changed by something else).
+    std::optional<int32_t> storedInt(sqlite3_stmt* stmt, int column, std::string_view key) {
+        const int64_t v = sqlite3_column_int64(stmt, column);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(v);
+        if (faultyKeys.insert(std::string(key)).second) {
+            report("preferences: " + name() + " holds " + std::to_string(v) + " under \"" +
+                   std::string(key) + "\", beyond a 32-bit integer; it reads as absent");
+        }
+        return std::nullopt;
+    }
+
     /// Calls read with the statement positioned on the key's row when it holds that kind.
     template <class Read>
     void lookup(std::string_view key, Kind kind, Read&& read) {
@@ -774,7 +790,7 @@ bool PreferencesStore::persistent() const {
 int PreferencesStore::getInt(std::string_view key) const {
     int value = 0;
     impl_->lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) {
-        value = static_cast<int32_t>(sqlite3_column_int64(stmt, 1));
+        if (auto v = impl_->storedInt(stmt, 1, key)) value = *v;
     });
     return value;
 }
@@ -848,9 +864,12 @@ std::vector<PreferencesStore::Entry> PreferencesStore::entries() const {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Entry entry{columnText(stmt, 0), Kind::Int, 0};
         switch (sqlite3_column_int(stmt, 1)) {
-            case static_cast<int>(Kind::Int):
-                entry.value = static_cast<int32_t>(sqlite3_column_int64(stmt, 2));
+            case static_cast<int>(Kind::Int): {
+                const auto v = impl_->storedInt(stmt, 2, entry.key);
+                if (!v) continue;
+                entry.value = *v;
                 break;
+            }
             case static_cast<int>(Kind::Float):
                 entry.kind = Kind::Float;
                 entry.value = columnFloat(stmt, 2);

@@ -367,6 +367,33 @@ TEST_F(PreferencesStoreTest, WhatTheStoreDoesNotUseIsLeftAloneAndWhatBreaksItsWr
     }
 }
 
+TEST_F(PreferencesStoreTest, IntegerBeyond32BitsIsADataFaultReadAsAbsent) {
+    fs::create_directories(file.parent_path());
+    makeDatabase(file,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                 " WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES('saveMyCoin', 0, 4294967396);"
+                 "INSERT INTO prefs VALUES('saveMyCash', 0, -2147483649);"
+                 "INSERT INTO prefs VALUES('saveMyLevel', 0, 2147483647);");
+    PreferencesStore store = open();
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("saveMyCoin"), 0);  // not 100, its low 32 bits
+    EXPECT_EQ(store.getInt("saveMyCash"), 0);
+    EXPECT_EQ(store.getInt("saveMyLevel"), 2147483647);
+    const auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "saveMyLevel");
+    // Logged once a key, naming the file, the key and the value.
+    EXPECT_EQ(store.getInt("saveMyCoin"), 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(file.string()), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("\"saveMyCoin\""), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("4294967396"), std::string::npos) << messages[0];
+    // A write of ours mends it.
+    store.setInt("saveMyCoin", 7);
+    EXPECT_EQ(store.getInt("saveMyCoin"), 7);
+}
+
 TEST_F(PreferencesStoreTest, SecondBrokenFileNeverReplacesTheFirst) {
     fs::create_directories(file.parent_path());
     writeBytes(file, std::string(5000, 'a'));
