@@ -258,6 +258,15 @@ struct PreferencesStore::Impl {
             return;
         }
 
+        // A pipe, a device or a folder at the path is not a store, and opening one to read
+        // it may never return.
+        const fs::file_status status = fs::status(file, ec);
+        if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+            report("preferences: cannot use " + name() + " (not a regular file); " + kMemoryNote);
+            useMemory(false);
+            return;
+        }
+
         std::string reason;
         OpenResult result = openFile(reason);
         if (result == OpenResult::Damaged) {

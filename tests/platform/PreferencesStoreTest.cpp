@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -392,6 +393,36 @@ TEST_F(PreferencesStoreTest, IntegerBeyond32BitsIsADataFaultReadAsAbsent) {
     // A write of ours mends it.
     store.setInt("saveMyCoin", 7);
     EXPECT_EQ(store.getInt("saveMyCoin"), 7);
+}
+
+TEST_F(PreferencesStoreTest, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysInMemory) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        const auto type = fs::status(file).type();
+        messages.clear();
+        {
+            PreferencesStore store = open();  // returns: a pipe never opened blocks for good
+            EXPECT_FALSE(store.persistent());
+            store.setInt("saveMyCoin", 5);
+            EXPECT_EQ(store.getInt("saveMyCoin"), 5);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(file.string()), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("not a regular file"), std::string::npos) << messages[0];
+        EXPECT_EQ(fs::status(file).type(), type);
+        EXPECT_TRUE(siblings(".broken-").empty());
+    }
 }
 
 TEST_F(PreferencesStoreTest, SecondBrokenFileNeverReplacesTheFirst) {
