@@ -167,7 +167,11 @@ Culture::Culture(std::string locale, std::string timeZoneId) : locale_(std::move
     if (icuLocale.isBogus()) throw std::invalid_argument("unknown locale \"" + locale_ + "\"");
 
     UErrorCode status = U_ZERO_ERROR;
-    number_.reset(icu::NumberFormat::createInstance(icuLocale, status));
+    // Amounts in Latin digits everywhere (the art's figures and fonts are Latin), grouped
+    // as the culture groups them.
+    icu::Locale latinDigits = icuLocale;
+    latinDigits.setKeywordValue("numbers", "latn", status);
+    number_.reset(icu::NumberFormat::createInstance(latinDigits, status));
     if (U_FAILURE(status) || !number_) {
         throw std::runtime_error("no number format for \"" + locale_ +
                                  "\": " + u_errorName(status));

@@ -56,6 +56,23 @@ TEST(CultureTest, FormatN0GroupsDigitsTheCulturesWay) {
     }
 }
 
+TEST(CultureTest, FormatN0WritesLatinDigitsInCulturesWithTheirOwn) {
+    // Arabic-Indic, Persian, Bengali and Devanagari digits by default; the groups, the minus
+    // sign and its direction mark stay the culture's.
+    const struct {
+        const char* locale;
+        int64_t value;
+        const char* expected;
+    } cases[] = {
+        {"ar_EG", 1234567, "1,234,567"}, {"ar_EG", -1234567, "\u200E-1,234,567"},
+        {"fa_IR", 1234567, "1,234,567"}, {"fa_IR", -1234567, "\u200E\u22121,234,567"},
+        {"bn_BD", 1234567, "12,34,567"}, {"mr_IN", 1234567, "12,34,567"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Culture(c.locale).formatN0(c.value), c.expected) << c.locale << " " << c.value;
+    }
+}
+
 TEST(CultureTest, DateTimeRoundTripsToTheSecond) {
     // 2026-12-23 04:31:05.789 UTC, and moments around the edges of the day, the year and
     // the two-digit-year window.
