@@ -234,6 +234,9 @@ std::string Culture::formatDateTime(int64_t epochMillis) const {
 }
 
 std::optional<int64_t> Culture::parseDateTime(std::string_view text) const {
+    // No culture writes a date and time in more than a few dozen bytes; a stored text of
+    // megabytes is refused before ICU's parse, which slows with the square of its length.
+    if (text.size() > kMaxDateTimeBytes) return std::nullopt;
     text = trimWhite(text);
     if (text.empty()) return std::nullopt;
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(

@@ -73,6 +73,24 @@ TEST(CultureTest, FormatN0WritesLatinDigitsInCulturesWithTheirOwn) {
     }
 }
 
+TEST(CultureTest, DateTimeTextLongerThanADateCanBeIsRefused) {
+    const Culture culture("en_US", "UTC");
+    const std::string text = culture.formatDateTime(1797933600000);
+    ASSERT_TRUE(culture.parseDateTime(text + "   ").has_value());
+    // Blanks are trimmed, but not a megabyte of them: nothing that long is a moment.
+    EXPECT_FALSE(culture.parseDateTime(text + std::string(1 << 20, ' ')).has_value());
+    EXPECT_FALSE(culture.parseDateTime(std::string(1 << 20, '1')).has_value());
+    // The longest texts of the cultures with the widest digits still fit.
+    for (const char* locale : {"ar_EG", "fa_IR", "bn_BD", "my_MM", "ko_KR", "de_DE"}) {
+        const Culture c(locale, "UTC");
+        for (int64_t moment : {int64_t{1797933600000}, int64_t{253402300799000}}) {
+            const std::string t = c.formatDateTime(moment);
+            EXPECT_LE(t.size(), Culture::kMaxDateTimeBytes / 2) << locale << ": " << t;
+            EXPECT_EQ(c.parseDateTime(t), moment) << locale << ": " << t;
+        }
+    }
+}
+
 TEST(CultureTest, DateTimeRoundTripsToTheSecond) {
     // 2026-12-23 04:31:05.789 UTC, and moments around the edges of the day, the year and
     // the two-digit-year window.

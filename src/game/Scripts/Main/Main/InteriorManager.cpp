@@ -24,7 +24,7 @@ void InteriorManager::onCreate() {
 }
 
 std::string InteriorManager::shownShopName() {
-    std::string name = saved::shopName.get();
+    std::string name = saved::shownText(saved::shopName.get());
     bool blank = name.find_first_not_of(" \t\r\n\v\f") == std::string::npos;
     return blank ? kDefaultShopName : name;
 }

@@ -650,7 +650,7 @@ void PlayManager::ShowSavedBag() {
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
     setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);
-    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
+    setText(textBagName, engine::escapeRichText(saved::shownText(saved::shopName.get())));
 }
 
 }  // namespace bellacove::game
