@@ -47,8 +47,11 @@ public:
     /// The local day of the month, 1 to 31, in the culture's time zone.
     int dayOfMonth(int64_t epochMillis) const;
     /// The same form back to epoch milliseconds; nullopt unless the whole text matches, and
-    /// for any text longer than kMaxDateTimeBytes.
-    std::optional<int64_t> parseDateTime(std::string_view text) const;
+    /// for any text longer than kMaxDateTimeBytes. A wall time that a clock change repeats
+    /// reads as its later occurrence, unless that lies after notAfter and the earlier does
+    /// not (a moment saved in the past is read as one that is not in the future).
+    std::optional<int64_t> parseDateTime(std::string_view text,
+                                         std::optional<int64_t> notAfter = std::nullopt) const;
     static constexpr size_t kMaxDateTimeBytes = 128;
 
     /// Leading and trailing white space, a leading sign, group separators in the integer

@@ -91,6 +91,26 @@ TEST(CultureTest, DateTimeTextLongerThanADateCanBeIsRefused) {
     }
 }
 
+TEST(CultureTest, RepeatedWallTimeReadsAsTheOccurrenceNotInTheFuture) {
+    // 2026-11-01 in New York: 1:30 AM comes at 05:30 UTC (daylight time), then again at
+    // 06:30 UTC (standard time); both write the same text, which stays as it is.
+    const Culture culture("en_US", "America/New_York");
+    constexpr int64_t kEarlier = 1793511000000;
+    constexpr int64_t kLater = kEarlier + 3600000;
+    constexpr int64_t kMinute = 60000;
+    const std::string text = culture.formatDateTime(kEarlier);
+    ASSERT_EQ(culture.formatDateTime(kLater), text);
+    EXPECT_EQ(culture.parseDateTime(text), kLater);
+    EXPECT_EQ(culture.parseDateTime(text, kEarlier + 10 * kMinute), kEarlier);
+    EXPECT_EQ(culture.parseDateTime(text, kLater), kLater);
+    EXPECT_EQ(culture.parseDateTime(text, kLater + 90 * kMinute), kLater);
+    // Both ahead: the later, as without a bound.
+    EXPECT_EQ(culture.parseDateTime(text, kEarlier - kMinute), kLater);
+    // A time that is not repeated is read alike either way.
+    const std::string noon = culture.formatDateTime(kEarlier + 12 * 3600000);
+    EXPECT_EQ(culture.parseDateTime(noon, kEarlier), kEarlier + 12 * 3600000);
+}
+
 TEST(CultureTest, DateTimeRoundTripsToTheSecond) {
     // 2026-12-23 04:31:05.789 UTC, and moments around the edges of the day, the year and
     // the two-digit-year window.

@@ -151,7 +151,8 @@ void GuestManager::SetTutorialClear(float stepSeconds) {
 }
 
 std::optional<int64_t> GuestManager::resetMoment() const {
-    return culture().parseDateTime(saved::guestResetTime.get());
+    // In the hour a clock change repeats, the moment was saved in the past, not ahead.
+    return culture().parseDateTime(saved::guestResetTime.get(), wallClock().nowMillis());
 }
 
 void GuestManager::TimeSetting() {
