@@ -848,6 +848,9 @@ void QaRunner::soak(const Command& c, Json& j) {
     j["maxCash"] = r.maxCash;
     j["warnings"] = r.warnings;
     j["integrity"] = r.integrityOk;
+    j["topUps"] = r.topUps;
+    j["pendingMoves"] = r.pendingMoves;
+    j["unreached"] = r.unreached;
     Json handlers = Json::object();
     for (auto& [h, n] : r.handlers) handlers[h] = n;
     j["handlers"] = std::move(handlers);
