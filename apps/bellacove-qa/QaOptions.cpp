@@ -49,6 +49,10 @@ std::optional<QaOptions> QaOptions::parse(int argc, char** argv, std::string* er
             o.checkText = true;
             continue;
         }
+        if (arg == "--cut-actions") {
+            o.cutActions = true;
+            continue;
+        }
         if (arg == "--serve") {
             o.serve = true;
             continue;
@@ -179,6 +183,10 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --check-text             every shot also checks every text on screen: it fits its
                            element at or above the readable size with every word whole,
                            else the shot fails naming the element, language and text
+  --cut-actions            after every write of the store, its files as a kill would
+                           leave them are opened: they must hold the store before the
+                           action (press, step, task) or after it, else the command
+                           fails; the figures go to standard error at the end
   --known-text-faults FILE faults the text check lets pass, one a line: the shot's file
                            name, the language tag and the element path, tab-separated
   -h, --help               this text

@@ -19,6 +19,7 @@ struct QaOptions {
     bool temporaryStore = false;  ///< no --store: a fresh store removed at exit
     bool help = false;
     bool checkText = false;       ///< --check-text: shots check that every text fits
+    bool cutActions = false;      ///< --cut-actions: every write checked under a kill
     std::string knownTextFaults;  ///< --known-text-faults: faults the check lets pass
 
     /// Nullopt, with a one-line reason in *error, for a command line that does not parse.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -115,10 +116,28 @@ QaRunner::QaRunner(QaOptions options, std::ostream& out) : options_(std::move(op
         options_.game.storePath = temporaryDir_ / "store.db";
     }
     game_ = std::make_unique<game::HeadlessGame>(options_.game, options_.startMillis);
+    if (options_.cutActions) {
+        cuts_ = std::make_unique<game::qa::ActionCuts>(
+            options_.game.storePath.parent_path() /
+            (options_.game.storePath.filename().string() + ".cuts"));
+        game_->setLaunchHook([this](game::Game& g) { cuts_->attach(g); });
+    }
     game_->launch();
 }
 
 QaRunner::~QaRunner() {
+    if (cuts_) {
+        const auto& f = cuts_->figures();
+        std::cerr << "action cuts: " << f.actions << " actions of several writes (largest "
+                  << f.largestAction << "), " << f.writes << " writes, " << f.cuts
+                  << " cuts opened: " << f.keptBefore << " held the store before the action, "
+                  << f.keptAfter << " after it, " << f.faults << " neither\n";
+        cuts_->detach();
+        std::error_code ec;
+        std::filesystem::remove_all(options_.game.storePath.parent_path() /
+                                        (options_.game.storePath.filename().string() + ".cuts"),
+                                    ec);
+    }
     renderer_.reset();
     game_.reset();
     engine::setLogSink({});
@@ -168,6 +187,15 @@ bool QaRunner::answer(const Command& c) {
                       {"line", c.line},
                       {"cmd", Command::name(c.kind)},
                       {"error", std::string("the game failed: ") + e.what()}};
+    }
+    if (cuts_ && cuts_->figures().faults > cutFaultsReported_ && result.value("ok", false)) {
+        cutFaultsReported_ = cuts_->figures().faults;
+        std::string faults;
+        for (const auto& f : cuts_->faults()) faults += (faults.empty() ? "" : "; ") + f;
+        result = Json{{"ok", false},
+                      {"line", c.line},
+                      {"cmd", Command::name(c.kind)},
+                      {"error", "a kill in this command's actions keeps half of one: " + faults}};
     }
     bool ok = result.value("ok", false);
     if (!ok) {
@@ -823,6 +851,9 @@ void QaRunner::soak(const Command& c, Json& j) {
     j["maxCash"] = r.maxCash;
     j["warnings"] = r.warnings;
     j["integrity"] = r.integrityOk;
+    j["topUps"] = r.topUps;
+    j["pendingMoves"] = r.pendingMoves;
+    j["unreached"] = r.unreached;
     Json handlers = Json::object();
     for (auto& [h, n] : r.handlers) handlers[h] = n;
     j["handlers"] = std::move(handlers);

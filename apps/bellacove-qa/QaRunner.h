@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/sdl/HeadlessRenderer.h"
 #include "game/HeadlessGame.h"
+#include "game/Testing/ActionCuts.h"
 #include "game/Testing/QaScript.h"
 
 namespace bellacove::qa {
@@ -82,6 +83,8 @@ private:
     std::ostream& out_;
     std::filesystem::path temporaryDir_;
     std::unique_ptr<game::HeadlessGame> game_;
+    std::unique_ptr<game::qa::ActionCuts> cuts_;  ///< --cut-actions
+    long long cutFaultsReported_ = 0;
     std::unique_ptr<engine::sdl::HeadlessRenderer> renderer_;
     std::shared_ptr<engine::sdl::FontSet> fonts_;
     /// "shot\tlanguage\telement" of the text faults --known-text-faults lists.

@@ -73,6 +73,18 @@ void Host::reportError(std::exception_ptr error) {
 
 void Host::guard(const std::function<void()>& fn) {
     {
+        struct Action {
+            explicit Action(const ActionScope* s) : scope(s) {
+                if (scope) scope->begin();
+            }
+            ~Action() {
+                if (scope) scope->end();
+            }
+            Action(const Action&) = delete;
+            Action& operator=(const Action&) = delete;
+            const ActionScope* scope;
+        } action(callDepth_ == 0 && actionScope_.begin && actionScope_.end ? &actionScope_
+                                                                           : nullptr);
         CallScope scope(*this);
         try {
             fn();

@@ -182,6 +182,15 @@ public:
     /// Runs fn, logging a data error (the operation ends, the game goes on); anything else
     /// propagates.
     void guard(const std::function<void()>& fn);
+    /// Called around every call of guard that is not inside another: a press, a component's
+    /// moment or tick, the frame's sequence steps, the frame hook. The game opens its store's
+    /// scope here, so that the writes of one of them commit together.
+    struct ActionScope {
+        std::function<void()> begin;
+        std::function<void()> end;
+    };
+    void setActionScope(ActionScope scope) { actionScope_ = std::move(scope); }
+    const ActionScope& actionScope() const { return actionScope_; }
     void reportError(std::exception_ptr error);
 
     // Called by Element and Component.
@@ -251,6 +260,7 @@ private:
     std::function<void()> frameHook_;
     std::function<void()> escapeHandler_;
     PicturePreparer preparer_;
+    ActionScope actionScope_;
     std::deque<InputEvent> input_;
     Listener listener_;
     std::shared_ptr<const std::vector<Component*>> sceneOrder_;       ///< null: rebuild

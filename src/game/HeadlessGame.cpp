@@ -27,6 +27,7 @@ void HeadlessGame::launch() {
     game_.reset();
     audio_.stopMusic();
     game_ = std::make_unique<Game>(options_, *resources_, audio_, clock_);
+    if (launchHook_) launchHook_(*game_);
     game_->start();
 }
 

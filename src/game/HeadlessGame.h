@@ -4,6 +4,7 @@
 // and the wall clock can also jump on its own, as if the game had been closed.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/AudioBackend.h"
@@ -23,6 +24,8 @@ public:
     void launch();
     /// Ends the game as closing the app would, and starts it again on the same store.
     void relaunch();
+    /// Called with each new game before it starts (at every launch and relaunch).
+    void setLaunchHook(std::function<void(Game&)> hook) { launchHook_ = std::move(hook); }
 
     void frames(long long n);
     /// Advances by whole frames: round(seconds * 60).
@@ -41,6 +44,7 @@ private:
     engine::RecordingAudio audio_;
     engine::VirtualWallClock clock_;
     std::unique_ptr<Game> game_;
+    std::function<void(Game&)> launchHook_;
 };
 
 }  // namespace bellacove::game

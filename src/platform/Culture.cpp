@@ -167,7 +167,11 @@ Culture::Culture(std::string locale, std::string timeZoneId) : locale_(std::move
     if (icuLocale.isBogus()) throw std::invalid_argument("unknown locale \"" + locale_ + "\"");
 
     UErrorCode status = U_ZERO_ERROR;
-    number_.reset(icu::NumberFormat::createInstance(icuLocale, status));
+    // Amounts in Latin digits everywhere (the art's figures and fonts are Latin), grouped
+    // as the culture groups them.
+    icu::Locale latinDigits = icuLocale;
+    latinDigits.setKeywordValue("numbers", "latn", status);
+    number_.reset(icu::NumberFormat::createInstance(latinDigits, status));
     if (U_FAILURE(status) || !number_) {
         throw std::runtime_error("no number format for \"" + locale_ +
                                  "\": " + u_errorName(status));
@@ -229,20 +233,35 @@ std::string Culture::formatDateTime(int64_t epochMillis) const {
     return toUtf8(out);
 }
 
-std::optional<int64_t> Culture::parseDateTime(std::string_view text) const {
+std::optional<int64_t> Culture::parseDateTime(std::string_view text,
+                                              std::optional<int64_t> notAfter) const {
+    // No culture writes a date and time in more than a few dozen bytes; a stored text of
+    // megabytes is refused before ICU's parse, which slows with the square of its length.
+    if (text.size() > kMaxDateTimeBytes) return std::nullopt;
     text = trimWhite(text);
     if (text.empty()) return std::nullopt;
     icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     unicode.findAndReplace(icu::UnicodeString(kNoBreakSpace), icu::UnicodeString(u' '));
     unicode.findAndReplace(icu::UnicodeString(kNarrowNoBreakSpace), icu::UnicodeString(u' '));
-    icu::ParsePosition position(0);
-    const UDate date = dateTime_->parse(unicode, position);
-    if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) {
-        return std::nullopt;
-    }
-    if (!std::isfinite(date) || std::fabs(date) > 9.0e18) return std::nullopt;
-    return static_cast<int64_t>(std::llround(date));
+    auto parse = [&](const icu::DateFormat& format) -> std::optional<int64_t> {
+        icu::ParsePosition position(0);
+        const UDate date = format.parse(unicode, position);
+        if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length()) {
+            return std::nullopt;
+        }
+        if (!std::isfinite(date) || std::fabs(date) > 9.0e18) return std::nullopt;
+        return static_cast<int64_t>(std::llround(date));
+    };
+    // ICU reads a wall time that a clock change repeats as its later occurrence.
+    const std::optional<int64_t> later = parse(*dateTime_);
+    if (!later || !notAfter || *later <= *notAfter) return later;
+    std::unique_ptr<icu::DateFormat> firstReading(dateTime_->clone());
+    std::unique_ptr<icu::Calendar> calendar(firstReading->getCalendar()->clone());
+    calendar->setRepeatedWallTimeOption(UCAL_WALLTIME_FIRST);
+    firstReading->adoptCalendar(calendar.release());
+    const std::optional<int64_t> earlier = parse(*firstReading);
+    return earlier && *earlier <= *notAfter ? earlier : later;
 }
 
 size_t Culture::matchSign(std::string_view text, bool& negative) const {

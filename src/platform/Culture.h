@@ -38,15 +38,21 @@ public:
 
     const std::string& locale() const { return locale_; }
 
-    /// Digit grouping of the culture, no decimals: "1,200", "1.200", "1\u202F200".
+    /// Digit grouping of the culture, no decimals, Latin digits in every culture: "1,200",
+    /// "1.200", "1\u202F200".
     std::string formatN0(int64_t value) const;
 
     /// Local date and time with seconds in the culture's short form, years in full.
     std::string formatDateTime(int64_t epochMillis) const;
     /// The local day of the month, 1 to 31, in the culture's time zone.
     int dayOfMonth(int64_t epochMillis) const;
-    /// The same form back to epoch milliseconds; nullopt unless the whole text matches.
-    std::optional<int64_t> parseDateTime(std::string_view text) const;
+    /// The same form back to epoch milliseconds; nullopt unless the whole text matches, and
+    /// for any text longer than kMaxDateTimeBytes. A wall time that a clock change repeats
+    /// reads as its later occurrence, unless that lies after notAfter and the earlier does
+    /// not (a moment saved in the past is read as one that is not in the future).
+    std::optional<int64_t> parseDateTime(std::string_view text,
+                                         std::optional<int64_t> notAfter = std::nullopt) const;
+    static constexpr size_t kMaxDateTimeBytes = 128;
 
     /// Leading and trailing white space, a leading sign, group separators in the integer
     /// part, the culture's decimal separator and an exponent; nullopt for anything else.

@@ -17,7 +17,10 @@
 #include <ctime>
 #include <limits>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 namespace bellacove::platform {
@@ -205,6 +208,18 @@ struct PreferencesStore::Impl {
     int64_t pageSize = 4096;
     int writesSinceWake = 0;
 
+    /// A write of the open transaction, kept so that a fall back to memory can redo it.
+    struct Pending {
+        enum Type { Put, Erase, EraseAll } type;
+        std::string key;
+        Value value;
+    };
+    int scopeDepth = 0;
+    bool inTransaction = false;  ///< a scope has written: BEGIN is open on the file
+    std::vector<Pending> pending;
+    std::function<void()> observer;
+    std::set<std::string, std::less<>> faultyKeys;  ///< data faults already reported
+
     Impl(fs::path f, MessageSink s) : file(std::move(f)), sink(std::move(s)) {
         if (!sink) {
             sink = [](std::string_view message) {
@@ -214,6 +229,7 @@ struct PreferencesStore::Impl {
     }
 
     ~Impl() {
+        if (inTransaction) exec(db, "COMMIT");
         checkpointer.reset();
         if (persistent && db != nullptr) {
             sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
@@ -238,6 +254,15 @@ struct PreferencesStore::Impl {
         if (ec) {
             report("preferences: cannot create the folder " + folder.string() + " for " + name() +
                    " (" + ec.message() + "); " + kMemoryNote);
+            useMemory(false);
+            return;
+        }
+
+        // A pipe, a device or a folder at the path is not a store, and opening one to read
+        // it may never return.
+        const fs::file_status status = fs::status(file, ec);
+        if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
+            report("preferences: cannot use " + name() + " (not a regular file); " + kMemoryNote);
             useMemory(false);
             return;
         }
@@ -350,58 +375,88 @@ struct PreferencesStore::Impl {
         return OpenResult::Ok;
     }
 
-    /// ours: the file holds nothing but our table, in our shape (or nothing at all).
+    /// ours: the file is empty, or holds our table with the columns we use (whatever else
+    /// it holds besides: another table, an index, a view, a column we leave alone).
     int checkSchema(bool& ours, std::string& reason) {
         ours = false;
         sqlite3_stmt* stmt = nullptr;
-        int rc = sqlite3_prepare_v2(db, "SELECT type, name FROM sqlite_schema", -1, &stmt, nullptr);
+        int rc = sqlite3_prepare_v2(db, "SELECT type, name, tbl_name FROM sqlite_schema", -1, &stmt,
+                                    nullptr);
         if (rc != SQLITE_OK) return rc;
         bool hasTable = false;
-        bool foreign = false;
+        std::string other;
+        std::string trigger;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
             const std::string type = columnText(stmt, 0);
             const std::string object = columnText(stmt, 1);
             if (type == "table" && object == "prefs") {
                 hasTable = true;
-            } else if (!foreign) {
-                foreign = true;
-                reason = "it holds a foreign " + type + " \"" + object + "\"";
+            } else if (other.empty()) {
+                other = type + " \"" + object + "\"";
             }
+            // A trigger on our table changes what our writes do.
+            if (type == "trigger" && columnText(stmt, 2) == "prefs" && trigger.empty())
+                trigger = object;
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return rc;
-        if (foreign) return SQLITE_OK;
         if (!hasTable) {
-            ours = true;
+            // Another program's database is not ours to add a table to.
+            ours = other.empty();
+            if (!ours) reason = "it holds a foreign " + other;
+            return SQLITE_OK;
+        }
+        if (!trigger.empty()) {
+            reason = "its table \"prefs\" has a trigger \"" + trigger + "\"";
             return SQLITE_OK;
         }
 
-        struct Column {
-            const char* name;
-            const char* type;
-            int notNull;
-            int primaryKey;
-        };
-        constexpr Column kExpected[] = {
-            {"key", "TEXT", 1, 1}, {"kind", "INTEGER", 1, 0}, {"value", "", 0, 0}};
+        // By name: key the one primary key, as text; kind; value with no type, so that every
+        // value keeps its own. Any other column must take a write that leaves it out.
+        bool key = false, kind = false, value = false, otherKey = false;
+        std::string blocking;
         rc = sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr);
         if (rc != SQLITE_OK) return rc;
-        size_t count = 0;
-        bool same = true;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-            if (count < std::size(kExpected)) {
-                const Column& expected = kExpected[count];
-                same = same && columnText(stmt, 1) == expected.name &&
-                       columnText(stmt, 2) == expected.type &&
-                       sqlite3_column_int(stmt, 3) == expected.notNull &&
-                       sqlite3_column_int(stmt, 5) == expected.primaryKey;
+            const std::string column = columnText(stmt, 1);
+            std::string type = columnText(stmt, 2);
+            for (char& c : type) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            const bool notNull = sqlite3_column_int(stmt, 3) != 0;
+            const bool hasDefault = sqlite3_column_type(stmt, 4) != SQLITE_NULL;
+            const bool primaryKey = sqlite3_column_int(stmt, 5) != 0;
+            if (column == "key") {
+                key = type == "TEXT" && primaryKey;
+            } else if (column == "kind") {
+                kind = type == "INTEGER" && !primaryKey;
+            } else if (column == "value") {
+                value = (type.empty() || type == "BLOB") && !primaryKey;
+            } else {
+                otherKey = otherKey || primaryKey;
+                if (notNull && !hasDefault && blocking.empty()) blocking = column;
             }
-            ++count;
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) return rc;
-        ours = same && count == std::size(kExpected);
-        if (!ours) reason = "its table \"prefs\" has a foreign shape";
+
+        // A unique index of its own would refuse writes that are ours to make.
+        std::string uniqueIndex;
+        rc = sqlite3_prepare_v2(db, "PRAGMA index_list(prefs)", -1, &stmt, nullptr);
+        if (rc != SQLITE_OK) return rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+            if (sqlite3_column_int(stmt, 2) != 0 && columnText(stmt, 3) != "pk" &&
+                uniqueIndex.empty()) {
+                uniqueIndex = columnText(stmt, 1);
+            }
+        }
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_DONE) return rc;
+
+        ours = key && kind && value && !otherKey && blocking.empty() && uniqueIndex.empty();
+        if (!ours) {
+            reason = "its table \"prefs\" has a foreign shape";
+            if (!blocking.empty()) reason += " (a column \"" + blocking + "\" that must be set)";
+            if (!uniqueIndex.empty()) reason += " (a unique index \"" + uniqueIndex + "\")";
+        }
         return SQLITE_OK;
     }
 
@@ -542,33 +597,151 @@ struct PreferencesStore::Impl {
         }
     }
 
-    /// Runs one write; when the file refuses it, moves to memory and runs it there.
-    template <class Bind>
-    void write(sqlite3_stmt* Impl::*which, Bind&& bind) {
+    /// Runs one write; when the file refuses it, moves to memory and runs it there. `keep`
+    /// makes the Pending record of the write, asked for only inside a transaction.
+    template <class Bind, class Keep>
+    void write(sqlite3_stmt* Impl::*which, Bind&& bind, Keep&& keep) {
         for (;;) {
             sqlite3_stmt* stmt = this->*which;
             if (stmt == nullptr) return;
+            if (scopeDepth > 0 && !inTransaction && persistent) {
+                // A BEGIN that fails leaves each write its own commit, as outside a scope.
+                inTransaction = exec(db, "BEGIN") == SQLITE_OK;
+            }
             bind(stmt);
             const int rc = sqlite3_step(stmt);
             const std::string problem = rc == SQLITE_DONE ? std::string() : describe(db, rc);
             sqlite3_reset(stmt);
-            if (rc == SQLITE_DONE) return;
+            if (rc == SQLITE_DONE) break;
             if (!persistent) {
                 reportTroubleOnce("preferences: the in-memory store failed (" + problem + ")");
                 return;
             }
             report("preferences: cannot write " + name() + " (" + problem + "); " + kMemoryNote);
-            useMemory(true);
+            fallBackToMemory();
+        }
+        if (inTransaction) pending.push_back(keep());
+        if (observer) observer();
+    }
+
+    /// Leaves the file for memory with its committed values plus the writes of the open
+    /// transaction, which the file refused or may have rolled back.
+    void fallBackToMemory() {
+        if (inTransaction && sqlite3_get_autocommit(db) == 0) exec(db, "ROLLBACK");
+        inTransaction = false;
+        useMemory(true);
+        std::vector<Pending> redo = std::move(pending);
+        pending.clear();
+        for (const Pending& p : redo) apply(p);
+    }
+
+    void apply(const Pending& p) {
+        switch (p.type) {
+            case Pending::Put:
+                std::visit(
+                    [&](const auto& v) {
+                        using V = std::decay_t<decltype(v)>;
+                        if constexpr (std::is_same_v<V, int32_t>) {
+                            putInt(p.key, v);
+                        } else if constexpr (std::is_same_v<V, float>) {
+                            putFloat(p.key, v);
+                        } else {
+                            putText(p.key, v);
+                        }
+                    },
+                    p.value);
+                break;
+            case Pending::Erase:
+                eraseKey(p.key);
+                break;
+            case Pending::EraseAll:
+                write(
+                    &Impl::eraseAll, [](sqlite3_stmt*) {},
+                    [] {
+                        return Pending{Pending::EraseAll, {}, 0};
+                    });
+                break;
         }
     }
 
-    template <class BindValue>
-    void put(std::string_view key, Kind kind, BindValue&& bindValue) {
-        write(&Impl::upsert, [&](sqlite3_stmt* stmt) {
-            bindText(stmt, 1, key);
-            sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
-            bindValue(stmt);
-        });
+    void endScope() {
+        if (scopeDepth == 0) return;
+        if (--scopeDepth > 0 || !inTransaction) return;
+        inTransaction = false;
+        const int rc = exec(db, "COMMIT");
+        if (rc != SQLITE_OK) {
+            report("preferences: cannot write " + name() + " (" + describe(db, rc) + "); " +
+                   kMemoryNote);
+            inTransaction = true;
+            fallBackToMemory();
+            return;
+        }
+        pending.clear();
+    }
+
+    template <class BindValue, class Keep>
+    void put(std::string_view key, Kind kind, BindValue&& bindValue, Keep&& keep) {
+        write(
+            &Impl::upsert,
+            [&](sqlite3_stmt* stmt) {
+                bindText(stmt, 1, key);
+                sqlite3_bind_int(stmt, 2, static_cast<int>(kind));
+                bindValue(stmt);
+            },
+            keep);
+    }
+
+    void putInt(std::string_view key, int32_t value) {
+        put(
+            key, Kind::Int, [value](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); },
+            [&] {
+                return Pending{Pending::Put, std::string(key), value};
+            });
+    }
+
+    void putFloat(std::string_view key, float value) {
+        put(
+            key, Kind::Float,
+            [value](sqlite3_stmt* stmt) {
+                // float -> double is exact, and so is the way back.
+                if (std::isnan(value)) {
+                    sqlite3_bind_null(stmt, 3);
+                } else {
+                    sqlite3_bind_double(stmt, 3, static_cast<double>(value));
+                }
+            },
+            [&] {
+                return Pending{Pending::Put, std::string(key), value};
+            });
+    }
+
+    void putText(std::string_view key, std::string_view value) {
+        put(
+            key, Kind::Text, [value](sqlite3_stmt* stmt) { bindText(stmt, 3, value); },
+            [&] {
+                return Pending{Pending::Put, std::string(key), std::string(value)};
+            });
+    }
+
+    void eraseKey(std::string_view key) {
+        write(
+            &Impl::erase, [key](sqlite3_stmt* stmt) { bindText(stmt, 1, key); },
+            [&] {
+                return Pending{Pending::Erase, std::string(key), 0};
+            });
+    }
+
+    /// An integer entry's value; none, once reported, for one that 32 bits do not hold (no
+    /// write of ours made it: the file was changed by something else).
+    std::optional<int32_t> storedInt(sqlite3_stmt* stmt, int column, std::string_view key) {
+        const int64_t v = sqlite3_column_int64(stmt, column);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+            return static_cast<int32_t>(v);
+        if (faultyKeys.insert(std::string(key)).second) {
+            report("preferences: " + name() + " holds " + std::to_string(v) + " under \"" +
+                   std::string(key) + "\", beyond a 32-bit integer; it reads as absent");
+        }
+        return std::nullopt;
     }
 
     /// Calls read with the statement positioned on the key's row when it holds that kind.
@@ -626,7 +799,7 @@ bool PreferencesStore::persistent() const {
 int PreferencesStore::getInt(std::string_view key) const {
     int value = 0;
     impl_->lookup(key, Kind::Int, [&](sqlite3_stmt* stmt) {
-        value = static_cast<int32_t>(sqlite3_column_int64(stmt, 1));
+        if (auto v = impl_->storedInt(stmt, 1, key)) value = *v;
     });
     return value;
 }
@@ -644,22 +817,15 @@ std::string PreferencesStore::getString(std::string_view key) const {
 }
 
 void PreferencesStore::setInt(std::string_view key, int value) {
-    impl_->put(key, Kind::Int, [value](sqlite3_stmt* stmt) { sqlite3_bind_int(stmt, 3, value); });
+    impl_->putInt(key, value);
 }
 
 void PreferencesStore::setFloat(std::string_view key, float value) {
-    impl_->put(key, Kind::Float, [value](sqlite3_stmt* stmt) {
-        // float -> double is exact, and so is the way back.
-        if (std::isnan(value)) {
-            sqlite3_bind_null(stmt, 3);
-        } else {
-            sqlite3_bind_double(stmt, 3, static_cast<double>(value));
-        }
-    });
+    impl_->putFloat(key, value);
 }
 
 void PreferencesStore::setString(std::string_view key, std::string_view value) {
-    impl_->put(key, Kind::Text, [value](sqlite3_stmt* stmt) { bindText(stmt, 3, value); });
+    impl_->putText(key, value);
 }
 
 bool PreferencesStore::hasKey(std::string_view key) const {
@@ -676,11 +842,27 @@ bool PreferencesStore::hasKey(std::string_view key) const {
 }
 
 void PreferencesStore::deleteKey(std::string_view key) {
-    impl_->write(&Impl::erase, [key](sqlite3_stmt* stmt) { bindText(stmt, 1, key); });
+    impl_->eraseKey(key);
 }
 
 void PreferencesStore::deleteAll() {
-    impl_->write(&Impl::eraseAll, [](sqlite3_stmt*) {});
+    impl_->apply({Impl::Pending::EraseAll, {}, 0});
+}
+
+void PreferencesStore::beginScope() {
+    ++impl_->scopeDepth;
+}
+
+void PreferencesStore::endScope() {
+    impl_->endScope();
+}
+
+bool PreferencesStore::inScope() const {
+    return impl_->scopeDepth > 0;
+}
+
+void PreferencesStore::setWriteObserver(std::function<void()> observer) {
+    impl_->observer = std::move(observer);
 }
 
 std::vector<PreferencesStore::Entry> PreferencesStore::entries() const {
@@ -691,9 +873,12 @@ std::vector<PreferencesStore::Entry> PreferencesStore::entries() const {
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         Entry entry{columnText(stmt, 0), Kind::Int, 0};
         switch (sqlite3_column_int(stmt, 1)) {
-            case static_cast<int>(Kind::Int):
-                entry.value = static_cast<int32_t>(sqlite3_column_int64(stmt, 2));
+            case static_cast<int>(Kind::Int): {
+                const auto v = impl_->storedInt(stmt, 2, entry.key);
+                if (!v) continue;
+                entry.value = *v;
                 break;
+            }
             case static_cast<int>(Kind::Float):
                 entry.kind = Kind::Float;
                 entry.value = columnFloat(stmt, 2);

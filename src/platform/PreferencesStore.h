@@ -1,9 +1,10 @@
 #pragma once
 // The game's saved state: a key-value store in an SQLite file in the user's data folder.
-// Every set is committed before it returns (WAL journal), so a process killed at any moment
-// keeps every completed set. A file that is not ours or is damaged is moved aside, never
-// overwritten; when the file cannot be written at all the store carries on in memory so
-// the running game still reads back what it wrote. Used from the main thread only.
+// A set outside a scope is committed before it returns (WAL journal), so a process killed at
+// any moment keeps every completed set; the sets inside a scope commit together when the
+// outermost scope ends, so a kill keeps all of them or none. A file that is not ours or is damaged
+// is moved aside, never overwritten; when the file cannot be written at all the store carries on in
+// memory so the running game still reads back what it wrote. Used from the main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,29 @@ public:
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     void deleteAll();
+
+    /// Opens a scope: the writes until the matching endScope commit together (all or none)
+    /// when the outermost scope ends; inner scopes join the outer one. Reads see the writes
+    /// made so far. A scope with no write costs nothing and commits nothing.
+    void beginScope();
+    void endScope();
+    bool inScope() const;
+
+    /// RAII form of beginScope / endScope.
+    class Scope {
+    public:
+        explicit Scope(PreferencesStore& store) : store_(store) { store_.beginScope(); }
+        ~Scope() { store_.endScope(); }
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        PreferencesStore& store_;
+    };
+
+    /// Called after each write has returned (test support: the kill checks copy the files
+    /// there).
+    void setWriteObserver(std::function<void()> observer);
 
     /// Every entry, sorted by key (byte order), for dumps.
     std::vector<Entry> entries() const;

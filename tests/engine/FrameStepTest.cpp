@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/DataError.h"
 #include "engine/Host.h"
 
 namespace bellacove::engine {
@@ -118,6 +119,27 @@ TEST_F(FrameStepTest, ElementsShownDuringAFrameAreLaidOutByItsEnd) {
     EXPECT_EQ(panel.screenRect, (RectF{440, 960, 200, 100}));
     host.layout();
     EXPECT_EQ(panel.screenRect, (RectF{440, 910, 200, 100}));
+}
+
+TEST_F(FrameStepTest, ActionScopeWrapsEachOutermostCallIntoTheGameOnce) {
+    std::vector<std::string> calls;
+    host.setActionScope({[&] { calls.push_back("begin"); }, [&] { calls.push_back("end"); }});
+    Counter* a = nullptr;
+    host.registerScene("S", [&](Scene& s) { a = &s.world().child("A").add<Counter>("a"); });
+    host.boot("S");
+    calls.clear();
+    // A nested guard joins the call around it; a data error still ends the scope.
+    a->onUpdateHook = [&] {
+        calls.push_back("update");
+        host.guard([&] { calls.push_back("nested"); });
+        throw DataError("CSV/Dress", 2, 3, "broken");
+    };
+    frame();
+    // The frame's other calls (ticks, the sequences) have scopes of their own around nothing.
+    std::string joined;
+    for (const auto& c : calls) joined += c + " ";
+    for (size_t at; (at = joined.find("begin end ")) != std::string::npos;) joined.erase(at, 10);
+    EXPECT_EQ(joined, "begin update nested end ");
 }
 
 }  // namespace

@@ -94,6 +94,8 @@ TEST_F(ClockFaultTest, JumpsWhilePlayingGiveOneWaveAtMost) {
         {"a minute forward", 60, true},
         {"half a period forward", 20, false},  // no wave yet: the countdown only moves on
         {"a day back", -kDay, false},
+        // More seconds than 32 bits hold: the wave comes, the countdown goes on.
+        {"69 years forward", 69 * 365.25 * kDay, true},
     };
     playIntoMain();
     for (const Case& c : cases) {
@@ -110,6 +112,25 @@ TEST_F(ClockFaultTest, JumpsWhilePlayingGiveOneWaveAtMost) {
         }
         expectOneWaveAtMost(c.wave, c.label);
     }
+}
+
+// The hour a clock change repeats: a moment saved in its first pass reads as the past one,
+// so the countdown goes on from it instead of starting over (or coming an hour late).
+TEST_F(ClockFaultTest, InTheRepeatedHourTheSavedMomentIsThePastOne) {
+    options().timeZone = "America/New_York";
+    playIntoMain();
+    constexpr int64_t kFirstHalfPastOne = 1793511000000;  // 2026-11-01 1:30 EDT
+    const std::string saved = culture().formatDateTime(kFirstHalfPastOne);
+    game().clock().advance(
+        static_cast<double>(kFirstHalfPastOne - game().clock().nowMillis()) / 1000 + 20);
+    prefs().setString("saveGuestResetTime", saved);
+    fillAll();
+    game().frames(3);
+    EXPECT_EQ(occupied(), GuestManager::kSpotCount);
+    EXPECT_TRUE(timer() == "20" || timer() == "19") << timer();
+    EXPECT_EQ(prefs().getString("saveGuestResetTime"), saved);
+    game().run(20);
+    EXPECT_EQ(occupied(), 1) << "the wave of that period";
 }
 
 }  // namespace

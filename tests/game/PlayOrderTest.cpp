@@ -414,6 +414,34 @@ TEST_F(PlayOrderTest, ClosePlayLeavesAnOrderWithNothingToOffer) {
     EXPECT_EQ(prefs().getInt("saveMyCoin"), coins);
 }
 
+TEST_F(PlayOrderTest, KilledOnTheReceiptTheGuestIsPaidOnceAndGone) {
+    enterShop();
+    prefs().setInt("saveGuestSpot3", 1);
+    prefs().setInt("saveGuestId3", 2);
+    const int coins = prefs().getInt("saveMyCoin");
+    handOver(3, 1);
+    tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
+    choose("109_D_Top02");
+    choose("110_D_Bottom02");
+    game().run(1.5);
+    tap(play().btn_Confirm_DoPacking);
+    game().run(4);
+    tap(play().btn_PackingEnd);
+    const int paid = prefs().getInt("saveMyCoin");
+    ASSERT_GT(paid, coins);
+    // The receipt's close is not pressable yet: the app is closed on the receipt. Her order
+    // ended with the payment, so the relaunched shop has nobody to serve at her spot.
+    EXPECT_FALSE(play().btn_PlayEnd->activeInTree());
+    EXPECT_FALSE(prefs().hasKey("saveGuestSpot3"));
+    EXPECT_FALSE(prefs().hasKey("saveGuestId3"));
+    game().relaunch();
+    game().run(1.5 + 1.5 + 1);
+    ASSERT_EQ(host().sceneName(), "Main");
+    ASSERT_NE(GuestManager::instnace, nullptr);
+    EXPECT_FALSE(GuestManager::instnace->guestList[3]->activeSelf());
+    EXPECT_EQ(prefs().getInt("saveMyCoin"), paid);
+}
+
 TEST_F(PlayOrderTest, ShopNameFallsBackWhenBlank) {
     enterShop();
     for (auto [stored, shown] : {std::pair{"", "Bellacove"}, std::pair{" \t ", "Bellacove"},

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ShopContent.h"
+#include "engine/Log.h"
 #include "game/Scripts/Global/CoverCamera.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
@@ -73,6 +76,30 @@ TEST_F(ShopLooksTest, LookFollowsTheLevelUntilOneIsNamed) {
             prefs().deleteKey("saveChangeSkin");
         reloadMain();
         EXPECT_EQ(shownLook(), c.shown);
+    }
+}
+
+TEST_F(ShopLooksTest, LevelBeyondTheShopsIsLoggedAndTheNearestLookShows) {
+    enterMain();
+    const std::string last = ShopManager::instance->shopList.back()->name();
+    const std::string first = ShopManager::instance->shopList.front()->name();
+    for (auto [level, shown] : {std::pair{99, last}, std::pair{-3, first}}) {
+        SCOPED_TRACE(level);
+        prefs().setInt("saveMyLevel", level);
+        prefs().deleteKey("saveChangeSkin");
+        std::vector<std::string> errors;
+        engine::setLogSink([&](engine::LogLevel l, std::string_view m) {
+            if (l == engine::LogLevel::Error) errors.emplace_back(m);
+        });
+        reloadMain();
+        engine::setLogSink({});
+        EXPECT_EQ(shownLook(), shown);
+        const std::string said = "saveMyLevel holds " + std::to_string(level);
+        EXPECT_EQ(std::count_if(errors.begin(), errors.end(),
+                                [&](const std::string& e) { return e.starts_with(said); }),
+                  1);
+        // The hub still opens its panels.
+        EXPECT_NE(host().find("Canvas/HubButtons/Btn_OpenShopping"), nullptr);
     }
 }
 

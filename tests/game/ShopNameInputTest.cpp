@@ -28,6 +28,8 @@ namespace {
 struct NameCase {
     const char* label;
     std::string name;
+    std::string shown = {};  ///< what the game draws of it: empty for the whole name
+    const std::string& drawn() const { return shown.empty() ? name : shown; }
 };
 
 std::string tenThousandCharacters() {
@@ -48,6 +50,9 @@ const std::vector<NameCase>& names() {
         {"control characters", "Ro\x01se\t\x1b[31mshop\r\nline\x7f\b"},
         {"emoji", "👗 Rose 👩‍👩‍👧 🇰🇷 👍🏽✨"},
         {"Hangul", "벨라코브 옷가게 ㅎㅎ 가"},  // the last syllable written as two jamo
+        // Only a store changed from outside holds this: its first 10,000 code points show.
+        {"a megabyte", std::string(1 << 20, 'm') + "벨", std::string(10000, 'm')},
+        {"Hangul past 10,000", std::string(9999, 'm') + "벨라", std::string(9999, 'm') + "벨"},
     };
     return kNames;
 }
@@ -184,7 +189,7 @@ TEST_F(ShopNameInputTest, InteriorRefreshShowsTheNameLiterallyInsideItsBox) {
         panel->setActive(true);
         game().run(8.5);  // the message card with the name is up
         ASSERT_TRUE(text->activeInTree()) << c.label;
-        expectLiteral(text, c.name, c.label);
+        expectLiteral(text, c.drawn(), c.label);
         expectDrawnInside(text, "Bellacove", c.label);
         panel->setActive(false);
     }
@@ -196,7 +201,7 @@ TEST_F(ShopNameInputTest, DressingHeaderAndBagShowTheNameLiterallyInsideTheirBox
         prefs().setString("saveShopName", c.name);
         handOver(1, 1);
         tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
-        expectLiteral(play().textShopName, c.name, c.label);
+        expectLiteral(play().textShopName, c.drawn(), c.label);
         expectDrawnInside(play().textShopName, "Bellacove", c.label);
 
         choose(offered().at(0));
@@ -204,7 +209,7 @@ TEST_F(ShopNameInputTest, DressingHeaderAndBagShowTheNameLiterallyInsideTheirBox
         game().run(1.5);
         tap(play().btn_Confirm_DoPacking);
         ASSERT_TRUE(play().textBagName->activeInTree()) << c.label;
-        expectLiteral(play().textBagName, c.name, c.label);
+        expectLiteral(play().textBagName, c.drawn(), c.label);
         expectDrawnInside(play().textBagName, "Bellacove", c.label);
         game().run(4);
         tap(play().btn_PackingEnd);

@@ -29,6 +29,18 @@ TEST_F(WalletTest, AddingCountsUpInAboutASecond) {
     for (auto* e : MyMoneyManager::instance->effect_Coin) EXPECT_TRUE(e->activeInTree());
 }
 
+TEST_F(WalletTest, AddingPastTheLargestStoredAmountHoldsThere) {
+    playIntoMain();
+    constexpr int kMost = 2147483647;
+    prefs().setInt("saveMyCoin", kMost - 100);
+    prefs().setInt("saveShopMoneyCoin", kMost - 5);
+    MyMoneyManager::instance->AddMoney("Coin", 300);
+    EXPECT_EQ(prefs().getInt("saveMyCoin"), kMost);
+    EXPECT_EQ(prefs().getInt("saveShopMoneyCoin"), kMost);
+    game().run(1.1);
+    EXPECT_EQ(coinText(), "2,147,483,647");
+}
+
 TEST_F(WalletTest, SpendingChangesOnlyTheWallet) {
     playIntoMain();
     prefs().setInt("saveMyCash", 120);

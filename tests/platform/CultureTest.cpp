@@ -56,6 +56,61 @@ TEST(CultureTest, FormatN0GroupsDigitsTheCulturesWay) {
     }
 }
 
+TEST(CultureTest, FormatN0WritesLatinDigitsInCulturesWithTheirOwn) {
+    // Arabic-Indic, Persian, Bengali and Devanagari digits by default; the groups, the minus
+    // sign and its direction mark stay the culture's.
+    const struct {
+        const char* locale;
+        int64_t value;
+        const char* expected;
+    } cases[] = {
+        {"ar_EG", 1234567, "1,234,567"}, {"ar_EG", -1234567, "\u200E-1,234,567"},
+        {"fa_IR", 1234567, "1,234,567"}, {"fa_IR", -1234567, "\u200E\u22121,234,567"},
+        {"bn_BD", 1234567, "12,34,567"}, {"mr_IN", 1234567, "12,34,567"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Culture(c.locale).formatN0(c.value), c.expected) << c.locale << " " << c.value;
+    }
+}
+
+TEST(CultureTest, DateTimeTextLongerThanADateCanBeIsRefused) {
+    const Culture culture("en_US", "UTC");
+    const std::string text = culture.formatDateTime(1797933600000);
+    ASSERT_TRUE(culture.parseDateTime(text + "   ").has_value());
+    // Blanks are trimmed, but not a megabyte of them: nothing that long is a moment.
+    EXPECT_FALSE(culture.parseDateTime(text + std::string(1 << 20, ' ')).has_value());
+    EXPECT_FALSE(culture.parseDateTime(std::string(1 << 20, '1')).has_value());
+    // The longest texts of the cultures with the widest digits still fit.
+    for (const char* locale : {"ar_EG", "fa_IR", "bn_BD", "my_MM", "ko_KR", "de_DE"}) {
+        const Culture c(locale, "UTC");
+        for (int64_t moment : {int64_t{1797933600000}, int64_t{253402300799000}}) {
+            const std::string t = c.formatDateTime(moment);
+            EXPECT_LE(t.size(), Culture::kMaxDateTimeBytes / 2) << locale << ": " << t;
+            EXPECT_EQ(c.parseDateTime(t), moment) << locale << ": " << t;
+        }
+    }
+}
+
+TEST(CultureTest, RepeatedWallTimeReadsAsTheOccurrenceNotInTheFuture) {
+    // 2026-11-01 in New York: 1:30 AM comes at 05:30 UTC (daylight time), then again at
+    // 06:30 UTC (standard time); both write the same text, which stays as it is.
+    const Culture culture("en_US", "America/New_York");
+    constexpr int64_t kEarlier = 1793511000000;
+    constexpr int64_t kLater = kEarlier + 3600000;
+    constexpr int64_t kMinute = 60000;
+    const std::string text = culture.formatDateTime(kEarlier);
+    ASSERT_EQ(culture.formatDateTime(kLater), text);
+    EXPECT_EQ(culture.parseDateTime(text), kLater);
+    EXPECT_EQ(culture.parseDateTime(text, kEarlier + 10 * kMinute), kEarlier);
+    EXPECT_EQ(culture.parseDateTime(text, kLater), kLater);
+    EXPECT_EQ(culture.parseDateTime(text, kLater + 90 * kMinute), kLater);
+    // Both ahead: the later, as without a bound.
+    EXPECT_EQ(culture.parseDateTime(text, kEarlier - kMinute), kLater);
+    // A time that is not repeated is read alike either way.
+    const std::string noon = culture.formatDateTime(kEarlier + 12 * 3600000);
+    EXPECT_EQ(culture.parseDateTime(noon, kEarlier), kEarlier + 12 * 3600000);
+}
+
 TEST(CultureTest, DateTimeRoundTripsToTheSecond) {
     // 2026-12-23 04:31:05.789 UTC, and moments around the edges of the day, the year and
     // the two-digit-year window.

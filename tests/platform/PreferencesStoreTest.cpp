@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -324,6 +325,106 @@ TEST_F(PreferencesStoreTest, BrokenFileIsMovedAsideUntouchedAndAFreshStoreWorks)
     }
 }
 
+TEST_F(PreferencesStoreTest, WhatTheStoreDoesNotUseIsLeftAloneAndWhatBreaksItsWritesIsNot) {
+    constexpr const char* kOurs =
+        "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+        " WITHOUT ROWID;"
+        "INSERT INTO prefs VALUES('saveMyCoin', 0, 5);";
+    struct Case {
+        const char* name;
+        const char* extra;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"an index", "CREATE INDEX byKind ON prefs(kind);", true},
+        {"a table", "CREATE TABLE notes(t TEXT); INSERT INTO notes VALUES('x');", true},
+        {"a view", "CREATE VIEW coins AS SELECT value FROM prefs WHERE key = 'saveMyCoin';", true},
+        {"a column", "ALTER TABLE prefs ADD COLUMN note TEXT;", true},
+        {"a column with a default", "ALTER TABLE prefs ADD COLUMN n INTEGER NOT NULL DEFAULT 0;",
+         true},
+        {"a unique index", "CREATE UNIQUE INDEX oneEach ON prefs(kind);", false},
+        {"a trigger", "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        makeDatabase(file, (std::string(kOurs) + c.extra).c_str());
+        messages.clear();
+        {
+            PreferencesStore store = open();
+            EXPECT_TRUE(store.persistent());
+            EXPECT_EQ(store.getInt("saveMyCoin"), c.kept ? 5 : 0);
+            store.setInt("saveMyCash", 7);
+            store.setString("saveShopName", "Mia");
+            EXPECT_EQ(store.getInt("saveMyCash"), 7);
+        }
+        EXPECT_EQ(messages.empty(), c.kept) << (messages.empty() ? "" : messages[0]);
+        EXPECT_EQ(siblings(".broken-").empty(), c.kept);
+        PreferencesStore again = open();
+        EXPECT_EQ(again.getInt("saveMyCash"), 7);
+        EXPECT_EQ(again.getString("saveShopName"), "Mia");
+    }
+}
+
+TEST_F(PreferencesStoreTest, IntegerBeyond32BitsIsADataFaultReadAsAbsent) {
+    fs::create_directories(file.parent_path());
+    makeDatabase(file,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"
+                 " WITHOUT ROWID;"
+                 "INSERT INTO prefs VALUES('saveMyCoin', 0, 4294967396);"
+                 "INSERT INTO prefs VALUES('saveMyCash', 0, -2147483649);"
+                 "INSERT INTO prefs VALUES('saveMyLevel', 0, 2147483647);");
+    PreferencesStore store = open();
+    EXPECT_TRUE(store.persistent());
+    EXPECT_EQ(store.getInt("saveMyCoin"), 0);  // not 100, its low 32 bits
+    EXPECT_EQ(store.getInt("saveMyCash"), 0);
+    EXPECT_EQ(store.getInt("saveMyLevel"), 2147483647);
+    const auto entries = store.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].key, "saveMyLevel");
+    // Logged once a key, naming the file, the key and the value.
+    EXPECT_EQ(store.getInt("saveMyCoin"), 0);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[0].find(file.string()), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("\"saveMyCoin\""), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("4294967396"), std::string::npos) << messages[0];
+    // A write of ours mends it.
+    store.setInt("saveMyCoin", 7);
+    EXPECT_EQ(store.getInt("saveMyCoin"), 7);
+}
+
+TEST_F(PreferencesStoreTest, WhatIsNotARegularFileIsLeftAsItIsAndTheGamePlaysInMemory) {
+    struct Case {
+        const char* name;
+        void (*make)(const fs::path& file);
+    };
+    const Case cases[] = {
+        {"a pipe", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        c.make(file);
+        const auto type = fs::status(file).type();
+        messages.clear();
+        {
+            PreferencesStore store = open();  // returns: a pipe never opened blocks for good
+            EXPECT_FALSE(store.persistent());
+            store.setInt("saveMyCoin", 5);
+            EXPECT_EQ(store.getInt("saveMyCoin"), 5);
+        }
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(file.string()), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find("not a regular file"), std::string::npos) << messages[0];
+        EXPECT_EQ(fs::status(file).type(), type);
+        EXPECT_TRUE(siblings(".broken-").empty());
+    }
+}
+
 TEST_F(PreferencesStoreTest, SecondBrokenFileNeverReplacesTheFirst) {
     fs::create_directories(file.parent_path());
     writeBytes(file, std::string(5000, 'a'));
@@ -430,6 +531,87 @@ TEST_F(PreferencesStoreTest, DiskFullMidGameKeepsTheGameGoing) {
     EXPECT_FALSE(store.hasKey("saveShopName"));
     EXPECT_FALSE(store.hasKey("saveMyCash"));
     EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(PreferencesStoreTest, ScopeKeepsAllOfItsWritesOrNoneUnderAKill) {
+    // Killed inside the scope, inside a nested one that has ended, or after the outer end.
+    enum Kill { InScope, AfterInnerEnd, AfterOuterEnd };
+    for (Kill kill : {InScope, AfterInnerEnd, AfterOuterEnd}) {
+        SCOPED_TRACE(kill);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            PreferencesStore store(file, [](std::string_view) {});
+            store.setInt("saveMyCoin", 100);
+            store.setString("saveGuestId3", "x");
+            {
+                PreferencesStore::Scope outer(store);
+                store.setInt("saveMyCoin", 40);
+                {
+                    PreferencesStore::Scope inner(store);
+                    store.setFloat("saveVolume", 0.5f);
+                    store.deleteKey("saveGuestId3");
+                }
+                // Reads inside the scope see its writes.
+                if (store.getInt("saveMyCoin") != 40 || store.hasKey("saveGuestId3")) ::_exit(3);
+                if (kill != AfterOuterEnd) ::raise(SIGKILL);
+            }
+            ::raise(SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+
+        PreferencesStore store = open();
+        EXPECT_TRUE(store.integrityOk());
+        const bool all = kill == AfterOuterEnd;
+        EXPECT_EQ(store.getInt("saveMyCoin"), all ? 40 : 100);
+        EXPECT_EQ(store.hasKey("saveGuestId3"), !all);
+        EXPECT_EQ(store.hasKey("saveVolume"), all);
+    }
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(PreferencesStoreTest, ScopeThatMeetsAFullDiskGoesOnInMemoryWithAllItsWrites) {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction oldAction {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
+    rlimit oldLimit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    const std::string big(1 << 20, 'z');
+    {
+        PreferencesStore store = open();
+        store.setInt("saveMyCoin", 1200);
+        rlimit tight = oldLimit;
+        tight.rlim_cur = 256 * 1024;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tight), 0);
+        {
+            PreferencesStore::Scope scope(store);
+            store.setInt("saveMyCoin", 900);
+            store.setInt("saveMyCash", 5);
+            store.setString("saveShopName", big);  // the file refuses it, or its commit
+            store.setInt("saveMyLevel", 2);
+        }
+        EXPECT_FALSE(store.persistent());
+        EXPECT_EQ(store.getInt("saveMyCoin"), 900);
+        EXPECT_EQ(store.getInt("saveMyCash"), 5);
+        EXPECT_EQ(store.getString("saveShopName"), big);
+        EXPECT_EQ(store.getInt("saveMyLevel"), 2);
+        ASSERT_EQ(messages.size(), 1u);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    }
+    ASSERT_EQ(::sigaction(SIGXFSZ, &oldAction, nullptr), 0);
+
+    // None of the scope reached the file.
+    PreferencesStore store = open();
+    EXPECT_TRUE(store.integrityOk());
+    EXPECT_EQ(store.getInt("saveMyCoin"), 1200);
+    EXPECT_FALSE(store.hasKey("saveMyCash"));
+    EXPECT_FALSE(store.hasKey("saveMyLevel"));
 }
 
 TEST(PreferencesStorePathTest, DefaultPathFollowsXdgDataHomeThenHome) {

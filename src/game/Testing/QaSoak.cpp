@@ -24,6 +24,8 @@ using engine::Element;
 constexpr double kFps = 60;
 constexpr size_t kTrail = 12;
 constexpr double kTrapSeconds = 120;
+constexpr int kTopUpCoins = 200000;
+constexpr int kTopUpCash = 2000;
 
 /// Ends the soak at the first fault; caught in run().
 struct SoakFault : std::runtime_error {
@@ -123,6 +125,27 @@ std::vector<std::string> QaSoak::unresolvedTexts(engine::Host& host,
     return out;
 }
 
+const std::vector<std::string>& QaSoak::reach() {
+    static const std::vector<std::string> kReach = {
+        "scene Title",
+        "scene Intro",
+        "scene Main",
+        "scene DressUp",
+        "ShoppingManager.Btn_OpenShopping",
+        "ManagementManager.Btn_OpenManagement",
+        "ManagementList.Btn_Confirm",
+        "ShopUpgradeManager.Btn_OpenShopUpgrade",
+        "ShopUpgradeList.Btn_Upgrade",
+        "ShopUpgradeManager.Btn_Confirm_StartInterior",
+        "RoomShopManager.Btn_OpenRoomShop",
+        "CashShopManager.Btn_OpenCashShop",
+        "PlayManager.Btn_StartPlay",
+        "PlayManager.Btn_PackingEnd",
+        "MainManager.Btn_GoToDressUp",
+    };
+    return kReach;
+}
+
 QaSoak::QaSoak(HeadlessGame& game, QaSoakOptions options, DrainLog drainLog)
     : game_(game), options_(options), drainLog_(std::move(drainLog)), rng_(options.seed) {}
 
@@ -132,6 +155,7 @@ QaSoakReport QaSoak::run(const std::function<void()>& beforeRelaunch) {
     sessionStart_ = 0;
     playerStart_ = 0;
     nothingToPressSince_ = -1;
+    topUpDue_ = true;
     try {
         check();  // the state the soak starts from must already hold
         while (report_.gameSeconds < options_.seconds) {
@@ -139,6 +163,18 @@ QaSoakReport QaSoak::run(const std::function<void()>& beforeRelaunch) {
             if (report_.gameSeconds - sessionStart_ >= options_.sessionSeconds &&
                 report_.gameSeconds < options_.seconds)
                 betweenSessions(beforeRelaunch);
+        }
+        for (const std::string& place : reach()) {
+            const bool scene = place.starts_with("scene ");
+            const bool reached =
+                scene ? report_.scenes.contains(place.substr(6)) : report_.handlers.contains(place);
+            if (!reached) report_.unreached.push_back(place);
+        }
+        if (options_.reachSeconds > 0 && options_.seconds >= options_.reachSeconds &&
+            !report_.unreached.empty()) {
+            std::string list;
+            for (const auto& place : report_.unreached) list += (list.empty() ? "" : ", ") + place;
+            fault("the soak never reached " + list);
         }
         auto& store = game_.game().store();
         report_.integrityOk = store.integrityOk();
@@ -186,7 +222,11 @@ size_t QaSoak::pickButton(const std::vector<Element*>& buttons) {
     for (Element* e : buttons) {
         const engine::Button* b = e->buttonPart();
         bool closes = b && b->handlerName.find("Close") != std::string::npos;
-        weights.push_back(closes ? 0.25 : 1);
+        // What she has pressed least draws her most, so every panel gets its turn.
+        const auto seen = b ? report_.handlers.find(b->handlerComponent + "." + b->handlerName)
+                            : report_.handlers.end();
+        const double novelty = 1 + 3.0 / (1 + (seen == report_.handlers.end() ? 0 : seen->second));
+        weights.push_back((closes ? 0.25 : 1) * novelty);
         total += weights.back();
     }
     double at = unit() * total;
@@ -207,7 +247,28 @@ void QaSoak::frames(long long n) {
     report_.gameSeconds += static_cast<double>(n) / kFps;
 }
 
+void QaSoak::topUp() {
+    // Each session and each shop, once past the intro (which sets the starting coins), she has
+    // bought coins and cash: the next shops come within the hour, and with them every panel and the
+    // dress-up scene.
+    auto& store = game_.game().store();
+    // And again in each new shop.
+    if (store.getInt("saveMyLevel") != topUpLevel_) topUpDue_ = true;
+    if (!topUpDue_ || store.getInt("saveIntro") != 1) return;
+    topUpDue_ = false;
+    topUpLevel_ = store.getInt("saveMyLevel");
+    store.setInt("saveMyCoin", std::max(store.getInt("saveMyCoin"), kTopUpCoins));
+    store.setInt("saveMyCash", std::max(store.getInt("saveMyCash"), kTopUpCash));
+    // And her orders have earned the shop's goals: what is left is to buy the stock and the
+    // management steps, which random taps do within minutes.
+    store.setInt("saveShopMoneyCoin", std::max(store.getInt("saveShopMoneyCoin"), kTopUpCoins));
+    store.setInt("saveShopMoneyCash", std::max(store.getInt("saveShopMoneyCash"), kTopUpCash));
+    remember("wallet topped up");
+    ++report_.topUps;
+}
+
 void QaSoak::step() {
+    topUp();
     engine::Host& host = game_.host();
     host.layout();
     std::vector<Element*> buttons;
@@ -327,6 +388,15 @@ void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch) {
         game_.game().store().deleteAll();
         playerStart_ = report_.gameSeconds;
         ++report_.newPlayers;
+    }
+    topUpDue_ = true;
+    auto& store = game_.game().store();
+    if (!newPlayer && store.getInt("saveIntro") == 1) {
+        // Closed as she moved to the next shop: the launch finishes the move (or, past the
+        // last shop, drops it). So an hour also reaches the later shops' panels.
+        store.setInt("saveMoveToLevel", store.getInt("saveMyLevel") + 1);
+        remember("a move to the next shop left pending");
+        ++report_.pendingMoves;
     }
     if (away > 0) {
         game_.clock().advance(away);

@@ -47,6 +47,9 @@ struct QaSoakOptions {
     /// as a reinstall leaves it): the first shop is over within an hour or two of play, and
     /// until the next shop exists there is little else to do.
     double newPlayerSeconds = 6 * 3600;
+    /// A soak at least this long must have reached every place of reach() (an hour mostly
+    /// does, three always did); 0: never checked.
+    double reachSeconds = 3 * 3600;
 };
 
 struct QaSoakReport {
@@ -67,7 +70,10 @@ struct QaSoakReport {
     long long warnings = 0;  ///< warning lines logged (missing pictures, for instance)
     std::map<std::string, long long> excusedTexts;  ///< empty texts the exceptions allowed
     bool integrityOk = false;
-    std::string failure;  ///< empty when every check passed
+    long long topUps = 0;                ///< sessions and shops begun with a wallet topped up
+    long long pendingMoves = 0;          ///< relaunches that found a move to the next shop pending
+    std::vector<std::string> unreached;  ///< places of QaSoak::reach() never reached
+    std::string failure;                 ///< empty when every check passed
 };
 
 class QaSoak {
@@ -100,10 +106,14 @@ public:
     static std::vector<std::string> unresolvedTexts(engine::Host& host,
                                                     std::map<std::string, long long>* excused);
     static const std::vector<TextException>& textExceptions();
+    /// What a long soak must reach: every scene and every panel, as "scene NAME" or the
+    /// Component.Handler of the press that opens it.
+    static const std::vector<std::string>& reach();
     /// The plain text without blanks, tags and decorations: what a player can read.
     static bool readable(const std::string& richText);
 
 private:
+    void topUp();
     void step();
     void tap(engine::Element& e);
     void strayTap();
@@ -128,6 +138,8 @@ private:
     QaSoakReport report_;
     double sessionStart_ = 0;
     double playerStart_ = 0;
+    bool topUpDue_ = false;
+    int topUpLevel_ = 0;               ///< the shop level of the last top-up
     double nothingToPressSince_ = -1;  ///< game time since no element took a press, or -1
     std::vector<std::string> trail_;   ///< the last steps, for the fault message
 };

@@ -1,6 +1,9 @@
 #include "game/Scripts/Global/MyMoneyManager.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/Element.h"
 #include "engine/Host.h"
@@ -50,11 +53,22 @@ void MyMoneyManager::replay(const std::vector<engine::Element*>& effects) {
         if (e) e->setActive(true);
 }
 
+namespace {
+
+/// In 64 bits, held at the largest amount the store keeps rather than wrapping past it.
+int addSaturated(int balance, int amount) {
+    constexpr int64_t kMost = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kLeast = std::numeric_limits<int32_t>::min();
+    return static_cast<int>(std::clamp(int64_t{balance} + amount, kLeast, kMost));
+}
+
+}  // namespace
+
 void MyMoneyManager::AddMoney(const std::string& moneyType, int addMoney) {
     int old = saved::myMoney(moneyType).get();
-    int now = old + addMoney;
+    int now = addSaturated(old, addMoney);
     saved::myMoney(moneyType).set(now);
-    saved::shopMoney(moneyType).set(saved::shopMoney(moneyType).get() + addMoney);
+    saved::shopMoney(moneyType).set(addSaturated(saved::shopMoney(moneyType).get(), addMoney));
     if (moneyType == "Coin") {
         replay(effect_Coin);
         startSequence(Count(static_cast<float>(now), static_cast<float>(old), textMyCoin));
@@ -72,12 +86,21 @@ void MyMoneyManager::LoseMoney(const std::string& moneyType, int loseMoney) {
 engine::Sequence MyMoneyManager::Count(float target, float current, engine::Element* textMoney) {
     const float step = target - current;
     while (current < target) {
-        current += step * static_cast<float>(host().frameDuration());
+        const float next = current + step * static_cast<float>(host().frameDuration());
+        // Near the largest amounts a float step can be lost in rounding: stop there.
+        if (!(next > current)) break;
+        current = next;
         writeAmount(textMoney, static_cast<long long>(std::trunc(current)));
         co_await engine::nextFrame();
     }
-    current = target;
-    writeAmount(textMoney, static_cast<long long>(std::trunc(target)));
+    // The count ends on the amount itself, which a float may not hold exactly.
+    if (textMoney == textMyCoin) {
+        writeAmount(textMoney, saved::myCoin.get());
+    } else if (textMoney == textMyCash) {
+        writeAmount(textMoney, saved::myCash.get());
+    } else {
+        writeAmount(textMoney, static_cast<long long>(std::trunc(target)));
+    }
 }
 
 void MyMoneyManager::UI_SortUp() {

@@ -53,4 +53,17 @@ Match find(std::string_view key) {
     return best;
 }
 
+std::string shownText(std::string text) {
+    size_t points = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        // Each byte that is not a continuation byte starts a code point.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;
+        if (points++ == kShownCodePoints) {
+            text.resize(i);
+            break;
+        }
+    }
+    return text;
+}
+
 }  // namespace bellacove::game::saved

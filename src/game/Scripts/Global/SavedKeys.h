@@ -369,4 +369,10 @@ struct Match {
 /// zero). "save" + a save code is never matched: the key it forms is checked as itself.
 Match find(std::string_view key);
 
+/// The most of a stored text the game draws: a text typed in the game is far shorter, and a
+/// store changed from outside can hold megabytes that would cost as much again per glyph.
+inline constexpr size_t kShownCodePoints = 10000;
+/// text cut after kShownCodePoints code points (whole UTF-8 sequences).
+std::string shownText(std::string text);
+
 }  // namespace bellacove::game::saved

@@ -92,7 +92,7 @@ void DesignBagManager::ShowSavedBag() {
     setSprite(image_BagBody, "DesignBag/" + saved::designBagBody.get());
     setSprite(image_BagHandle, "DesignBag/" + saved::designBagHandle.get());
     setSprite(image_BagPattern, "DesignBag/" + saved::designBagPattern.get());
-    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
+    setText(textBagName, engine::escapeRichText(saved::shownText(saved::shopName.get())));
     MarkChosen();
 }
 

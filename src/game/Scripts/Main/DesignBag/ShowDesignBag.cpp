@@ -46,7 +46,7 @@ void ShowDesignBag::Redraw() {
     setSprite(image_BagPattern, "DesignBag/" + pattern);
     // The player's name is printed as typed: her tags are letters, not markup. An empty or
     // blank name prints nothing; only the other places fall back to the default name.
-    setText(textBagName, engine::escapeRichText(saved::shopName.get()));
+    setText(textBagName, engine::escapeRichText(saved::shownText(saved::shopName.get())));
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
     setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);

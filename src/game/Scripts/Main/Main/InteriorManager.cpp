@@ -25,7 +25,7 @@ void InteriorManager::onCreate() {
 }
 
 std::string InteriorManager::shownShopName() {
-    std::string name = saved::shopName.get();
+    std::string name = saved::shownText(saved::shopName.get());
     return isBlankShopName(name) ? kDefaultShopName : name;
 }
 

@@ -1,5 +1,6 @@
 #include "game/Scripts/Main/Play/GuestManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Element.h"
@@ -150,7 +151,8 @@ void GuestManager::SetTutorialClear(float stepSeconds) {
 }
 
 std::optional<int64_t> GuestManager::resetMoment() const {
-    return culture().parseDateTime(saved::guestResetTime.get());
+    // In the hour a clock change repeats, the moment was saved in the past, not ahead.
+    return culture().parseDateTime(saved::guestResetTime.get(), wallClock().nowMillis());
 }
 
 void GuestManager::TimeSetting() {
@@ -169,7 +171,9 @@ void GuestManager::TimeSetting() {
         saved::guestResetTime.set(culture().formatDateTime(now));
         elapsed = 0;
     }
-    totalSeconds = static_cast<int>(elapsed);
+    // Past a whole period it is simply over; narrowing first would wrap a clock decades
+    // ahead into a countdown that never ends.
+    totalSeconds = static_cast<int>(std::min<int64_t>(elapsed, maxTime));
 }
 
 std::string GuestManager::timerText(float remaining) {

@@ -606,6 +606,10 @@ engine::Sequence PlayManager::WaitPackingEnd() {
         MyMoneyManager::instance->AddMoney("Coin", total);
         MyMoneyManager::instance->AddMoney("Cash", guestCash);
     }
+    // Paid, her order is over: she leaves her spot in the same press, so a kill on the
+    // receipt can never bring her back to be paid again.
+    saved::guestId(guestIndex).erase();
+    saved::guestSpot(guestIndex).erase();
     co_await engine::seconds(kCoinSoundDelay);
     if (audio()) audio()->PlayCoinSound();
     co_await engine::seconds(kEndButtonDelay);

@@ -1,6 +1,7 @@
 #include "game/Scripts/Main/Shop/ShopManager.h"
 
 #include "engine/Element.h"
+#include "engine/Log.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -33,9 +34,18 @@ void ShopManager::ShopListRefresh() {
         return;
     }
     HideList(shopList);
+    if (shopList.empty()) return;
     int level = saved::myLevel.get();
-    if (level >= 0 && level < static_cast<int>(shopList.size()))
-        show(shopList[static_cast<size_t>(level)], true);
+    const int last = static_cast<int>(shopList.size()) - 1;
+    if (level < 0 || level > last) {
+        // A level no shop has (a damaged store): the floor would stay empty. Said as the data
+        // error it is, and the nearest shop's look is shown so the hub stays usable.
+        engine::logError("saveMyLevel holds " + std::to_string(level) +
+                         ", beyond the shop levels 0 to " + std::to_string(last) +
+                         "; the shop floor shows level " + std::to_string(level < 0 ? 0 : last));
+        level = level < 0 ? 0 : last;
+    }
+    show(shopList[static_cast<size_t>(level)], true);
 }
 
 void ShopManager::ShowChangeSkin() {
