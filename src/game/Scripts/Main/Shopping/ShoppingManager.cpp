@@ -77,10 +77,20 @@ void ShoppingManager::Btn_DressItem() {
 bool ShoppingManager::SetGetItemInfo() {
     auto item = std::find(strList_DressImage.begin(), strList_DressImage.end(), strDressItemImage);
     if (item == strList_DressImage.end()) {
-        // Not of this shop's stock: nothing here says what it costs, so it is not for sale.
+        // Not of this shop's stock (an earlier shop's item): not for sale here, but the panel
+        // still says what it is rather than showing a blank header.
         price = 0;
         index_Tab = -1;
         setText(textCategory, "");
+        DataTable dress = CSVReader::Read("CSV/Dress");
+        for (const auto& row : dress) {
+            if (row.Text("image") != strDressItemImage) continue;
+            auto tab = std::find(strList_Tab.begin(), strList_Tab.end(), row.Text("category"));
+            if (tab != strList_Tab.end())
+                setText(textCategory,
+                        "● " + strList_TabName[static_cast<size_t>(tab - strList_Tab.begin())]);
+            break;
+        }
         return false;
     }
     auto at = static_cast<size_t>(item - strList_DressImage.begin());
