@@ -444,7 +444,7 @@ void CSVReader::setSharedTextLoader(SharedTextLoader loader) {
 
 void CSVReader::setNumberFormat(char32_t decimalSeparator, char32_t groupSeparator) {
     ++generationSlot();
-    numberFormat() = NumberFormat{makeSeparator(decimalSeparator), makeSeparator(groupSeparator)};
+    numberFormat() = makeNumberFormat(decimalSeparator, groupSeparator);
 }
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {
