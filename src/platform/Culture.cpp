@@ -157,16 +157,18 @@ Culture::Culture(std::string locale, std::string timeZoneId) : locale_(std::move
     using Symbols = icu::DecimalFormatSymbols;
     // Typed numbers: the culture's own signs and separators, any kind of space for a
     // space-like group separator, named values, and overflow to infinity.
-    floatSyntax_.decimal = symbol(symbols, Symbols::kDecimalSeparatorSymbol);
-    floatSyntax_.group = symbol(symbols, Symbols::kGroupingSeparatorSymbol);
-    floatSyntax_.spaces = FloatSyntax::Spaces::AnyForSpace;
-    floatSyntax_.minus = symbol(symbols, Symbols::kMinusSignSymbol);
-    floatSyntax_.plus = symbol(symbols, Symbols::kPlusSignSymbol);
-    floatSyntax_.unicodeMinus = true;
-    floatSyntax_.namedValues = true;
-    floatSyntax_.infinity = symbol(symbols, Symbols::kInfinitySymbol);
-    floatSyntax_.nan = symbol(symbols, Symbols::kNaNSymbol);
-    floatSyntax_.overflowToInfinity = true;
+    FloatSyntax floatSyntax;
+    floatSyntax.decimal = symbol(symbols, Symbols::kDecimalSeparatorSymbol);
+    floatSyntax.group = symbol(symbols, Symbols::kGroupingSeparatorSymbol);
+    floatSyntax.spaces = FloatSyntax::Spaces::AnyForSpace;
+    floatSyntax.minus = symbol(symbols, Symbols::kMinusSignSymbol);
+    floatSyntax.plus = symbol(symbols, Symbols::kPlusSignSymbol);
+    floatSyntax.unicodeMinus = true;
+    floatSyntax.namedValues = true;
+    floatSyntax.infinity = symbol(symbols, Symbols::kInfinitySymbol);
+    floatSyntax.nan = symbol(symbols, Symbols::kNaNSymbol);
+    floatSyntax.overflowToInfinity = true;
+    floats_ = FloatParser(std::move(floatSyntax));
     decimalSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol));
     groupSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol));
 }
@@ -219,7 +221,7 @@ std::optional<int64_t> Culture::parseDateTime(std::string_view text,
 }
 
 std::optional<float> Culture::parseFloat(std::string_view text) const {
-    return platform::parseFloat(text, floatSyntax_);
+    return floats_.parse(text);
 }
 
 std::optional<Rgba> Culture::parseHtmlColor(std::string_view text) {

@@ -58,7 +58,7 @@ public:
     /// Leading and trailing white space, a leading sign (the culture's, U+2212 or ASCII),
     /// group separators in the integer part (any kind of space for a space-like one), the
     /// culture's decimal separator and an exponent, or infinity or NaN by name; nullopt for
-    /// anything else. Out-of-range values give infinity or zero. platform::parseFloat with
+    /// anything else. Out-of-range values give infinity or zero. FloatParser with
     /// the culture's options; does not allocate for short texts.
     std::optional<float> parseFloat(std::string_view text) const;
 
@@ -76,7 +76,7 @@ private:
     std::unique_ptr<icu::DateFormat> dateTime_;
     char32_t decimalSeparator_ = U'.';
     char32_t groupSeparator_ = U',';
-    FloatSyntax floatSyntax_;
+    FloatParser floats_;
 };
 
 }  // namespace bellacove::platform

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace bellacove::platform {
 
@@ -37,61 +38,6 @@ bool equalsAsciiNoCase(std::string_view text, std::string_view lower) {
     return true;
 }
 
-/// How each separator matches, worked out once per parse.
-struct Separators {
-    std::string_view decimal;
-    std::string_view group;
-    bool decimalPlainSpace;  ///< a plain space stands for the decimal separator
-    bool groupPlainSpace;    ///< a plain space stands for the group separator
-    bool groupAnySpace;      ///< ' ', U+00A0 and U+202F all stand for it
-
-    explicit Separators(const FloatSyntax& x)
-        : decimal(x.decimal),
-          group(x.group),
-          decimalPlainSpace(x.spaces == FloatSyntax::Spaces::PlainForNoBreak &&
-                            isNoBreak(x.decimal)),
-          groupPlainSpace(x.spaces == FloatSyntax::Spaces::PlainForNoBreak && isNoBreak(x.group)),
-          groupAnySpace(x.spaces == FloatSyntax::Spaces::AnyForSpace &&
-                        (x.group == " " || isNoBreak(x.group))) {}
-
-    std::size_t matchDecimal(std::string_view s) const {
-        if (!decimal.empty() && s.starts_with(decimal)) return decimal.size();
-        return decimalPlainSpace && s.starts_with(' ') ? 1 : 0;
-    }
-    std::size_t matchGroup(std::string_view s) const {
-        if (!group.empty() && s.starts_with(group)) return group.size();
-        if (groupPlainSpace || groupAnySpace) {
-            if (s.starts_with(' ')) return 1;
-            // Typed text rarely carries the exact kind of space the culture prints.
-            if (groupAnySpace) {
-                if (s.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
-                if (s.starts_with(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
-            }
-        }
-        return 0;
-    }
-};
-
-/// The length of a sign at the start of `s`; sets `negative` for a minus.
-std::size_t matchSign(std::string_view s, const FloatSyntax& x, bool& negative) {
-    if (s.empty() || isDigit(s.front())) return 0;
-    // The culture's own signs first: some are longer than one byte (U+2212, U+200E + "-").
-    if (!x.minus.empty() && s.starts_with(x.minus)) {
-        negative = true;
-        return x.minus.size();
-    }
-    if (x.unicodeMinus && s.starts_with(kMinusSign)) {
-        negative = true;
-        return kMinusSign.size();
-    }
-    if (s.front() == '-') {
-        negative = true;
-        return 1;
-    }
-    if (!x.plus.empty() && s.starts_with(x.plus)) return x.plus.size();
-    return s.front() == '+' ? 1 : 0;
-}
-
 std::optional<float> namedValue(std::string_view text, const FloatSyntax& x, bool negative) {
     constexpr float kInfinity = std::numeric_limits<float>::infinity();
     if ((!x.infinity.empty() && text == x.infinity) || text == kInfinitySign ||
@@ -113,17 +59,65 @@ FloatSyntax FloatSyntax::plain(std::string decimal, std::string group) {
     return x;
 }
 
-std::optional<float> parseFloat(std::string_view s, const FloatSyntax& x) {
+FloatParser::FloatParser(FloatSyntax syntax)
+    : syntax_(std::move(syntax)),
+      decimalPlainSpace_(syntax_.spaces == FloatSyntax::Spaces::PlainForNoBreak &&
+                         isNoBreak(syntax_.decimal)),
+      groupPlainSpace_(syntax_.spaces == FloatSyntax::Spaces::PlainForNoBreak &&
+                       isNoBreak(syntax_.group)),
+      groupAnySpace_(syntax_.spaces == FloatSyntax::Spaces::AnyForSpace &&
+                     (syntax_.group == " " || isNoBreak(syntax_.group))) {}
+
+std::size_t FloatParser::matchDecimal(std::string_view s) const {
+    const std::string& decimal = syntax_.decimal;
+    if (!decimal.empty() && s.starts_with(decimal)) return decimal.size();
+    return decimalPlainSpace_ && s.starts_with(' ') ? 1 : 0;
+}
+
+std::size_t FloatParser::matchGroup(std::string_view s) const {
+    const std::string& group = syntax_.group;
+    if (!group.empty() && s.starts_with(group)) return group.size();
+    if (groupPlainSpace_ || groupAnySpace_) {
+        if (s.starts_with(' ')) return 1;
+        // Typed text rarely carries the exact kind of space the culture prints.
+        if (groupAnySpace_) {
+            if (s.starts_with(kNoBreakSpace)) return kNoBreakSpace.size();
+            if (s.starts_with(kNarrowNoBreakSpace)) return kNarrowNoBreakSpace.size();
+        }
+    }
+    return 0;
+}
+
+std::size_t FloatParser::matchSign(std::string_view s, bool& negative) const {
+    if (s.empty() || isDigit(s.front())) return 0;
+    const FloatSyntax& x = syntax_;
+    // The culture's own signs first: some are longer than one byte (U+2212, U+200E + "-").
+    if (!x.minus.empty() && s.starts_with(x.minus)) {
+        negative = true;
+        return x.minus.size();
+    }
+    if (x.unicodeMinus && s.starts_with(kMinusSign)) {
+        negative = true;
+        return kMinusSign.size();
+    }
+    if (s.front() == '-') {
+        negative = true;
+        return 1;
+    }
+    if (!x.plus.empty() && s.starts_with(x.plus)) return x.plus.size();
+    return s.front() == '+' ? 1 : 0;
+}
+
+std::optional<float> FloatParser::parse(std::string_view s) const {
+    const FloatSyntax& x = syntax_;
     std::size_t n = s.size();
     std::size_t i = 0;
     while (i < n && isWhite(s[i])) ++i;
     while (n > i && isWhite(s[n - 1])) --n;
 
     bool negative = false;
-    i += matchSign(s.substr(i, n - i), x, negative);
-    const Separators separators(x);
-    if (x.namedValues && i < n && !isDigit(s[i]) &&
-        separators.matchDecimal(s.substr(i, n - i)) == 0)
+    i += matchSign(s.substr(i, n - i), negative);
+    if (x.namedValues && i < n && !isDigit(s[i]) && matchDecimal(s.substr(i, n - i)) == 0)
         return namedValue(s.substr(i, n - i), x, negative);
 
     // The number is rewritten in the C locale's form for from_chars; never longer than the
@@ -150,12 +144,11 @@ std::optional<float> parseFloat(std::string_view s, const FloatSyntax& x) {
             if (!decimal && significant) ++scale;
             if (decimal && !significant) --scale;
             buffer[out++] = s[i++];
-        } else if (!decimal && i < n && (len = separators.matchDecimal(s.substr(i, n - i))) > 0) {
+        } else if (!decimal && i < n && (len = matchDecimal(s.substr(i, n - i))) > 0) {
             decimal = true;
             buffer[out++] = '.';
             i += len;
-        } else if (digits && !decimal && i < n &&
-                   (len = separators.matchGroup(s.substr(i, n - i))) > 0) {
+        } else if (digits && !decimal && i < n && (len = matchGroup(s.substr(i, n - i))) > 0) {
             i += len;
         } else {
             break;
@@ -164,7 +157,7 @@ std::optional<float> parseFloat(std::string_view s, const FloatSyntax& x) {
     if (!digits) return std::nullopt;
     if (i < n && (s[i] == 'e' || s[i] == 'E')) {
         bool negativeExponent = false;
-        std::size_t j = i + 1 + matchSign(s.substr(i + 1, n - i - 1), x, negativeExponent);
+        std::size_t j = i + 1 + matchSign(s.substr(i + 1, n - i - 1), negativeExponent);
         if (j >= n || !isDigit(s[j])) return std::nullopt;  // an "e" without digits
         int exponent = 0;
         for (; j < n && isDigit(s[j]); ++j) {

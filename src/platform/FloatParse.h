@@ -6,6 +6,7 @@
 // typed text needs, each an option: its own signs, named values (infinity, NaN), any kind of
 // space as a space-like group separator, and overflow to infinity.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,9 +45,26 @@ struct FloatSyntax {
     static FloatSyntax plain(std::string decimal, std::string group);
 };
 
-/// `text` as a float under `syntax`, or nullopt unless the whole text is one number.
-/// Underflow gives a zero of the number's sign. Does not allocate for short texts.
-std::optional<float> parseFloat(std::string_view text, const FloatSyntax& syntax);
+/// Reads numbers under one syntax, its separator rules worked out once.
+class FloatParser {
+public:
+    explicit FloatParser(FloatSyntax syntax = FloatSyntax::plain(".", ","));
+
+    /// `text` as a float, or nullopt unless the whole text is one number. Underflow gives a
+    /// zero of the number's sign. Does not allocate for short texts.
+    std::optional<float> parse(std::string_view text) const;
+    const FloatSyntax& syntax() const { return syntax_; }
+
+private:
+    std::size_t matchDecimal(std::string_view s) const;
+    std::size_t matchGroup(std::string_view s) const;
+    std::size_t matchSign(std::string_view s, bool& negative) const;
+
+    FloatSyntax syntax_;
+    bool decimalPlainSpace_ = false;  ///< a plain space stands for the decimal separator
+    bool groupPlainSpace_ = false;    ///< a plain space stands for the group separator
+    bool groupAnySpace_ = false;      ///< ' ', U+00A0 and U+202F all stand for it
+};
 
 /// UTF-8 of one Unicode scalar value; throws std::invalid_argument for anything else.
 std::string utf8Of(char32_t codePoint);

@@ -60,7 +60,7 @@ TEST(FloatParseTest, TablesAndCulturePartWhereTheirOptionsDo) {
         {"1,5,0", std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
-        expectSame(parseFloat(c.text, tables), c.table, "table \"" + c.text + "\"");
+        expectSame(FloatParser(tables).parse(c.text), c.table, "table \"" + c.text + "\"");
         expectSame(french.parseFloat(c.text), c.culture, "culture \"" + c.text + "\"");
     }
 }
@@ -71,8 +71,8 @@ TEST(FloatParseTest, RoundingThroughADoubleKeepsTheTablesReading) {
     const std::string text = "1.0000000596046447753906250000000001";
     FloatSyntax straight = FloatSyntax::plain(".", ",");
     straight.roundThroughDouble = false;
-    EXPECT_EQ(parseFloat(text, straight), std::nextafter(1.0f, 2.0f));
-    EXPECT_EQ(parseFloat(text, FloatSyntax::plain(".", ",")), 1.0f);
+    EXPECT_EQ(FloatParser(straight).parse(text), std::nextafter(1.0f, 2.0f));
+    EXPECT_EQ(FloatParser(FloatSyntax::plain(".", ",")).parse(text), 1.0f);
 }
 
 TEST(FloatParseTest, Utf8OfScalarValuesOnly) {

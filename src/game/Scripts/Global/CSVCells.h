@@ -89,7 +89,7 @@ inline std::optional<int32_t> parseInt(std::string_view s, std::size_t& stop) {
 }
 
 struct NumberFormat {
-    platform::FloatSyntax syntax = platform::FloatSyntax::plain(".", ",");
+    platform::FloatParser floats;
     char decimalLead = '.';  ///< first byte of each separator, for the quick tests
     char groupLead = ',';
 
@@ -102,10 +102,10 @@ struct NumberFormat {
 
 inline NumberFormat makeNumberFormat(char32_t decimal, char32_t group) {
     NumberFormat format;
-    format.syntax =
-        platform::FloatSyntax::plain(platform::utf8Of(decimal), platform::utf8Of(group));
-    format.decimalLead = format.syntax.decimal.front();
-    format.groupLead = format.syntax.group.front();
+    format.floats = platform::FloatParser(
+        platform::FloatSyntax::plain(platform::utf8Of(decimal), platform::utf8Of(group)));
+    format.decimalLead = format.floats.syntax().decimal.front();
+    format.groupLead = format.floats.syntax().group.front();
     return format;
 }
 
@@ -126,7 +126,7 @@ inline NumberFormat& numberFormat() {
     }
     // Most digit-led texts ("101_D_Top01") stop at a byte no number can hold.
     if (stop == s.size() || format.mayContinue(s[stop])) {
-        if (const auto f = platform::parseFloat(s, format.syntax)) {
+        if (const auto f = format.floats.parse(s)) {
             std::construct_at(at, std::in_place_index<1>, *f);
             return;
         }
