@@ -132,7 +132,7 @@ void AdminManager::ShopData_Save() {
     int level = saved::myLevel.get();
     // A level past the table has no row: say so instead of reading past the end.
     if (level < 0 || static_cast<size_t>(level) >= shops.size())
-        throw engine::DataError("CSV/Shop", 0, 0,
+        throw engine::DataError(std::string(shops.file()), 0, 0,
                                 "no row for shop level " + std::to_string(level) +
                                     " (the table has " + std::to_string(shops.size()) + " rows)");
     const ShopRow& row = shops[static_cast<size_t>(level)];
