@@ -11,11 +11,9 @@
 #include <unicode/ucal.h>
 #include <unicode/unistr.h>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <stdexcept>
 
 namespace bellacove::platform {
@@ -25,10 +23,6 @@ using namespace std::string_view_literals;
 
 constexpr char16_t kNoBreakSpace = 0x00A0;
 constexpr char16_t kNarrowNoBreakSpace = 0x202F;
-constexpr std::string_view kNoBreakSpaceUtf8 = "\xC2\xA0";
-constexpr std::string_view kNarrowNoBreakSpaceUtf8 = "\xE2\x80\xAF";
-constexpr std::string_view kMinusSignUtf8 = "\xE2\x88\x92";  // U+2212
-constexpr size_t kStackDigits = 64;
 
 std::string toUtf8(const icu::UnicodeString& text) {
     std::string out;
@@ -48,24 +42,11 @@ char32_t firstCodePoint(const icu::UnicodeString& text) {
 bool isWhite(char c) {
     return c == ' ' || (c >= '\t' && c <= '\r');
 }
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string_view trimWhite(std::string_view text) {
     while (!text.empty() && isWhite(text.front())) text.remove_prefix(1);
     while (!text.empty() && isWhite(text.back())) text.remove_suffix(1);
     return text;
-}
-
-bool equalsAsciiNoCase(std::string_view text, std::string_view lower) {
-    if (text.size() != lower.size()) return false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
 }
 
 /// Full years instead of two digits, so every date survives the round trip; plain spaces
@@ -107,37 +88,6 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
-}
-
-/// Decimal exponent of the leading digit of a cleaned number ("-0.05e3" gives 1): enough to
-/// tell an overflow from an underflow.
-int64_t leadingExponent(std::string_view cleaned) {
-    size_t i = cleaned.starts_with('-') ? 1 : 0;
-    int64_t magnitude = 0;
-    bool nonZero = false;
-    bool decimal = false;
-    for (; i < cleaned.size() && cleaned[i] != 'e'; ++i) {
-        if (cleaned[i] == '.') {
-            decimal = true;
-            continue;
-        }
-        nonZero = nonZero || cleaned[i] != '0';
-        if (!decimal && nonZero) ++magnitude;
-        if (decimal && !nonZero) --magnitude;
-    }
-    int64_t exponent = 0;
-    bool negativeExponent = false;
-    if (i < cleaned.size()) {
-        ++i;
-        if (i < cleaned.size() && cleaned[i] == '-') {
-            negativeExponent = true;
-            ++i;
-        }
-        for (; i < cleaned.size(); ++i) {
-            if (exponent < 1'000'000'000) exponent = exponent * 10 + (cleaned[i] - '0');
-        }
-    }
-    return magnitude + (negativeExponent ? -exponent : exponent);
 }
 
 }  // namespace
@@ -205,16 +155,22 @@ Culture::Culture(std::string locale, std::string timeZoneId) : locale_(std::move
                                  "\": " + u_errorName(status));
     }
     using Symbols = icu::DecimalFormatSymbols;
-    decimal_ = symbol(symbols, Symbols::kDecimalSeparatorSymbol);
-    group_ = symbol(symbols, Symbols::kGroupingSeparatorSymbol);
-    minus_ = symbol(symbols, Symbols::kMinusSignSymbol);
-    plus_ = symbol(symbols, Symbols::kPlusSignSymbol);
-    infinity_ = symbol(symbols, Symbols::kInfinitySymbol);
-    nan_ = symbol(symbols, Symbols::kNaNSymbol);
+    // Typed numbers: the culture's own signs and separators, any kind of space for a
+    // space-like group separator, named values, and overflow to infinity.
+    FloatSyntax floatSyntax;
+    floatSyntax.decimal = symbol(symbols, Symbols::kDecimalSeparatorSymbol);
+    floatSyntax.group = symbol(symbols, Symbols::kGroupingSeparatorSymbol);
+    floatSyntax.spaces = FloatSyntax::Spaces::AnyForSpace;
+    floatSyntax.minus = symbol(symbols, Symbols::kMinusSignSymbol);
+    floatSyntax.plus = symbol(symbols, Symbols::kPlusSignSymbol);
+    floatSyntax.unicodeMinus = true;
+    floatSyntax.namedValues = true;
+    floatSyntax.infinity = symbol(symbols, Symbols::kInfinitySymbol);
+    floatSyntax.nan = symbol(symbols, Symbols::kNaNSymbol);
+    floatSyntax.overflowToInfinity = true;
+    floats_ = FloatParser(std::move(floatSyntax));
     decimalSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kDecimalSeparatorSymbol));
     groupSeparator_ = firstCodePoint(symbols.getSymbol(Symbols::kGroupingSeparatorSymbol));
-    spaceGroup_ = groupSeparator_ == U' ' || groupSeparator_ == kNoBreakSpace ||
-                  groupSeparator_ == kNarrowNoBreakSpace;
 }
 
 Culture::~Culture() = default;
@@ -264,105 +220,8 @@ std::optional<int64_t> Culture::parseDateTime(std::string_view text,
     return earlier && *earlier <= *notAfter ? earlier : later;
 }
 
-size_t Culture::matchSign(std::string_view text, bool& negative) const {
-    if (text.empty() || isDigit(text.front())) return 0;
-    // The culture's own signs first: some are longer than one byte (U+2212, U+200E + "-").
-    for (const std::string_view minus : {std::string_view(minus_), kMinusSignUtf8, "-"sv}) {
-        if (!minus.empty() && text.starts_with(minus)) {
-            negative = true;
-            return minus.size();
-        }
-    }
-    for (const std::string_view plus : {std::string_view(plus_), "+"sv}) {
-        if (!plus.empty() && text.starts_with(plus)) return plus.size();
-    }
-    return 0;
-}
-
-size_t Culture::matchGroup(std::string_view text) const {
-    if (!group_.empty() && text.starts_with(group_)) return group_.size();
-    if (spaceGroup_) {
-        // Typed text rarely carries the exact kind of space the culture prints.
-        if (text.starts_with(' ')) return 1;
-        if (text.starts_with(kNoBreakSpaceUtf8)) return kNoBreakSpaceUtf8.size();
-        if (text.starts_with(kNarrowNoBreakSpaceUtf8)) return kNarrowNoBreakSpaceUtf8.size();
-    }
-    return 0;
-}
-
 std::optional<float> Culture::parseFloat(std::string_view text) const {
-    text = trimWhite(text);
-    bool negative = false;
-    text.remove_prefix(matchSign(text, negative));
-    if (text.empty()) return std::nullopt;
-
-    if (!isDigit(text.front()) && !text.starts_with(decimal_)) {
-        constexpr float kInfinity = std::numeric_limits<float>::infinity();
-        if (text == infinity_ || text == "\xE2\x88\x9E" || equalsAsciiNoCase(text, "infinity")) {
-            return negative ? -kInfinity : kInfinity;
-        }
-        if (text == nan_ || equalsAsciiNoCase(text, "nan")) {
-            return std::numeric_limits<float>::quiet_NaN();
-        }
-        return std::nullopt;
-    }
-
-    // The cleaned text is never longer than the input.
-    char stack[kStackDigits];
-    std::string heap;
-    char* out = stack;
-    if (text.size() + 1 > kStackDigits) {
-        heap.resize(text.size() + 1);
-        out = heap.data();
-    }
-    size_t length = 0;
-    if (negative) out[length++] = '-';
-
-    bool anyDigit = false;
-    bool decimal = false;
-    const char decimalLead = decimal_.empty() ? '\0' : decimal_.front();
-    size_t i = 0;
-    while (i < text.size()) {
-        const char c = text[i];
-        if (isDigit(c)) {
-            out[length++] = c;
-            anyDigit = true;
-            ++i;
-        } else if (c == decimalLead && !decimal && text.substr(i).starts_with(decimal_)) {
-            out[length++] = '.';
-            decimal = true;
-            i += decimal_.size();
-        } else if (size_t group = 0; !decimal && anyDigit && (group = matchGroup(text.substr(i)))) {
-            i += group;
-        } else {
-            break;
-        }
-    }
-    if (!anyDigit) return std::nullopt;
-
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        bool negativeExponent = false;
-        const std::string_view rest = text.substr(i + 1);
-        const size_t sign = matchSign(rest, negativeExponent);
-        size_t end = sign;
-        while (end < rest.size() && isDigit(rest[end])) ++end;
-        if (end == sign) return std::nullopt;  // an "e" without digits is no exponent
-        out[length++] = 'e';
-        if (negativeExponent) out[length++] = '-';
-        for (size_t k = sign; k < end; ++k) out[length++] = rest[k];
-        i += 1 + end;
-    }
-    if (i != text.size()) return std::nullopt;
-
-    float value = 0.0f;
-    const auto [end, error] = std::from_chars(out, out + length, value);
-    if (error == std::errc::result_out_of_range) {
-        constexpr float kInfinity = std::numeric_limits<float>::infinity();
-        const float huge = leadingExponent(std::string_view(out, length)) > 0 ? kInfinity : 0.0f;
-        return negative ? -huge : huge;
-    }
-    if (error != std::errc() || end != out + length) return std::nullopt;
-    return value;
+    return floats_.parse(text);
 }
 
 std::optional<Rgba> Culture::parseHtmlColor(std::string_view text) {

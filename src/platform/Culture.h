@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "platform/Color.h"
+#include "platform/FloatParse.h"
 
 U_NAMESPACE_BEGIN
 class DateFormat;
@@ -54,9 +55,11 @@ public:
                                          std::optional<int64_t> notAfter = std::nullopt) const;
     static constexpr size_t kMaxDateTimeBytes = 128;
 
-    /// Leading and trailing white space, a leading sign, group separators in the integer
-    /// part, the culture's decimal separator and an exponent; nullopt for anything else.
-    /// Out-of-range values give infinity or zero. Does not allocate for short texts.
+    /// Leading and trailing white space, a leading sign (the culture's, U+2212 or ASCII),
+    /// group separators in the integer part (any kind of space for a space-like one), the
+    /// culture's decimal separator and an exponent, or infinity or NaN by name; nullopt for
+    /// anything else. Out-of-range values give infinity or zero. FloatParser with
+    /// the culture's options; does not allocate for short texts.
     std::optional<float> parseFloat(std::string_view text) const;
 
     char32_t decimalSeparator() const { return decimalSeparator_; }
@@ -68,22 +71,12 @@ public:
     static std::string toHex6(Rgba color);
 
 private:
-    size_t matchSign(std::string_view text, bool& negative) const;
-    size_t matchGroup(std::string_view text) const;
-
     std::string locale_;
     std::unique_ptr<icu::NumberFormat> number_;
     std::unique_ptr<icu::DateFormat> dateTime_;
     char32_t decimalSeparator_ = U'.';
     char32_t groupSeparator_ = U',';
-    // UTF-8 forms of the culture's symbols, for parseFloat.
-    std::string decimal_;
-    std::string group_;
-    std::string minus_;
-    std::string plus_;
-    std::string infinity_;
-    std::string nan_;
-    bool spaceGroup_ = false;  ///< the group separator is a kind of space: any of them does
+    FloatParser floats_;
 };
 
 }  // namespace bellacove::platform

@@ -30,9 +30,7 @@ TOOLS = [os.environ.get("ART_CONTACT_SHEET", ""), os.path.join(ROOT, "build", "a
 # Drawing order of the character layers, back to front (the scenes use the same order).
 LAYER_ORDER = ["hair_back", "body", "socks", "shoes", "bottom", "top", "dress", "outer", "eyes", "cheeks", "lips",
                "brows", "hair_front", "hat", "acc", "bag"]
-DEFAULT_LOOK = {"body": "101_Body01", "eyes": "102_Face_Eye01", "brows": "103_Face_Eyebrow01",
-                "cheeks": "104_Face_Cheek01", "lips": "105_Face_Lips01", "hair_front": "106_Hair_Front07",
-                "hair_back": "107_Hair_Back09"}
+DEFAULT_LOOK = dict(generate.base_outfit())
 
 
 def res(path):

@@ -12,6 +12,7 @@ parts, tab and shop icons) follow the rows of content/CSV/*.csv present at the t
 """
 
 import csv
+import json
 import os
 import sys
 
@@ -24,10 +25,20 @@ import items  # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 CONTENT = os.path.join(ROOT, "content")
 
+# The base outfit and the first-run clothes, written once for the game and its tools.
+BASE_OUTFIT_FILE = os.path.join(ROOT, "src", "game", "Scripts", "Global", "BaseOutfit.json")
+
+
+def base_outfit(with_clothes=False):
+    """The base outfit as (layer, image) pairs; with the first-run clothes when asked."""
+    with open(BASE_OUTFIT_FILE, encoding="utf-8") as f:
+        data = json.load(f)
+    lists = ["base", "firstRunClothes"] if with_clothes else ["base"]
+    return [(item["layer"], item["image"]) for name in lists for item in data[name]]
+
+
 # The items the game itself names (first-run outfit, reset outfit, smiling eyes).
-DEFAULT_ITEMS = ["101_Body01", "102_Face_Eye01", "102_Face_Eye08", "103_Face_Eyebrow01", "104_Face_Cheek01",
-                 "105_Face_Lips01", "106_Hair_Front07", "107_Hair_Back09", "109_D_Top01", "110_D_Bottom01",
-                 "111_D_Socks01", "112_D_Shoes01", "113_D_Hat01"]
+DEFAULT_ITEMS = [image for _, image in base_outfit(with_clothes=True)] + ["102_Face_Eye08"]
 
 
 def read_table(name):

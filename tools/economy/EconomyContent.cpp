@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
 
 namespace bellacove::economy {
@@ -12,7 +13,6 @@ namespace bellacove::economy {
 namespace {
 
 using game::CSVReader;
-using game::DataTable;
 
 }  // namespace
 
@@ -27,41 +27,36 @@ EconomyContent EconomyContent::load(const std::filesystem::path& contentDir) {
         ~Restore() { CSVReader::setTextLoader({}); }
     } restore;
 
+    using game::Catalogue;
     EconomyContent content;
-    for (const auto& row : CSVReader::Read("CSV/Shop")) {
-        content.shops.push_back({row.Int("id"), row.Text("shopNameEn"), row.Int("guestCash")});
+    for (const game::ShopRow& row : Catalogue::shops("En"))
+        content.shops.push_back({*row.id, *row.shopName, *row.guestCash});
+    for (const game::DressRow& row : Catalogue::dress()) {
+        content.items.push_back({*row.image, *row.category, *row.subCategory, *row.shop, *row.price,
+                                 *row.isDefault == 1});
     }
-    for (const auto& row : CSVReader::Read("CSV/Dress")) {
-        content.items.push_back({row.Text("image"), row.Text("category"), row.Text("subCategory"),
-                                 row.Int("shop"), row.Int("price"), row.Int("default") == 1});
-    }
-    for (const auto& row : CSVReader::Read("CSV/GuestDress")) {
-        Guest guest{row.Int("id"), row.Int("shop"), {}};
-        for (const char* column : {"body", "face_Eye", "face_Eyebrow", "face_Cheek", "face_Lips",
-                                   "hair_Front", "hair_Back", "top", "bottom", "shoes"}) {
-            guest.worn.push_back(row.Text(column));
-        }
+    for (const game::GuestDressRow& row : Catalogue::guestDress()) {
+        Guest guest{*row.id, *row.shop, {}};
+        for (const game::CheckedText& layer : row.layers) guest.worn.push_back(*layer);
         content.guests.push_back(std::move(guest));
     }
-    for (const auto& row : CSVReader::Read("CSV/Play")) {
-        Request request{row.Int("shop"), row.Int("id"), row.Int("freePlay") != 0, {}};
-        for (int k = 1; k <= 4; ++k) {
-            const std::string column = "parts0" + std::to_string(k);
-            const std::string category = row.Text(column);
-            if (category != "none")
-                request.parts.push_back({category, row.Text(column + "_Image")});
+    for (const game::PlayRow& row : Catalogue::plays()) {
+        Request request{*row.shop, *row.id, *row.freePlay != 0, {}};
+        for (std::size_t k = 0; k < row.parts.size(); ++k) {
+            const std::string& category = *row.parts[k];
+            if (category != "none") request.parts.push_back({category, *row.partsImage[k]});
         }
         content.requests.push_back(std::move(request));
     }
-    for (const auto& row : CSVReader::Read("CSV/Management")) {
+    for (const game::ManagementRow& row : Catalogue::management("En")) {
         // A step raises the pay of the category its flag names: "save" + code is the key
         // savePriceUpgrade + category that the play reads.
-        std::string code = row.Text("saveCode");
+        std::string code = *row.saveCode;
         const auto key = game::saved::managementFlag(code);
         if (const auto known = game::saved::find(key.name());
             known && known.info == &game::saved::priceUpgrade.info())
             code = known.suffix;
-        content.steps.push_back({row.Int("id"), row.Int("shop"), row.Int("price"), code});
+        content.steps.push_back({*row.id, *row.shop, *row.price, code});
     }
     return content;
 }

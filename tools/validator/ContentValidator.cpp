@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "game/Scripts/Global/BaseOutfit.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "validator/TableSchema.h"
 
@@ -109,11 +111,14 @@ constexpr MessageUse kMessagesInUse[] = {
     {601, "the question before the game closes"},
 };
 
-// Items the game names itself: the first-run outfit (owned and worn from the start).
-constexpr std::string_view kFirstRunOutfit[] = {
-    "101_Body01",      "102_Face_Eye01",   "103_Face_Eyebrow01", "104_Face_Cheek01",
-    "105_Face_Lips01", "106_Hair_Front07", "107_Hair_Back09",    "109_D_Top01",
-    "110_D_Bottom01",  "111_D_Socks01",    "112_D_Shoes01",      "113_D_Hat01"};
+// Items the game names itself: the first-run outfit, the base outfit and its clothes (owned
+// and worn from the start), and the smile.
+std::vector<std::string_view> firstRunOutfit() {
+    std::vector<std::string_view> names;
+    for (const auto list : {game::baseOutfit(), game::firstRunClothes()})
+        for (const game::BaseOutfitItem& item : list) names.push_back(item.image);
+    return names;
+}
 constexpr std::string_view kSmile = "102_Face_Eye08";
 
 // Guest layer columns and the category their image must have. The body, face and hair
@@ -567,7 +572,7 @@ void ContentValidator::checkDress() {
         items_.push_back(std::move(item));
     }
 
-    for (std::string_view name : kFirstRunOutfit) {
+    for (std::string_view name : firstRunOutfit()) {
         const auto it = itemByImage_.find(std::string(name));
         if (it == itemByImage_.end()) {
             t->headerProblem(report_, "image",

@@ -5,7 +5,7 @@
 
 #include "engine/DataError.h"
 #include "engine/Log.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 
 namespace bellacove::game {
 
@@ -32,10 +32,9 @@ CharacterLayers buildCharacter(engine::Element& parent, const std::string& name)
     result.root = &root;
     std::vector<std::string> images, categories;
     try {
-        DataTable dress = CSVReader::Read("CSV/Dress");
-        for (const auto& row : dress) {
-            images.push_back(row.Text("image"));
-            categories.push_back(row.Text("category"));
+        for (const DressRow& row : Catalogue::dress()) {
+            images.push_back(*row.image);
+            categories.push_back(*row.category);
         }
     } catch (const engine::DataError& e) {
         engine::logError(e.what());

@@ -12,7 +12,8 @@
 #include "game/Scenes/DressUp/RoomPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
+#include "game/Scripts/Global/SavedKeys.h"
 
 namespace bellacove::game {
 namespace {
@@ -24,9 +25,11 @@ struct Counts {
     size_t largestTab = 0;  ///< items of the fullest category
 };
 
-size_t rowsOf(const char* table) {
+// The row count of a table, or 0 (logged) when it cannot be read.
+template <class Count>
+size_t rowsOf(Count count) {
     try {
-        return CSVReader::Read(table).size();
+        return count();
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
         return 0;
@@ -36,17 +39,17 @@ size_t rowsOf(const char* table) {
 Counts countRows() {
     Counts c;
     try {
-        for (const auto& row : CSVReader::Read("CSV/DressTab"))
-            c.tabNames.push_back(row.Text("tab"));
+        for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get()))
+            c.tabNames.push_back(*row.tab);
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
     }
     c.tabs = c.tabNames.size();
-    c.swatches = rowsOf("CSV/ColorPalette");
+    c.swatches = rowsOf([] { return Catalogue::colorPalette().size(); });
     try {
         std::map<std::string, size_t> perCategory;
-        for (const auto& row : CSVReader::Read("CSV/Dress"))
-            c.largestTab = std::max(c.largestTab, ++perCategory[row.Text("category")]);
+        for (const DressRow& row : Catalogue::dress())
+            c.largestTab = std::max(c.largestTab, ++perCategory[*row.category]);
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
     }

@@ -10,7 +10,8 @@
 #include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/DressUp/RoomCamera.h"
 #include "game/Scripts/DressUp/RoomManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
+#include "game/Scripts/Global/SavedKeys.h"
 
 namespace bellacove::game {
 namespace {
@@ -45,10 +46,10 @@ struct Rows {
 Rows countRows() {
     Rows r;
     try {
-        for (const auto& row : CSVReader::Read("CSV/FurnitureTab"))
-            r.categories.push_back(row.Text("category"));
+        for (const FurnitureTabRow& row : Catalogue::furnitureTabs(saved::language.get()))
+            r.categories.push_back(*row.category);
         r.tabs = r.categories.size();
-        r.pieces = CSVReader::Read("CSV/Furniture").size();
+        r.pieces = Catalogue::furniture().size();
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }

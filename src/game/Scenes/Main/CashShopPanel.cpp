@@ -7,7 +7,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Main/CashShopItem.h"
 #include "game/Scripts/Main/Main/CashShopManager.h"
 
@@ -34,9 +34,8 @@ constexpr int kColumns = 5;
 int cellCount() {
     int items = 0;
     try {
-        DataTable dress = CSVReader::Read("CSV/Dress");
-        for (const auto& row : dress)
-            if (row.Int("cashShop") > 0) ++items;
+        for (const DressRow& row : Catalogue::dress())
+            if (*row.cashShop > 0) ++items;
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }

@@ -9,7 +9,7 @@
 #include "game/Scenes/Main/BagView.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/DesignBag/DesignBagManager.h"
 #include "game/Scripts/Main/DesignBag/ShopName.h"
 #include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
@@ -34,7 +34,7 @@ constexpr int kColumns = 5;
 // One button per bag part of the table (the scene provides them, the manager names them).
 int cellCount() {
     try {
-        return static_cast<int>(CSVReader::Read("CSV/DesignBag").size());
+        return static_cast<int>(Catalogue::designBag().size());
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
         return 0;

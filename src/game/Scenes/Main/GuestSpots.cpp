@@ -10,7 +10,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/AdsManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/ShowGuest.h"
 
@@ -43,12 +43,10 @@ std::vector<GuestLayer> guestLayers() {
     std::vector<GuestLayer> layers;
     try {
         std::map<std::string, std::string> categories;
-        DataTable dress = CSVReader::Read("CSV/Dress");
-        for (const auto& row : dress) categories[row.Text("image")] = row.Text("category");
-        DataTable guests = CSVReader::Read("CSV/GuestDress");
-        for (const auto& row : guests)
+        for (const DressRow& row : Catalogue::dress()) categories[*row.image] = *row.category;
+        for (const GuestDressRow& row : Catalogue::guestDress())
             for (auto [column, category] : kColumns) {
-                std::string image = row.Text(column);
+                const std::string& image = **row.layer(column);
                 if (std::any_of(layers.begin(), layers.end(),
                                 [&](const GuestLayer& l) { return l.image == image; }))
                     continue;

@@ -8,7 +8,8 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Management/ManagementList.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 
@@ -29,8 +30,8 @@ constexpr float kRowSpacing = 12;
 int rowCount() {
     std::map<int, int> steps;
     try {
-        DataTable table = CSVReader::Read("CSV/Management");
-        for (const auto& row : table) ++steps[row.Int("shop")];
+        for (const ManagementRow& row : Catalogue::management(saved::language.get()))
+            ++steps[*row.shop];
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }

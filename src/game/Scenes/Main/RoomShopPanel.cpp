@@ -7,7 +7,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Main/RoomShopItem.h"
 #include "game/Scripts/Main/Main/RoomShopManager.h"
 
@@ -34,9 +34,8 @@ constexpr int kColumns = 5;
 int cellCount() {
     int pieces = 0;
     try {
-        DataTable table = CSVReader::Read("CSV/Furniture");
-        for (const auto& row : table)
-            if (row.Int("price") > 0) ++pieces;
+        for (const FurnitureRow& row : Catalogue::furniture())
+            if (*row.price > 0) ++pieces;
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }

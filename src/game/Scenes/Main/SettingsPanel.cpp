@@ -6,7 +6,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/DataTable.h"
 #include "game/Scripts/Global/LanguageList.h"
 #include "game/Scripts/Global/SettingsManager.h"
@@ -99,7 +99,7 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     // reports it.
     size_t rows = 0;
     try {
-        rows = CSVReader::Read("CSV/Language").size();
+        rows = Catalogue::languages().size();
     } catch (const engine::DataError&) {
     }
     for (size_t i = 0; i < rows; ++i) {

@@ -7,8 +7,9 @@
 
 #include "engine/DataError.h"
 #include "engine/Log.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/CoverCamera.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
 #include "game/Scripts/Main/Shop/UnlockFurniture.h"
@@ -83,12 +84,11 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
     std::vector<int> shops;
     std::map<int, std::vector<std::string>> pieces;
     try {
-        DataTable shopTable = CSVReader::Read("CSV/Shop");
-        for (const auto& row : shopTable) shops.push_back(row.Int("id"));
-        DataTable management = CSVReader::Read("CSV/Management");
-        for (const auto& row : management) {
-            int shop = row.Int("shop");
-            pieces[shop].push_back(std::string(row.Text("image")));
+        const std::string language = saved::language.get();
+        for (const ShopRow& row : Catalogue::shops(language)) shops.push_back(*row.id);
+        for (const ManagementRow& row : Catalogue::management(language)) {
+            int shop = *row.shop;
+            pieces[shop].push_back(*row.image);
         }
     } catch (const engine::DataError& e) {
         engine::logError(e.what());

@@ -7,7 +7,8 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
+#include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeList.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
 
@@ -26,7 +27,7 @@ constexpr float kSpacing = 14;
 
 int shopCount() {
     try {
-        return static_cast<int>(CSVReader::Read("CSV/Shop").size());
+        return static_cast<int>(Catalogue::shops(saved::language.get()).size());
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
         return 0;

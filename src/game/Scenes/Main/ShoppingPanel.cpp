@@ -8,7 +8,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
 
@@ -25,8 +25,7 @@ constexpr int kMinCells = 25;
 int cellCount() {
     std::map<int, int> stock;
     try {
-        DataTable dress = CSVReader::Read("CSV/Dress");
-        for (const auto& row : dress) ++stock[row.Int("shop")];
+        for (const DressRow& row : Catalogue::dress()) ++stock[*row.shop];
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
     }

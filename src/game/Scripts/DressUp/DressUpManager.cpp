@@ -8,7 +8,8 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/BaseOutfit.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
@@ -24,9 +25,6 @@ DressUpManager* DressUpManager::instance = nullptr;
 
 namespace {
 
-const char* const kBaseOutfit[] = {"101_Body01",       "102_Face_Eye01",  "103_Face_Eyebrow01",
-                                   "104_Face_Cheek01", "105_Face_Lips01", "106_Hair_Front07",
-                                   "107_Hair_Back09"};
 // The reset's eye and eyebrow colour, and its blush.
 constexpr size_t kBaseEyeColor = 8;
 constexpr size_t kBaseCheekColor = 16;
@@ -94,11 +92,10 @@ void DressUpManager::onStart() {
 void DressUpManager::DataDressCategory() {
     strList_DressCategory.clear();
     strList_DressImage.clear();
-    DataTable data = CSVReader::Read("CSV/Dress");
     size_t i = 0;
-    for (const auto& row : data) {
-        std::string category = row.Text("category");
-        std::string image = row.Text("image");
+    for (const DressRow& row : Catalogue::dress()) {
+        const std::string& category = *row.category;
+        const std::string& image = *row.image;
         strList_DressCategory.push_back(category);
         strList_DressImage.push_back(image);
         if (i < iconList_Dress.size() && saved::myDress(image).get() > 0)
@@ -111,13 +108,12 @@ void DressUpManager::DataTab() {
     strList_Tab.clear();
     strList_TabOn.clear();
     strList_TabPalette.clear();
-    DataTable data = CSVReader::Read("CSV/DressTab");
     size_t i = 0;
-    for (const auto& row : data) {
-        std::string tab = row.Text("tab");
+    for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get())) {
+        const std::string& tab = *row.tab;
         strList_Tab.push_back(tab);
-        strList_TabOn.push_back(row.Text("on"));
-        strList_TabPalette.push_back(row.Text("palette"));
+        strList_TabOn.push_back(*row.on);
+        strList_TabPalette.push_back(*row.palette);
         if (i < iconList_Tab.size()) iconList_Tab[i]->sprite().path = "UI/I_" + tab;
         ++i;
     }
@@ -125,8 +121,8 @@ void DressUpManager::DataTab() {
 
 void DressUpManager::DataColorPalette() {
     strList_ColorPalette.clear();
-    DataTable data = CSVReader::Read("CSV/ColorPalette");
-    for (const auto& row : data) strList_ColorPalette.push_back(row.Text("hexCode"));
+    for (const ColorPaletteRow& row : Catalogue::colorPalette())
+        strList_ColorPalette.push_back(*row.hexCode);
 }
 
 void DressUpManager::SetTag() {
@@ -275,7 +271,7 @@ void DressUpManager::SetDefaultDress() {
         saved::dress(image).erase();
         saved::dressColor(image).erase();
     }
-    for (const char* image : kBaseOutfit) saved::dress(image).set(1);
+    for (const BaseOutfitItem& item : baseOutfit()) saved::dress(item.image).set(1);
     // A palette too short for the base colours leaves the face in its own colours rather
     // than reading past the table.
     const std::string* eye = itemAt(strList_ColorPalette, kBaseEyeColor);

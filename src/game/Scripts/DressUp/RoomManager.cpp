@@ -5,7 +5,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -90,8 +90,8 @@ bool RoomManager::editing() const {
 }
 
 void RoomManager::SetDefaultRoom() {
-    for (const auto& row : CSVReader::Read("CSV/Furniture"))
-        if (row.Int("level") == 0) saved::roomFurniture(row.Text("image")).set(1);
+    for (const FurnitureRow& row : Catalogue::furniture())
+        if (*row.level == 0) saved::roomFurniture(*row.image).set(1);
 }
 
 void RoomManager::HideList(const std::vector<engine::Element*>& list) {
@@ -107,12 +107,12 @@ void RoomManager::DataFurniture() {
     strList_FurnitureCategory.clear();
     strList_FurnitureImage.clear();
     strList_FurniturePos.clear();
-    for (const auto& row : CSVReader::Read("CSV/Furniture")) {
-        std::string image = row.Text("image");
+    for (const FurnitureRow& row : Catalogue::furniture()) {
+        const std::string& image = *row.image;
         if (saved::roomFurniture(image).get() != 1) continue;
-        strList_FurnitureCategory.push_back(row.Text("category"));
+        strList_FurnitureCategory.push_back(*row.category);
         strList_FurnitureImage.push_back(image);
-        strList_FurniturePos.push_back(row.Text("pos"));
+        strList_FurniturePos.push_back(*row.pos);
     }
     for (size_t k = 0; k < strList_FurnitureImage.size() && k < iconList_Furniture.size(); ++k) {
         engine::Element& b = *iconList_Furniture[k];

@@ -6,7 +6,7 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -58,8 +58,7 @@ engine::Sequence AdminManager::ExitGame() {
 }
 
 void AdminManager::DataDress(int value) {
-    DataTable dress = CSVReader::Read("CSV/Dress");
-    for (const auto& row : dress) saved::myDress(row.Text("image")).set(value);
+    for (const DressRow& row : Catalogue::dress()) saved::myDress(*row.image).set(value);
 }
 
 void AdminManager::Dress_Save() {
@@ -72,21 +71,18 @@ void AdminManager::Dress_Reset() {
 
 void AdminManager::Shop_Save() {
     int shop = saved::myShop.get();
-    DataTable dress = CSVReader::Read("CSV/Dress");
-    for (const auto& row : dress)
-        if (row.Int("shop") == shop) saved::myDress(row.Text("image")).set(1);
+    for (const DressRow& row : Catalogue::dress())
+        if (*row.shop == shop) saved::myDress(*row.image).set(1);
 }
 
 void AdminManager::Body_Save() {
-    DataTable dress = CSVReader::Read("CSV/Dress");
-    for (const auto& row : dress)
-        if (row.Int("default") == 1) saved::myDress(row.Text("image")).set(1);
+    for (const DressRow& row : Catalogue::dress())
+        if (*row.isDefault == 1) saved::myDress(*row.image).set(1);
 }
 
 void AdminManager::Room_Reset() {
-    DataTable furniture = CSVReader::Read("CSV/Furniture");
-    for (const auto& row : furniture)
-        if (row.Int("level") >= 1) saved::roomFurniture(row.Text("image")).set(0);
+    for (const FurnitureRow& row : Catalogue::furniture())
+        if (*row.level >= 1) saved::roomFurniture(*row.image).set(0);
 }
 
 void AdminManager::showMoney() {
@@ -132,19 +128,19 @@ void AdminManager::Guest_Reset() {
 }
 
 void AdminManager::ShopData_Save() {
-    DataTable shops = CSVReader::Read("CSV/Shop");
+    const auto& shops = Catalogue::shops(saved::language.get());
     int level = saved::myLevel.get();
     // A level past the table has no row: say so instead of reading past the end.
     if (level < 0 || static_cast<size_t>(level) >= shops.size())
-        throw engine::DataError("CSV/Shop", 0, 0,
+        throw engine::DataError(std::string(shops.file()), 0, 0,
                                 "no row for shop level " + std::to_string(level) +
                                     " (the table has " + std::to_string(shops.size()) + " rows)");
-    const DataRow& row = shops[static_cast<size_t>(level)];
-    int id = row.Int("id");
-    int maxTime = row.Int("maxTime");
-    int playerRate = row.Int("playerRate");
-    int adsRate = row.Int("adsRate");
-    int guestCash = row.Int("guestCash");
+    const ShopRow& row = shops[static_cast<size_t>(level)];
+    int id = *row.id;
+    int maxTime = *row.maxTime;
+    int playerRate = *row.playerRate;
+    int adsRate = *row.adsRate;
+    int guestCash = *row.guestCash;
     saved::myShop.set(id);
     saved::guestMaxTime.set(maxTime);
     saved::playerRate.set(playerRate);

@@ -3,19 +3,17 @@
 // float or a text. Only CSVReader.cpp includes this.
 
 #include <bit>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "game/Scripts/Global/CSVReader.h"
 #include "game/Scripts/Global/DataTable.h"
+#include "platform/FloatParse.h"
 
 namespace bellacove::game::csv {
 
@@ -90,134 +88,30 @@ inline std::optional<int32_t> parseInt(std::string_view s, std::size_t& stop) {
                                          : static_cast<int64_t>(value));
 }
 
-struct Separator {
-    char bytes[4];
-    uint8_t size;
-    bool spaceToo;  ///< a no-break space separator also matches a plain space
-
-    std::size_t match(std::string_view s, std::size_t i) const {
-        if (s.size() - i >= size && std::memcmp(s.data() + i, bytes, size) == 0) return size;
-        if (spaceToo && i < s.size() && s[i] == ' ') return 1;
-        return 0;
-    }
-};
-
-inline Separator makeSeparator(char32_t c) {
-    Separator sep{};
-    if (c == 0 || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-        throw std::invalid_argument("number separator is not a Unicode scalar value");
-    }
-    auto put = [&](uint32_t byte) { sep.bytes[sep.size++] = static_cast<char>(byte); };
-    if (c < 0x80) {
-        put(c);
-    } else if (c < 0x800) {
-        put(0xC0 | (c >> 6));
-        put(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        put(0xE0 | (c >> 12));
-        put(0x80 | ((c >> 6) & 0x3F));
-        put(0x80 | (c & 0x3F));
-    } else {
-        put(0xF0 | (c >> 18));
-        put(0x80 | ((c >> 12) & 0x3F));
-        put(0x80 | ((c >> 6) & 0x3F));
-        put(0x80 | (c & 0x3F));
-    }
-    sep.spaceToo = c == 0x00A0 || c == 0x202F;
-    return sep;
-}
-
 struct NumberFormat {
-    Separator decimal = makeSeparator('.');
-    Separator group = makeSeparator(',');
+    platform::FloatParser floats;
+    char decimalLead = '.';  ///< first byte of each separator, for the quick tests
+    char groupLead = ',';
 
     /// Whether a float could go on at a byte where an integer stopped.
     bool mayContinue(char c) const {
         return isDigit(c) || isWhite(c) || c == 'e' || c == 'E' || c == '+' || c == '-' ||
-               c == decimal.bytes[0] || c == group.bytes[0];
+               c == decimalLead || c == groupLead;
     }
 };
+
+inline NumberFormat makeNumberFormat(char32_t decimal, char32_t group) {
+    NumberFormat format;
+    format.floats = platform::FloatParser(
+        platform::FloatSyntax::plain(platform::utf8Of(decimal), platform::utf8Of(group)));
+    format.decimalLead = format.floats.syntax().decimal.front();
+    format.groupLead = format.floats.syntax().group.front();
+    return format;
+}
 
 inline NumberFormat& numberFormat() {
     static NumberFormat format;
     return format;
-}
-
-// White space, a sign, digits with group separators before the decimal separator, and an
-// exponent. The number is rewritten in the C locale's form and handed to from_chars.
-inline std::optional<float> parseFloat(std::string_view s, const NumberFormat& format) {
-    const std::size_t n = s.size();
-    char stackBuffer[256];
-    std::string heapBuffer;
-    char* buffer = stackBuffer;
-    if (n + 16 > sizeof stackBuffer) {
-        heapBuffer.resize(n + 16);
-        buffer = heapBuffer.data();
-    }
-    std::size_t out = 0;
-    std::size_t i = 0;
-    while (i < n && isWhite(s[i])) ++i;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') buffer[out++] = '-';
-        ++i;
-    }
-    bool digits = false;
-    bool decimal = false;
-    int scale = 0;  // decimal exponent of the first significant digit, roughly
-    bool significant = false;
-    for (;;) {
-        std::size_t len = 0;
-        if (i < n && isDigit(s[i])) {
-            digits = true;
-            if (s[i] != '0') significant = true;
-            if (!decimal && significant) ++scale;
-            if (decimal && !significant) --scale;
-            buffer[out++] = s[i++];
-        } else if (!decimal && (len = format.decimal.match(s, i)) > 0) {
-            decimal = true;
-            buffer[out++] = '.';
-            i += len;
-        } else if (digits && !decimal && (len = format.group.match(s, i)) > 0) {
-            i += len;
-        } else {
-            break;
-        }
-    }
-    if (!digits) return std::nullopt;
-    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        bool negative = false;
-        if (j < n && (s[j] == '+' || s[j] == '-')) negative = s[j++] == '-';
-        if (j < n && isDigit(s[j])) {
-            int exponent = 0;
-            for (; j < n && isDigit(s[j]); ++j) {
-                // Past a thousand the exponent only means "huge" (or "tiny"); cap it there.
-                if (exponent > 1000) continue;
-                exponent = exponent * 10 + (s[j] - '0');
-                if (exponent > 1000) exponent = 9999;
-            }
-            if (negative) exponent = -exponent;
-            scale += exponent;
-            buffer[out++] = 'e';
-            out = static_cast<std::size_t>(
-                std::to_chars(buffer + out, buffer + out + 8, exponent).ptr - buffer);
-            i = j;
-        }
-        // An "e" without exponent digits is not part of the number, so the parse fails below.
-    }
-    while (i < n && isWhite(s[i])) ++i;
-    if (i != n) return std::nullopt;
-
-    double value = 0;
-    const auto res = std::from_chars(buffer, buffer + out, value);
-    if (res.ec == std::errc::result_out_of_range) {
-        if (scale > 0) return std::nullopt;  // beyond any float
-        return buffer[0] == '-' ? -0.0f : 0.0f;
-    }
-    if (res.ec != std::errc() || res.ptr != buffer + out) return std::nullopt;
-    // Values that would round to infinity as a float are no float at all.
-    if (std::fabs(value) >= 0x1.ffffffp127) return std::nullopt;
-    return static_cast<float>(value);
 }
 
 // Types a converted cell that may be a number and builds it at `at`. Each kind is built in
@@ -232,7 +126,7 @@ inline std::optional<float> parseFloat(std::string_view s, const NumberFormat& f
     }
     // Most digit-led texts ("101_D_Top01") stop at a byte no number can hold.
     if (stop == s.size() || format.mayContinue(s[stop])) {
-        if (const auto f = parseFloat(s, format)) {
+        if (const auto f = format.floats.parse(s)) {
             std::construct_at(at, std::in_place_index<1>, *f);
             return;
         }
@@ -274,7 +168,7 @@ inline void putCell(Cell* at, std::string_view s, const NumberFormat& format, co
         }
     }
     // Only these can start a number; everything else is text without further work.
-    if (isDigit(c) || c == '+' || c == '-' || isWhite(c) || c == format.decimal.bytes[0]) {
+    if (isDigit(c) || c == '+' || c == '-' || isWhite(c) || c == format.decimalLead) {
         putNumberOrText(at, s, format);
     } else {
         std::construct_at(at, std::in_place_index<2>, s);

@@ -419,18 +419,32 @@ DataTable CSVReader::parseText(std::shared_ptr<const std::string> shared, std::s
     return DataTable(std::move(data));
 }
 
+namespace {
+uint64_t& generationSlot() {
+    static uint64_t generation = 0;
+    return generation;
+}
+}  // namespace
+
+uint64_t CSVReader::contentGeneration() {
+    return generationSlot();
+}
+
 void CSVReader::setTextLoader(TextLoader loader) {
+    ++generationSlot();
     sharedLoaderSlot() = nullptr;
     loaderSlot() = std::move(loader);
 }
 
 void CSVReader::setSharedTextLoader(SharedTextLoader loader) {
+    ++generationSlot();
     loaderSlot() = nullptr;
     sharedLoaderSlot() = std::move(loader);
 }
 
 void CSVReader::setNumberFormat(char32_t decimalSeparator, char32_t groupSeparator) {
-    numberFormat() = NumberFormat{makeSeparator(decimalSeparator), makeSeparator(groupSeparator)};
+    ++generationSlot();
+    numberFormat() = makeNumberFormat(decimalSeparator, groupSeparator);
 }
 
 std::vector<std::string_view> CSVReader::SplitLines(std::string_view text) {

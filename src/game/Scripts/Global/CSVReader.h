@@ -9,6 +9,7 @@
 // the two patterns below (the tests hold them to a regex engine).
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,6 +52,10 @@ public:
     /// The separators float cells are read with (the device's number format); '.' and ','
     /// until set. A no-break space separator also accepts a plain space.
     static void setNumberFormat(char32_t decimalSeparator, char32_t groupSeparator);
+
+    /// Counts the changes of loader and number format: a table read under one count may read
+    /// differently under the next, so what is kept from the tables is kept per count.
+    static uint64_t contentGeneration();
 
     /// The lines of `text` as LINE_SPLIT_RE splits them (an empty text is one empty line).
     static std::vector<std::string_view> SplitLines(std::string_view text);

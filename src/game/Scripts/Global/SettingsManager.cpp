@@ -6,7 +6,7 @@
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/BgmManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/DataTable.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -66,10 +66,9 @@ void SettingsManager::onStart() {
 void SettingsManager::DataLanguage() {
     strList_Code.clear();
     strList_Description.clear();
-    DataTable data = CSVReader::Read("CSV/Language");
-    for (const auto& row : data) {
-        strList_Code.emplace_back(row.Text("code"));
-        strList_Description.emplace_back(row.Text("description"));
+    for (const LanguageRow& row : Catalogue::languages()) {
+        strList_Code.emplace_back(*row.code);
+        strList_Description.emplace_back(*row.description);
     }
 }
 

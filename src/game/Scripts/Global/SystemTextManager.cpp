@@ -4,7 +4,7 @@
 
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/DataTable.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
@@ -36,14 +36,11 @@ void SystemTextManager::ApplyTextLanguage() {
 }
 
 void SystemTextManager::DataText(int sendId) {
-    DataTable data = CSVReader::Read("CSV/SystemMessage");
-    std::string column = "message" + saved::language.get();
-    for (const auto& row : data) {
-        int id = row.Int("id");
+    for (const SystemMessageRow& row : Catalogue::systemMessages(saved::language.get())) {
+        int id = *row.id;
         // Every row's message must be text, the matching one or not; only a match is copied.
-        const Cell* message = row.find(column);
-        if (!message || !std::holds_alternative<std::string_view>(*message)) row.Text(column);
-        if (id == sendId) stringSystemMessage = std::get<std::string_view>(*message);
+        const std::string& message = *row.message;
+        if (id == sendId) stringSystemMessage = message;
     }
 }
 

@@ -4,7 +4,8 @@
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/BaseOutfit.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
 
@@ -38,26 +39,25 @@ void IntroManager::onStart() {
 
 void IntroManager::DataShop() {
     int level = saved::myLevel.get();
-    DataTable data = CSVReader::Read("CSV/Shop");
-    if (level < 0 || static_cast<size_t>(level) >= data.size())
-        throw engine::DataError(std::string(data.file()), 0, 0,
+    const auto& shops = Catalogue::shops(saved::language.get());
+    if (level < 0 || static_cast<size_t>(level) >= shops.size())
+        throw engine::DataError(std::string(shops.file()), 0, 0,
                                 "no shop row for level " + std::to_string(level));
-    const DataRow& row = data[static_cast<size_t>(level)];
-    saved::myShop.set(row.Int("id"));
-    saved::guestMaxTime.set(row.Int("maxTime"));
-    saved::playerRate.set(row.Int("playerRate"));
-    saved::adsRate.set(row.Int("adsRate"));
-    saved::guestCash.set(row.Int("guestCash"));
+    const ShopRow& row = shops[static_cast<size_t>(level)];
+    saved::myShop.set(*row.id);
+    saved::guestMaxTime.set(*row.maxTime);
+    saved::playerRate.set(*row.playerRate);
+    saved::adsRate.set(*row.adsRate);
+    saved::guestCash.set(*row.guestCash);
 }
 
 void IntroManager::DataDress() {
     strList_DressCategory.clear();
     strList_DressImage.clear();
-    DataTable data = CSVReader::Read("CSV/Dress");
-    for (const auto& row : data) {
-        int isDefault = row.Int("default");
-        std::string image = row.Text("image");
-        std::string category = row.Text("category");
+    for (const DressRow& row : Catalogue::dress()) {
+        int isDefault = *row.isDefault;
+        const std::string& image = *row.image;
+        const std::string& category = *row.category;
         strList_DressCategory.push_back(category);
         strList_DressImage.push_back(image);
         if (isDefault == 1) saved::myDress(image).set(1);
@@ -65,19 +65,14 @@ void IntroManager::DataDress() {
 }
 
 void IntroManager::SetDefaultDress() {
-    for (const char* image :
-         {"101_Body01", "102_Face_Eye01", "103_Face_Eyebrow01", "104_Face_Cheek01",
-          "105_Face_Lips01", "106_Hair_Front07", "107_Hair_Back09"})
-        saved::dress(image).set(1);
+    for (const BaseOutfitItem& item : baseOutfit()) saved::dress(item.image).set(1);
     saved::dressColor("102_Face_Eye01").set("c67958");
     saved::dressColor("103_Face_Eyebrow01").set("c67958");
     saved::dressColor("104_Face_Cheek01").set("ffa5a5");
     SetChangeColor("c67958", "Face_Eye");
     SetChangeColor("c67958", "Face_Eyebrow");
     SetChangeColor("ffa5a5", "Face_Cheek");
-    for (const char* image :
-         {"109_D_Top01", "110_D_Bottom01", "111_D_Socks01", "112_D_Shoes01", "113_D_Hat01"})
-        saved::dress(image).set(1);
+    for (const BaseOutfitItem& item : firstRunClothes()) saved::dress(item.image).set(1);
 }
 
 void IntroManager::SetChangeColor(const std::string& hexCode, const std::string& tab) {

@@ -1,7 +1,7 @@
 #include "game/Scripts/Title/TitleManager.h"
 
 #include "game/Platform/Services.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -26,12 +26,11 @@ void TitleManager::onStart() {
 }
 
 void TitleManager::DataLanguage() {
-    DataTable data = CSVReader::Read("CSV/Language");
     const std::string& device = services().deviceLanguage;
     // No early exit: when two rows name the same language the later one stays.
-    for (const auto& row : data) {
-        std::string code = row.Text("code");
-        std::string language = row.Text("language");
+    for (const LanguageRow& row : Catalogue::languages()) {
+        const std::string& code = *row.code;
+        const std::string& language = *row.language;
         if (device == language) saved::language.set(code);
     }
     if (!saved::language.has()) saved::language.set("En");

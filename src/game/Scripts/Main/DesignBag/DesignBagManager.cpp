@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "engine/RichText.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -59,12 +59,11 @@ void DesignBagManager::onStart() {
 void DesignBagManager::DataDesignBag() {
     strList_Category.clear();
     strList_Image.clear();
-    DataTable table = CSVReader::Read("CSV/DesignBag");
-    for (const auto& row : table) {
+    for (const DesignBagRow& row : Catalogue::designBag()) {
         // Both cells are read before either is appended, so a bad row leaves the lists the
         // same length.
-        std::string category = row.Text("category");
-        std::string image = row.Text("image");
+        std::string category = *row.category;
+        std::string image = *row.image;
         size_t i = strList_Image.size();
         if (i < btnList_Item.size() && btnList_Item[i]) {
             btnList_Item[i]->setName(image);

@@ -57,10 +57,8 @@ void CashShopManager::DataDressTab() {
 void CashShopManager::DataDressItem() {
     int level = saved::myLevel.get();
     loadItems(
-        [level](const DataRow& row) {
-            return row.Int("cashShop") > 0 && level >= row.Int("cashOpenLevel");
-        },
-        "cashPrice");
+        [level](const DressRow& row) { return *row.cashShop > 0 && level >= *row.cashOpenLevel; },
+        &DressRow::cashPrice);
 }
 
 void CashShopManager::Btn_OpenCashShop() {

@@ -4,7 +4,7 @@
 #include "engine/Host.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/GameSceneManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -65,11 +65,10 @@ void MainManager::onCreate() {
     if (level > 1) show(btn_DesignBag, true);
 
     strList_DressImage.clear();
-    DataTable dress = CSVReader::Read("CSV/Dress");
-    for (const auto& row : dress) {
-        int rowShop = row.Int("shop");
-        int price = row.Int("price");
-        std::string image = row.Text("image");
+    for (const DressRow& row : Catalogue::dress()) {
+        int rowShop = *row.shop;
+        int price = *row.price;
+        const std::string& image = *row.image;
         if (rowShop != shop) continue;
         totalPrice_Shopping += price;
         strList_DressImage.push_back(image);
@@ -77,11 +76,10 @@ void MainManager::onCreate() {
     }
 
     intList_ManagementId.clear();
-    DataTable management = CSVReader::Read("CSV/Management");
-    for (const auto& row : management) {
-        int id = row.Int("id");
-        int rowShop = row.Int("shop");
-        int price = row.Int("price");
+    for (const ManagementRow& row : Catalogue::management(saved::language.get())) {
+        int id = *row.id;
+        int rowShop = *row.shop;
+        int price = *row.price;
         if (rowShop != shop) continue;
         totalPrice_Management += price;
         intList_ManagementId.push_back(id);

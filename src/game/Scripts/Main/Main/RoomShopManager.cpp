@@ -2,7 +2,7 @@
 
 #include "engine/Element.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -51,15 +51,13 @@ void RoomShopManager::onStart() {
 void RoomShopManager::DataFurnitureTab() {
     strList_FurnitureTab_Category.clear();
     strList_FurnitureTab_Name.clear();
-    DataTable table = CSVReader::Read("CSV/FurnitureTab");
-    std::string column = "message" + saved::language.get();
-    for (const auto& row : table) {
+    for (const FurnitureTabRow& row : Catalogue::furnitureTabs(saved::language.get())) {
         // Both cells are read before either is appended, so a bad row leaves the lists the
         // same length.
-        std::string category = row.Text("category");
-        std::string name = row.Text(column);
-        strList_FurnitureTab_Category.push_back(std::move(category));
-        strList_FurnitureTab_Name.push_back(std::move(name));
+        const std::string& category = *row.category;
+        const std::string& name = *row.message;
+        strList_FurnitureTab_Category.push_back(category);
+        strList_FurnitureTab_Name.push_back(name);
     }
 }
 
@@ -68,15 +66,14 @@ void RoomShopManager::DataRoomItem() {
     strList_RoomItemCategory.clear();
     intList_ItemLevel.clear();
     intList_ItemPrice.clear();
-    DataTable table = CSVReader::Read("CSV/Furniture");
-    for (const auto& row : table) {
-        int rowPrice = row.Int("price");
+    for (const FurnitureRow& row : Catalogue::furniture()) {
+        int rowPrice = *row.price;
         if (rowPrice <= 0) continue;  // given by the room, not sold
-        std::string image = row.Text("image");
-        std::string category = row.Text("category");
-        int rowLevel = row.Int("level");
-        strList_ItemImage.push_back(std::move(image));
-        strList_RoomItemCategory.push_back(std::move(category));
+        const std::string& image = *row.image;
+        const std::string& category = *row.category;
+        int rowLevel = *row.level;
+        strList_ItemImage.push_back(image);
+        strList_RoomItemCategory.push_back(category);
         intList_ItemLevel.push_back(rowLevel);
         intList_ItemPrice.push_back(rowPrice);
     }

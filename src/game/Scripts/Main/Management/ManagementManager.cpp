@@ -3,7 +3,7 @@
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -52,22 +52,20 @@ void ManagementManager::DataManagement() {
     strList_Image.clear();
     strList_SaveCode.clear();
     intList_Price.clear();
-    DataTable table = CSVReader::Read("CSV/Management");
     int shop = saved::myShop.get();
-    std::string column = "description" + saved::language.get();
-    for (const auto& row : table) {
-        if (row.Int("shop") != shop) continue;
+    for (const ManagementRow& row : Catalogue::management(saved::language.get())) {
+        if (*row.shop != shop) continue;
         // Every cell is read before anything is appended, so a bad row leaves the lists
         // the same length.
-        int id = row.Int("id");
-        std::string description = row.Text(column);
-        std::string image = row.Text("image");
-        std::string saveCode = row.Text("saveCode");
-        int price = row.Int("price");
+        int id = *row.id;
+        const std::string& description = *row.description;
+        const std::string& image = *row.image;
+        const std::string& saveCode = *row.saveCode;
+        int price = *row.price;
         intList_Id.push_back(id);
-        strList_Description.push_back(std::move(description));
-        strList_Image.push_back(std::move(image));
-        strList_SaveCode.push_back(std::move(saveCode));
+        strList_Description.push_back(description);
+        strList_Image.push_back(image);
+        strList_SaveCode.push_back(saveCode);
         intList_Price.push_back(price);
     }
 }

@@ -8,7 +8,7 @@
 #include "engine/WallClock.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AdsManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
@@ -94,8 +94,8 @@ void GuestManager::DataShop() {
 
 void GuestManager::DataColorPalette() {
     strList_ColorPalette.clear();
-    DataTable table = CSVReader::Read("CSV/ColorPalette");
-    for (const auto& row : table) strList_ColorPalette.push_back(row.Text("hexCode"));
+    for (const ColorPaletteRow& row : Catalogue::colorPalette())
+        strList_ColorPalette.push_back(*row.hexCode);
 }
 
 void GuestManager::DataGuest() {
@@ -106,25 +106,19 @@ void GuestManager::DataGuest() {
     for (auto* list : {&intList_GuestId, &intList_BodyColor, &intList_EyeColor, &intList_CheekColor,
                        &intList_HairColor})
         list->clear();
-    DataTable table = CSVReader::Read("CSV/GuestDress");
     int shop = saved::myShop.get();
-    for (const auto& row : table) {
-        if (row.Int("shop") != shop) continue;
+    for (const GuestDressRow& row : Catalogue::guestDress()) {
+        if (*row.shop != shop) continue;
         // Read the whole row first, so a bad cell leaves the parallel lists in step.
-        int id = row.Int("id");
-        std::string parts[] = {row.Text("body"),         row.Text("face_Eye"),
-                               row.Text("face_Eyebrow"), row.Text("face_Cheek"),
-                               row.Text("face_Lips"),    row.Text("hair_Front"),
-                               row.Text("hair_Back"),    row.Text("top"),
-                               row.Text("bottom"),       row.Text("shoes")};
-        int colors[] = {row.Int("bodyColor"), row.Int("eyeColor"), row.Int("cheekColor"),
-                        row.Int("hairColor")};
+        int id = *row.id;
+        for (const CheckedText& part : row.layers) part.get();
+        int colors[] = {*row.bodyColor, *row.eyeColor, *row.cheekColor, *row.hairColor};
         intList_GuestId.push_back(id);
         std::vector<std::string>* lists[] = {
             &strList_Body,      &strList_Face_Eye,   &strList_Face_Eyebrow, &strList_Face_Cheek,
             &strList_Face_Lips, &strList_Hair_Front, &strList_Hair_Back,    &strList_Top,
             &strList_Bottom,    &strList_Shoes};
-        for (int k = 0; k < 10; ++k) lists[k]->push_back(std::move(parts[k]));
+        for (size_t k = 0; k < row.layers.size(); ++k) lists[k]->push_back(*row.layers[k]);
         intList_BodyColor.push_back(colors[0]);
         intList_EyeColor.push_back(colors[1]);
         intList_CheekColor.push_back(colors[2]);

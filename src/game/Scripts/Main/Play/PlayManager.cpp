@@ -9,7 +9,7 @@
 #include "engine/ScrollList.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
@@ -167,11 +167,9 @@ void PlayManager::onStart() {
 void PlayManager::DataDressTab() {
     strList_DressTab.clear();
     strList_PlayPartsName.clear();
-    const std::string nameColumn = "tabName" + saved::language.get();
-    DataTable table = CSVReader::Read("CSV/DressTab");
-    for (const auto& row : table) {
-        strList_DressTab.push_back(row.Text("tab"));
-        strList_PlayPartsName.push_back(row.Text(nameColumn));
+    for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get())) {
+        strList_DressTab.push_back(*row.tab);
+        strList_PlayPartsName.push_back(*row.tabName);
     }
 }
 
@@ -180,13 +178,13 @@ void PlayManager::DataDress() {
     strList_DressImage.clear();
     strList_DressProperty.clear();
     intList_DressPrice.clear();
-    DataTable table = CSVReader::Read("CSV/Dress");
+    const auto& table = Catalogue::dress();
     for (size_t i = 0; i < table.size(); ++i) {
-        const auto& row = table[i];
-        strList_DressCategory.push_back(row.Text("category"));
-        strList_DressImage.push_back(row.Text("image"));
-        strList_DressProperty.push_back(row.Text("subCategory"));
-        intList_DressPrice.push_back(row.Int("price"));
+        const DressRow& row = table[i];
+        strList_DressCategory.push_back(*row.category);
+        strList_DressImage.push_back(*row.image);
+        strList_DressProperty.push_back(*row.subCategory);
+        intList_DressPrice.push_back(*row.price);
         if (auto* cell = at(iconList_Dress, i)) {
             // A slot shows the item on its icon; a cell without one shows it itself.
             auto* item = cell->get<DressInventoryItem>();
@@ -204,33 +202,30 @@ void PlayManager::DataPlay() {
                        &strList_PlayParts03_Image, &strList_PlayParts04_Image})
         list->clear();
     const int shop = saved::myShop.get();
-    DataTable table = CSVReader::Read("CSV/Play");
-    for (const auto& row : table) {
-        if (row.Int("shop") > shop) continue;
-        intList_PlayId.push_back(row.Int("id"));
-        intList_PlayFree.push_back(row.Int("freePlay"));
-        strList_PlayParts01.push_back(row.Text("parts01"));
-        strList_PlayParts02.push_back(row.Text("parts02"));
-        strList_PlayParts03.push_back(row.Text("parts03"));
-        strList_PlayParts04.push_back(row.Text("parts04"));
-        strList_PlayParts01_Image.push_back(row.Text("parts01_Image"));
-        strList_PlayParts02_Image.push_back(row.Text("parts02_Image"));
-        strList_PlayParts03_Image.push_back(row.Text("parts03_Image"));
-        strList_PlayParts04_Image.push_back(row.Text("parts04_Image"));
+    for (const PlayRow& row : Catalogue::plays()) {
+        if (*row.shop > shop) continue;
+        intList_PlayId.push_back(*row.id);
+        intList_PlayFree.push_back(*row.freePlay);
+        strList_PlayParts01.push_back(*row.parts[0]);
+        strList_PlayParts02.push_back(*row.parts[1]);
+        strList_PlayParts03.push_back(*row.parts[2]);
+        strList_PlayParts04.push_back(*row.parts[3]);
+        strList_PlayParts01_Image.push_back(*row.partsImage[0]);
+        strList_PlayParts02_Image.push_back(*row.partsImage[1]);
+        strList_PlayParts03_Image.push_back(*row.partsImage[2]);
+        strList_PlayParts04_Image.push_back(*row.partsImage[3]);
     }
 }
 
 void PlayManager::DataGuestMessage() {
     strList_GuestMessage_Fail.clear();
     strList_GuestMessage_Success.clear();
-    const std::string column = "message" + saved::language.get();
-    DataTable table = CSVReader::Read("CSV/GuestMessage");
-    for (const auto& row : table) {
-        std::string type = row.Text("type");
+    for (const GuestMessageRow& row : Catalogue::guestMessages(saved::language.get())) {
+        const std::string& type = *row.type;
         if (type == "Fail")
-            strList_GuestMessage_Fail.push_back(row.Text(column));
+            strList_GuestMessage_Fail.push_back(*row.message);
         else if (type == "Success")
-            strList_GuestMessage_Success.push_back(row.Text(column));
+            strList_GuestMessage_Success.push_back(*row.message);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
@@ -52,13 +52,12 @@ void ShopUpgradeManager::onStart() {
 void ShopUpgradeManager::DataShop() {
     intList_ShopId.clear();
     strList_ShopName.clear();
-    DataTable table = CSVReader::Read("CSV/Shop");
-    std::string column = "shopName" + saved::language.get();
+    const auto& table = Catalogue::shops(saved::language.get());
     for (size_t i = 0; i < table.size(); ++i) {
-        int id = table[i].Int("id");
-        std::string name = table[i].Text(column);
+        int id = *table[i].id;
+        const std::string& name = *table[i].shopName;
         intList_ShopId.push_back(id);
-        strList_ShopName.push_back(std::move(name));
+        strList_ShopName.push_back(name);
         if (i < shopList.size() && shopList[i]) {
             shopList[i]->setName(std::to_string(id));
             shopList[i]->setTag(std::to_string(i));
@@ -104,7 +103,7 @@ void ShopUpgradeManager::Btn_Confirm_StartInterior() {
     int next = saved::myLevel.get() + 1;
     // Only reachable below the last shop; a table that shrank since the panel was loaded
     // leaves the shop as it is rather than half cleared.
-    if (next >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) return;
+    if (next >= static_cast<int>(Catalogue::shops(saved::language.get()).size())) return;
     GuestManager::timerActive = false;
     // Written first and alone: from here on a restart finishes the move instead of leaving
     // a shop with its progress half cleared.
@@ -117,7 +116,7 @@ void ShopUpgradeManager::Btn_Confirm_StartInterior() {
 bool ShopUpgradeManager::FinishInterruptedMove() {
     if (!saved::moveToLevel.has()) return false;
     int level = saved::moveToLevel.get();
-    if (level < 1 || level >= static_cast<int>(CSVReader::Read("CSV/Shop").size())) {
+    if (level < 1 || level >= static_cast<int>(Catalogue::shops(saved::language.get()).size())) {
         // Nothing to finish into: the shop stays the one the level names.
         saved::moveToLevel.erase();
         return false;
@@ -129,18 +128,17 @@ bool ShopUpgradeManager::FinishInterruptedMove() {
 void ShopUpgradeManager::MoveToShop(int level) {
     // Every table is read before the first key changes, so a data error leaves the old shop
     // whole (or, on a restart, the move still pending).
-    DataTable shops = CSVReader::Read("CSV/Shop");
-    const DataRow& row = shops[static_cast<size_t>(level)];
-    int id = row.Int("id");
-    int maxTime = row.Int("maxTime");
-    int playerRate = row.Int("playerRate");
-    int adsRate = row.Int("adsRate");
-    int guestCash = row.Int("guestCash");
+    const std::string language = saved::language.get();
+    const ShopRow& row = Catalogue::shops(language)[static_cast<size_t>(level)];
+    int id = *row.id;
+    int maxTime = *row.maxTime;
+    int playerRate = *row.playerRate;
+    int adsRate = *row.adsRate;
+    int guestCash = *row.guestCash;
     std::vector<std::string> tabs;
-    DataTable dressTabs = CSVReader::Read("CSV/DressTab");
-    for (const auto& tab : dressTabs) {
-        std::string name = tab.Text("tab");
-        if (tab.Int("shopping") > 0) tabs.push_back(std::move(name));
+    for (const DressTabRow& tab : Catalogue::dressTabs(language)) {
+        const std::string& name = *tab.tab;
+        if (*tab.shopping > 0) tabs.push_back(name);
     }
 
     saved::guestResetTime.erase();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "platform/PreferencesStore.h"
@@ -23,36 +23,33 @@ DressShopBase::DressShopBase(std::string_view moneyType, void (AudioManager::*pu
     expose("btnList_DressItem", btnList_DressItem);
 }
 
-void DressShopBase::loadTabs(const RowFilter& wanted) {
+void DressShopBase::loadTabs(const TabFilter& wanted) {
     strList_Tab.clear();
     strList_TabName.clear();
-    DataTable table = CSVReader::Read("CSV/DressTab");
-    std::string column = "tabName" + saved::language.get();
-    for (const auto& row : table) {
+    for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get())) {
         if (wanted && !wanted(row)) continue;
         // Both cells are read before either is appended, so a bad row leaves the lists the
         // same length.
-        std::string tab = row.Text("tab");
-        std::string name = row.Text(column);
-        strList_Tab.push_back(std::move(tab));
-        strList_TabName.push_back(std::move(name));
+        const std::string& tab = *row.tab;
+        const std::string& name = *row.tabName;
+        strList_Tab.push_back(tab);
+        strList_TabName.push_back(name);
     }
 }
 
-void DressShopBase::loadItems(const RowFilter& wanted, const char* priceColumn) {
+void DressShopBase::loadItems(const ItemFilter& wanted, CheckedInt DressRow::*price) {
     strList_DressCategory.clear();
     strList_DressImage.clear();
     prices_.clear();
-    DataTable table = CSVReader::Read("CSV/Dress");
-    for (const auto& row : table) {
+    for (const DressRow& row : Catalogue::dress()) {
         if (!wanted(row)) continue;
         // Every cell is read before anything is appended, so a bad row leaves the lists the
         // same length.
-        std::string category = row.Text("category");
-        std::string image = row.Text("image");
-        int rowPrice = row.Int(priceColumn);
-        strList_DressCategory.push_back(std::move(category));
-        strList_DressImage.push_back(std::move(image));
+        const std::string& category = *row.category;
+        const std::string& image = *row.image;
+        int rowPrice = *(row.*price);
+        strList_DressCategory.push_back(category);
+        strList_DressImage.push_back(image);
         prices_.push_back(rowPrice);
     }
 }

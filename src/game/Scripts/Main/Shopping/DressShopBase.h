@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/Scripts/Global/DataTable.h"
+#include "game/Scripts/Global/CatalogueRows.h"
 #include "game/Scripts/Main/Shopping/ShopManagerBase.h"
 
 namespace bellacove::game {
@@ -33,12 +33,13 @@ protected:
                   engine::Element* const& panel, engine::Element* const& buyPanel,
                   std::vector<int>& prices);
 
-    using RowFilter = std::function<bool(const DataRow&)>;
-    /// Reads the dress tabs ("CSV/DressTab") that `wanted` takes (all when it is empty), each
+    using TabFilter = std::function<bool(const DressTabRow&)>;
+    using ItemFilter = std::function<bool(const DressRow&)>;
+    /// Takes the dress tabs ("CSV/DressTab") that `wanted` takes (all when it is empty), each
     /// named in the saved language.
-    void loadTabs(const RowFilter& wanted);
-    /// Reads the catalogue ("CSV/Dress"): the items `wanted` takes, priced from `priceColumn`.
-    void loadItems(const RowFilter& wanted, const char* priceColumn);
+    void loadTabs(const TabFilter& wanted);
+    /// Takes the dress items ("CSV/Dress") that `wanted` takes, priced from `price`.
+    void loadItems(const ItemFilter& wanted, CheckedInt DressRow::*price);
 
     /// The category line of item `at`, from the tab its category names.
     void showCategory(size_t at);

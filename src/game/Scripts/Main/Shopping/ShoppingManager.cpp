@@ -4,7 +4,7 @@
 
 #include "engine/Element.h"
 #include "game/Scripts/Global/AudioManager.h"
-#include "game/Scripts/Global/CSVReader.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/PriceText.h"
 #include "game/Scripts/Global/SavedKeys.h"
@@ -48,12 +48,12 @@ void ShoppingManager::onStart() {
 }
 
 void ShoppingManager::DataDressTab() {
-    loadTabs([](const DataRow& row) { return row.Int("shopping") == 1; });
+    loadTabs([](const DressTabRow& row) { return *row.shopping == 1; });
 }
 
 void ShoppingManager::DataDressItem() {
     int shop = saved::myShop.get();
-    loadItems([shop](const DataRow& row) { return row.Int("shop") == shop; }, "price");
+    loadItems([shop](const DressRow& row) { return *row.shop == shop; }, &DressRow::price);
 }
 
 void ShoppingManager::Btn_OpenShopping() {
@@ -114,11 +114,10 @@ void ShoppingManager::Btn_Confirm_BuyAll() {
 void ShoppingManager::CheckAlarm() {
     show(icon_Alarm, false);
     if (saved::clearShop.get() <= 0) return;
-    DataTable table = CSVReader::Read("CSV/Dress");
     int shop = saved::myShop.get();
     int count = 0;
-    for (const auto& row : table)
-        if (row.Int("shop") == shop && saved::myDress(row.Text("image")).get() == 0) ++count;
+    for (const DressRow& row : Catalogue::dress())
+        if (*row.shop == shop && saved::myDress(*row.image).get() == 0) ++count;
     if (count != 0) show(icon_Alarm, true);
 }
 
