@@ -82,10 +82,9 @@ bool ShoppingManager::SetGetItemInfo() {
         price = 0;
         index_Tab = -1;
         setText(textCategory, "");
-        DataTable dress = CSVReader::Read("CSV/Dress");
-        for (const auto& row : dress) {
-            if (row.Text("image") != strDressItemImage) continue;
-            auto tab = std::find(strList_Tab.begin(), strList_Tab.end(), row.Text("category"));
+        for (const DressRow& row : Catalogue::dress()) {
+            if (*row.image != strDressItemImage) continue;
+            auto tab = std::find(strList_Tab.begin(), strList_Tab.end(), *row.category);
             if (tab != strList_Tab.end())
                 setText(textCategory,
                         "● " + strList_TabName[static_cast<size_t>(tab - strList_Tab.begin())]);
