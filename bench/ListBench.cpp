@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
+#include "engine/ScrollList.h"
 #include "game/Scripts/Main/Main/RoomShopManager.h"
 
 namespace {
@@ -40,7 +41,7 @@ void BM_FurnitureOpenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FurnitureOpenFrame)->Unit(benchmark::kMicrosecond);
 
-// arg 0: the list rests; arg 1: a finger drags it up and down, 24 px a frame.
+// arg 0: the list rests midway; arg 1: a finger drags it up and down, 24 px a frame.
 void BM_FurnitureFrame(benchmark::State& state) {
     if (!openFurniture(state)) return;
     auto& game = mainGame();
@@ -53,6 +54,12 @@ void BM_FurnitureFrame(benchmark::State& state) {
     }
     host.layout();
     bellacove::engine::Vec2 finger = list->screenRect.center();
+    if (!scrolling) {
+        // At rest halfway along the stretch the finger sweeps (about 960 px from the start), so
+        // both frames show the same share of cut rows at the list's edges.
+        bellacove::engine::setScrollOffset(*list, 487);
+        game.headless().frames(2);
+    }
     if (scrolling) {
         host.pointerDown(finger);
         game.headless().frames(1);
