@@ -52,7 +52,8 @@ Vec2 Host::positionAt(const Element& e, Vec2 screen) const {
         return {(world.x - origin.x) / scale.x, (world.y - origin.y) / scale.y};
     }
     // The pivot sits at the anchor box's pivot point plus `position`, in the parent's
-    // reference pixels (a grid cell stands in for the parent of the cells it holds).
+    // reference pixels. A grid lays its children out in cells instead, so this does not hold
+    // for a grid's own children (no draggable piece is one).
     float scale = canvasScale();
     RectF pr = parent->screenRect;
     pr = {pr.x / scale, pr.y / scale, pr.w / scale, pr.h / scale};
