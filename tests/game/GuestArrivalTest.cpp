@@ -10,6 +10,7 @@
 #include "GuestShopContent.h"
 #include "engine/WallClock.h"
 #include "game/Platform/Services.h"
+#include "game/Scripts/Global/AdmobManager.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
@@ -278,10 +279,10 @@ TEST_F(GuestTest, OtherLevelsCountTwentyMinutesAndOfferAnAdWhileNobodyWaits) {
     tick();
     EXPECT_FALSE(offer->activeInTree());
     prefs().deleteKey("saveGuestSpot3");
-    prefs().setInt("saveTodayAdsCount", AdsManager::kAdMaxCount);
+    prefs().setInt("saveTodayAdsCount", AdmobManager::adMaxCount);
     tick();
     EXPECT_FALSE(offer->activeInTree());
-    prefs().setInt("saveTodayAdsCount", AdsManager::kAdMaxCount - 1);
+    prefs().setInt("saveTodayAdsCount", AdmobManager::adMaxCount - 1);
     tick();
     EXPECT_TRUE(offer->activeInTree());
 

@@ -44,14 +44,16 @@ void AdsManager::SetAdsBtn() {
         saved::todayAdsCount.erase();
         saved::yesterday.set(day);
     }
-    if (saved::todayAdsCount.get() < kAdMaxCount && btn_OpenAds) btn_OpenAds->setActive(true);
+    if (saved::todayAdsCount.get() < AdmobManager::adMaxCount && btn_OpenAds)
+        btn_OpenAds->setActive(true);
 }
 
 void AdsManager::Btn_OpenAds() {
     if (textGuestCount) textGuestCount->text().text = "x 8";
     if (textAdsCount)
         textAdsCount->text().text =
-            strLeftTimes + " " + std::to_string(kAdMaxCount - saved::todayAdsCount.get());
+            strLeftTimes + " " +
+            std::to_string(AdmobManager::adMaxCount - saved::todayAdsCount.get());
     if (panelAds) panelAds->setActive(true);
     if (AudioManager::instance) AudioManager::instance->PlayPaperSound();
 }

@@ -11,7 +11,6 @@ namespace bellacove::game {
 class AdsManager : public engine::Component {
 public:
     static AdsManager* instance;
-    static constexpr int kAdMaxCount = 10;  ///< rewards a day
 
     engine::Element* btn_OpenAds = nullptr;
     engine::Element* panelAds = nullptr;
