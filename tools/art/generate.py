@@ -99,7 +99,7 @@ NAMED_UI = ["UI/UI_Confirm_Active", "UI/UI_Confirm_Inactive", "UI/UI_Confirm_Act
             "UI/UI_Confirm_Inactive_Short", "UI/UI_Button_On", "UI/UI_Button_Off", "UI/UI_Button_Upgrade_Active",
             "UI/UI_Button_Upgrade_Inactive", "UI/UI_Image_Complete_Active", "UI/UI_Image_Complete_Inactive",
             "UI/UI_Image_Heart_Active", "UI/UI_Image_Heart_Inactive", "UI/Icon_Check_Active", "UI/Icon_Check_Inactive",
-            "UI/Btn_Refresh_Active", "UI/Btn_Refresh_Inactive", "UI/Title_Background", "UI/Title_Bag",
+            "UI/Btn_Refresh_Active", "UI/Btn_Refresh_Inactive", "UI/Title_Background", "UI/Title_Bag", "UI/Title_Logo",
             "UI/Loading_Background", "UI/Loading_Spinner"]
 SOUNDS = ["Paper", "Coin", "Pop", "Cookie", "CashRegister", "Hammer", "Cat", "Bgm"]
 
@@ -138,7 +138,7 @@ def main(argv):
         sys.exit(check())
     w = Writer(list_only="--list" in argv)
     gen_dress(w)
-    families = [m for m in ("ui", "shop", "room", "bag") if os.path.exists(os.path.join(HERE, m + ".py"))]
+    families = [m for m in ("ui", "wordmark", "shop", "room", "bag") if os.path.exists(os.path.join(HERE, m + ".py"))]
     for m in families:
         __import__(m).generate(w, read_table)
     if w.list_only:

@@ -8,13 +8,11 @@
 namespace bellacove::game {
 namespace {
 
-// The game's name over its bag, as the title shows it.
+// The game's drawn wordmark over its bag, as the title shows it.
 void titleArt(engine::Element& parent) {
     auto& logo = ui::place(parent, "Logo", ui::kCenter, 0, -330, 960, 420);
-    auto& name = ui::label(logo, "Text_Name", "Bellacove", 190, ui::rgb(0xB03A6B), ui::kCenter, 0,
-                           -30, 960, 240);
-    name.text().bold = true;
-    name.text().outline = engine::Color::white();
+    // The picture keeps its own proportions (1368 x 343) across the logo's width.
+    ui::image(logo, "Image_Name", "UI/Title_Logo", ui::kCenter, 0, -30, 960, 241);
     ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130, 800,
               100);
     logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
