@@ -6,7 +6,8 @@
 //   cell <label...>
 //   layer <file.svg> [tint RRGGBB] [at <x> <y> <scale>]
 // Layers of a cell are stacked in order. Without "at" a layer is fitted into the cell;
-// layers that share a canvas size therefore line up exactly, as in the game.
+// layers that share a canvas size therefore line up exactly, as in the game. A .png layer
+// (a screenshot) is scaled down smoothly instead of rasterised.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -105,7 +106,10 @@ const Glyph* findGlyph(char c) {
 }
 
 void drawLabel(SDL_Surface* target, int x, int y, int maxWidth, const std::string& text) {
-    int advance = 6 * kLabelScale;
+    // A label too long for its cell is drawn at half size before it is cut.
+    int scale = static_cast<int>(text.size()) * 6 * kLabelScale > maxWidth ? 1 : kLabelScale;
+    int advance = 6 * scale;
+    y += (kLabelScale - scale) * 7 / 2;
     size_t fit = static_cast<size_t>(std::max(1, maxWidth / advance));
     std::string shown = text.size() > fit ? text.substr(text.size() - fit) : text;
     x += std::max(0, (maxWidth - static_cast<int>(shown.size()) * advance) / 2);
@@ -115,8 +119,7 @@ void drawLabel(SDL_Surface* target, int x, int y, int maxWidth, const std::strin
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
                     if (g->rows[row] & (0x10 >> col)) {
-                        SDL_Rect px{x + col * kLabelScale, y + row * kLabelScale, kLabelScale,
-                                    kLabelScale};
+                        SDL_Rect px{x + col * scale, y + row * scale, scale, scale};
                         SDL_FillRect(target, &px, ink);
                     }
         }
@@ -179,7 +182,39 @@ bool svgSize(const std::string& file, float& w, float& h) {
     return true;
 }
 
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A picture fitted into the box with linear filtering, so a screenshot's thumbnail keeps
+// its text shapes instead of the nearest pixels'.
+bool drawPicture(SDL_Surface* target, const Layer& layer, SDL_Rect box) {
+    SDL_Surface* loaded = IMG_Load(layer.file.c_str());
+    SDL_Surface* src =
+        loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    SDL_FreeSurface(loaded);
+    if (!src) {
+        std::cerr << "cannot load " << layer.file << ": " << IMG_GetError() << "\n";
+        return false;
+    }
+    float s = std::min(static_cast<float>(box.w) / src->w, static_cast<float>(box.h) / src->h);
+    int w = std::max(1, static_cast<int>(src->w * s));
+    int h = std::max(1, static_cast<int>(src->h * s));
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = small && SDL_SoftStretchLinear(src, nullptr, small, nullptr) == 0;
+    if (ok) {
+        SDL_Rect dst{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+        SDL_BlitSurface(small, nullptr, target, &dst);
+    } else {
+        std::cerr << "cannot scale " << layer.file << ": " << SDL_GetError() << "\n";
+    }
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(src);
+    return ok;
+}
+
 bool drawLayer(SDL_Surface* target, const Layer& layer, SDL_Rect box) {
+    if (endsWith(layer.file, ".png")) return drawPicture(target, layer, box);
     float nw = 0, nh = 0;
     if (!svgSize(layer.file, nw, nh)) {
         std::cerr << "cannot load " << layer.file << ": " << IMG_GetError() << "\n";
