@@ -13,8 +13,10 @@ void titleArt(engine::Element& parent) {
     auto& logo = ui::place(parent, "Logo", ui::kCenter, 0, -330, 960, 420);
     // The picture keeps its own proportions (1368 x 343) across the logo's width.
     ui::image(logo, "Image_Name", "UI/Title_Logo", ui::kCenter, 0, -30, 960, 241);
-    ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F), ui::kCenter, 0, 130, 800,
-              100);
+    auto& tagline = ui::label(logo, "Text_Tagline", "~ boutique ~", 72, ui::rgb(0x8E5B8F),
+                              ui::kCenter, 0, 130, 800, 100);
+    tagline.text().bold = true;
+    tagline.text().outline = engine::Color::white();
     logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
     auto& bag = ui::image(parent, "TitleBag", "UI/Title_Bag", ui::kCenter, 0, 300, 420, 420);
     bag.animation() = {engine::Tween::Bob, true, 0, 1.8f, 14};
