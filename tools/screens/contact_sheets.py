@@ -142,7 +142,7 @@ def main():
     quantise = shutil.which("pngquant")
     for sheet in sheets:
         if quantise:
-            subprocess.run([quantise, "--force", "--skip-if-larger", "--strip", "--quality", "60-85", "--speed", "1",
+            subprocess.run([quantise, "--force", "--skip-if-larger", "--strip", "--nofs", "--quality", "60-85", "--speed", "1",
                             "--output", sheet, sheet], check=False)
         print("%s  %d KB" % (os.path.relpath(sheet, ROOT), os.path.getsize(sheet) // 1024))
     for failure in failures:
