@@ -3,7 +3,8 @@ pinks with a white rim, a soft shadow and a candy shine.
 
 Every letter is a centre line (a few path commands on a baseline at y 0, x-height 100,
 ascenders 185) drawn several times over, widest first: the shadow, the white rim, the berry
-edge, the pink body and a short shine on each letter's upper left. Round caps and joins give the soft ends.
+edge, the pink body (the e's bar a little thinner, to keep its eye open) and a short shine
+on each letter's upper left. Round caps and joins give the soft ends.
 """
 
 import math
@@ -27,7 +28,7 @@ D = 35.36  # R * cos(45 degrees): where c and e end
 # Letter -> (width of its centre line, path data with its left edge at x 0).
 GLYPHS = {
     "B": (96, "M0,0 V-185 H38 A42.5,42.5 0 0 1 38,-100 H0 M0,-100 H46 A50,50 0 0 1 46,0 H0"),
-    "e": (100, "M4,-50 H100 A50,50 0 1 0 %s,%s" % (svg.fmt(R + D), svg.fmt(-R + D))),
+    "e": (100, "M100,-50 A50,50 0 1 0 %s,%s" % (svg.fmt(R + D), svg.fmt(-R + D))),
     "l": (28, "M0,-185 V-30 A28,28 0 0 0 28,0"),
     "a": (100, "M100,-50 A50,50 0 1 0 0,-50 A50,50 0 1 0 100,-50 M100,-100 V0"),
     "c": (86, "M%s,%s A50,50 0 1 0 %s,%s" % (svg.fmt(R + D), svg.fmt(-R - D), svg.fmt(R + D), svg.fmt(-R + D))),
@@ -42,6 +43,10 @@ def _bowl_shine(cx, cy, r=50, start=168, end=112):
     return "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(svg.fmt(v) for v in (
         cx + r * math.cos(a), cy - r * math.sin(a), r, r, cx + r * math.cos(b), cy - r * math.sin(b)))
 
+
+# Letter -> a bar drawn thinner than the body (by BAR_THIN), so the e keeps an open eye.
+BARS = {"e": "M8,-50 H100"}
+BAR_THIN = 16
 
 # Letter -> the short strokes of light on its upper left.
 SHINES = {
@@ -96,8 +101,10 @@ def wordmark():
         doc.open("translate(%s %s)" % (svg.fmt(dx), svg.fmt(dy)), opacity)
         for (x, d), ch in zip(parts, "Bellacove"):
             doc.open("translate(%s 0)" % svg.fmt(x))
-            doc.path(shapes[ch] if shapes else d, fill=stroke if filled else "none", stroke=stroke, stroke_width=width_, stroke_linecap="round",
-                     stroke_linejoin="round")
+            line = dict(stroke=stroke, stroke_linecap="round", stroke_linejoin="round")
+            doc.path(shapes[ch] if shapes else d, fill=stroke if filled else "none", stroke_width=width_, **line)
+            if ch in BARS and not shapes:
+                doc.path(BARS[ch], fill="none", stroke_width=width_ - BAR_THIN, **line)
             doc.close()
         doc.close()
 
