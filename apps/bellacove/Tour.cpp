@@ -24,15 +24,6 @@ double maxOf(const std::vector<double>& v) {
     return v.empty() ? 0 : *std::max_element(v.begin(), v.end());
 }
 
-// VmHWM of /proc/self/status in MB: the most this process ever had resident.
-double peakResidentMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
-
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
@@ -110,7 +101,8 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
         const Command& c = commands_[next_];
         switch (c.kind) {
             case Command::Kind::Screen:
-                screens_.push_back({c.word, {}, {}, {}});
+                if (!screens_.empty()) screens_.back().memory = platform::ProcessMemory::now();
+                screens_.push_back({c.word, {}, {}, {}, {}});
                 ++next_;
                 continue;
             case Command::Kind::StoreInt:
@@ -186,7 +178,7 @@ void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnSc
         firstFrame_ = false;
         return;
     }
-    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}});
+    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}});
     Screen& s = screens_.back();
     s.ms.push_back(milliseconds);
     s.blended.push_back(blendedScreens);
@@ -197,16 +189,19 @@ std::string Tour::report() const {
     std::string out = "{\"screens\":[";
     for (size_t i = 0; i < screens_.size(); ++i) {
         const Screen& s = screens_[i];
+        const platform::ProcessMemory memory = s.memory.value_or(platform::ProcessMemory::now());
         out += (i ? ",\n" : "\n") + std::string("{\"name\":") + quoted(s.name) +
                ",\"frames\":" + std::to_string(s.ms.size()) +
                ",\"median_ms\":" + fixed(median(s.ms)) + ",\"worst_ms\":" + fixed(maxOf(s.ms)) +
                ",\"blended_screens_max\":" + fixed(maxOf(s.blended)) +
                ",\"blended_screens_median\":" + fixed(median(s.blended)) +
-               ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) + "}";
+               ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) +
+               ",\"rss_mb\":" + fixed(memory.residentMb) + ",\"peak_mb\":" + fixed(memory.peakMb) +
+               "}";
     }
     out += "],\n\"first_frames_ms\":[";
     for (size_t i = 0; i < firstFrames_.size(); ++i) out += (i ? "," : "") + fixed(firstFrames_[i]);
-    out += "],\n\"peak_mb\":" + fixed(peakResidentMb()) + "}\n";
+    out += "],\n\"peak_mb\":" + fixed(platform::ProcessMemory::now().peakMb) + "}\n";
     return out;
 }
 

@@ -23,6 +23,7 @@
 
 #include "engine/Host.h"
 #include "platform/PreferencesStore.h"
+#include "platform/ProcessMemory.h"
 
 namespace bellacove::apps {
 
@@ -51,8 +52,9 @@ public:
     /// A new game was built (start or relaunch): its first frame is the next.
     void launched() { firstFrame_ = true; }
 
-    /// The figures as JSON: per screen, its frames' median and worst times and blended area;
-    /// the first frames of each launch; the process's peak memory.
+    /// The figures as JSON: per screen, its frames' median and worst times, blended area and
+    /// the memory resident as it ended (and the peak so far); the first frames of each
+    /// launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
 
@@ -62,6 +64,7 @@ private:
         std::vector<double> ms;
         std::vector<double> blended;
         std::vector<double> drawn;
+        std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
     };
     using Clock = std::chrono::steady_clock;
 

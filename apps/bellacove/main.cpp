@@ -24,6 +24,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/Recording/SessionRecorder.h"
+#include "platform/ProcessMemory.h"
 #include "platform/SettingsFile.h"
 
 namespace {
@@ -121,6 +122,7 @@ void reportFirstFrame() {
 
 int main(int argc, char** argv) {
     using namespace bellacove;
+    platform::ProcessMemory::returnLargeBlocks();
     game::GameOptions options;
     options.consent = game::GameOptions::Consent::Ask;  // a player answers the form herself
     int width = 0;

@@ -130,12 +130,27 @@ TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
     EXPECT_GE(cache.bytes(), size_t{1000 * 1000 * 4});
 }
 
-TEST_F(SpriteCacheTest, PreparingStopsAtTheBudget) {
+TEST_F(SpriteCacheTest, PreparingStopsAtTheBudgetBesideWhatIsDrawnAndWhatIsOnItsWay) {
     SpriteCache cache(software, resources, 2 * k100, 2);
-    cache.prepare({{"UI/A", {100, 100}}, {"UI/B", {100, 100}}, {"UI/C", {100, 100}}});
+    cache.get("UI/A", 100, 100);  // drawn now: its room is kept
+    cache.prepare({{"UI/B", {100, 100}}, {"UI/C", {100, 100}}});
+    EXPECT_EQ(cache.pendingBytes(), k100);  // one picture's room is left
+    cache.prepare({{"UI/C", {100, 100}}});  // and it is taken by the one on its way
+    EXPECT_EQ(cache.pendingBytes(), k100);
     cache.finishPrepared();
-    EXPECT_EQ(cache.rasterised(), 1u);  // three quarters of the budget: one picture
+    EXPECT_EQ(cache.pendingBytes(), 0u);
+    EXPECT_EQ(cache.rasterised(), 2u);
+    EXPECT_EQ(cache.bytes(), 2 * k100);
+    // A raster on its way counts against what is held: an idle one goes to make room for it.
+    for (int i = 0; i < 3; ++i) cache.endFrame();
+    cache.prepare({{"UI/Glass", {100, 100}}});
+    EXPECT_EQ(cache.pendingBytes(), k100);
+    cache.endFrame();
+    EXPECT_LE(cache.bytes() + cache.pendingBytes(), cache.maxBytes());
+    cache.finishPrepared();
     EXPECT_LE(cache.bytes(), cache.maxBytes());
+    EXPECT_NE(cache.get("UI/Glass", 100, 100).texture, nullptr);
+    EXPECT_EQ(cache.rasterised(), 3u);
 }
 
 }  // namespace

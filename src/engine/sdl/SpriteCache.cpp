@@ -174,7 +174,8 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
 
 // A finished job's raster into the cache (null when it failed).
 std::optional<SpriteCache::Found> SpriteCache::adopt(Picture& pic, Job& job) {
-    std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; });
+    if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
+        pendingBytes_ -= job.bytes;
     if (!pic.source.file) {
         if (job.surface) SDL_FreeSurface(job.surface);
         return std::nullopt;
@@ -220,6 +221,9 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
         if (auto f = adopt(pic, *pending)) return *f;
         return {};
     }
+    // Room first: a scene's first frame would otherwise hold the old scene's pictures beside
+    // all of its own until the frame ends.
+    evict(w > 0 ? static_cast<size_t>(w) * h * 4 : 0);
     Job job;
     job.path = path;
     job.file = *pic.source.file;
@@ -233,7 +237,11 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
 
 void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
     if (workers_.empty()) return;
-    size_t queued = 0;
+    // What the last frame drew is drawn again next frame: it keeps its room.
+    size_t kept = 0;
+    for (const auto& [path, pic] : pictures_)
+        for (const Raster& r : pic.rasters)
+            if (r.lastUsed + 1 >= frame_) kept += r.bytes;
     std::vector<std::shared_ptr<Job>> jobs;
     for (const auto& request : pictures) {
         if (!(request.size.x > 0) || !(request.size.y > 0)) continue;
@@ -245,6 +253,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
         bool held = false;
         for (Raster& r : pic.rasters)
             if (fits(r.w, r.h, w, h)) {
+                if (r.lastUsed + 1 < frame_) kept += r.bytes;
                 r.lastUsed = frame_;
                 held = true;
             }
@@ -253,9 +262,10 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
         // What would not fit the budget beside what is drawn now is left to its first draw.
         size_t bytes = w > 0 ? static_cast<size_t>(w) * h * 4
                              : static_cast<size_t>(request.size.x * request.size.y * 4);
-        if (queued + bytes > maxBytes_ * 3 / 4) continue;
-        queued += bytes;
+        if (kept + pendingBytes_ + bytes > maxBytes_) continue;
+        pendingBytes_ += bytes;
         auto job = std::make_shared<Job>();
+        job->bytes = bytes;
         job->path = request.path;
         job->file = *pic.source.file;
         job->svg = pic.source.svg;
@@ -326,8 +336,8 @@ void SpriteCache::endFrame() {
     ++frame_;
 }
 
-void SpriteCache::evict() {
-    if (bytes_ <= maxBytes_) return;
+void SpriteCache::evict(size_t room) {
+    if (bytes_ + pendingBytes_ + room <= maxBytes_) return;
     struct Victim {
         long long used;
         Picture* pic;
@@ -340,7 +350,7 @@ void SpriteCache::evict() {
               [](const Victim& a, const Victim& b) { return a.used < b.used; });
     // What this frame drew stays, even over the budget, or the next frame would make it again.
     for (const Victim& v : byAge) {
-        if (bytes_ <= maxBytes_ || v.used >= frame_) break;
+        if (bytes_ + pendingBytes_ + room <= maxBytes_ || v.used >= frame_) break;
         auto it = std::find_if(v.pic->rasters.begin(), v.pic->rasters.end(),
                                [&](const Raster& r) { return r.texture == v.texture; });
         bytes_ -= it->bytes;

@@ -4,7 +4,8 @@
 // instead of asking for another), rounded up to a bucket; PNGs load once at their own size.
 // Pictures handed to prepare() are rasterised on worker threads and uploaded between frames,
 // so a scene change or a panel's first opening finds them ready. The cache holds at most its
-// byte budget, dropping the least recently drawn first (never what the current frame drew).
+// byte budget, dropping the least recently drawn first (never what the current frame drew);
+// rasters made but not uploaded yet count in it, as they are held in memory too.
 // A sprite that is missing or fails to load is logged once and yields null.
 
 #include <atomic>
@@ -36,7 +37,8 @@ class SpriteCache {
 public:
     static constexpr int kBucket = 8;      ///< SVG raster sizes round up to a multiple of this
     static constexpr int kMaxSide = 4096;  ///< largest SVG raster side
-    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
+    static constexpr size_t kMaxBytes = size_t{48} << 20;
     static constexpr double kUploadMs = 3;
     static constexpr int kFlatProbe = 16;  ///< side of the probe that finds a flat picture  ///<
                                            ///< prepared rasters uploaded per frame, at most
@@ -55,8 +57,9 @@ public:
     /// The texture for a sprite drawn at width x height screen pixels that measures rest at
     /// rest (zero: the drawn size), or null.
     Found get(const std::string& path, float width, float height, engine::Vec2 rest = {});
-    /// Queues pictures for rasterising off the main thread, up to the budget; those already
-    /// held count as just drawn.
+    /// Queues pictures for rasterising off the main thread while they fit the budget beside
+    /// what the last frame drew and what is already on its way; those already held count as
+    /// just drawn.
     void prepare(const std::vector<engine::PictureRequest>& pictures);
     /// Ends a frame: uploads prepared rasters (for about kUploadMs), then drops the least
     /// recently drawn while over the budget.
@@ -66,6 +69,8 @@ public:
 
     size_t textures() const;
     size_t bytes() const { return bytes_; }
+    /// Prepared rasters not uploaded yet (queued, on a worker, or waiting for a frame).
+    size_t pendingBytes() const { return pendingBytes_; }
     size_t maxBytes() const { return maxBytes_; }
     /// Rasters made so far, on any thread: what a test of the cache counts.
     size_t rasterised() const { return rasterised_; }
@@ -94,6 +99,7 @@ private:
         int h = 0;
         SDL_Surface* surface = nullptr;
         bool opaque = false;
+        size_t bytes = 0;  ///< what its raster will take
     };
     struct Picture {
         Source source;
@@ -110,7 +116,8 @@ private:
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
     void work(std::stop_token stop);
-    void evict();
+    /// Drops the least recently drawn, never what this frame drew, until `room` more fits.
+    void evict(size_t room = 0);
 
     SDL_Renderer* renderer_;
     engine::Resources& resources_;
@@ -118,6 +125,7 @@ private:
     size_t maxBytes_;
     std::unordered_map<std::string, Picture> pictures_;
     size_t bytes_ = 0;
+    size_t pendingBytes_ = 0;
     long long frame_ = 0;
     std::atomic<size_t> rasterised_ = 0;
 

@@ -24,7 +24,8 @@ namespace bellacove::engine::sdl {
 class TextDrawer {
 public:
     static constexpr size_t kMaxEntries = 256;
-    static constexpr size_t kMaxBytes = size_t{64} << 20;
+    /// A screen's texts take a few MB; more would only keep texts of screens long gone.
+    static constexpr size_t kMaxBytes = size_t{16} << 20;
     static constexpr float kOutlineRatio = 0.06f;  ///< outline width per font pixel
 
     TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
