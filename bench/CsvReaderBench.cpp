@@ -1,6 +1,10 @@
-// CSV table reading: our reader against a straightforward std::regex reader of the same two
-// patterns and conversions, on every shipped table and on a generated 1 MB one, and our
-// reader on ever longer lines (it must stay linear).
+// CSV table reading: `Read` as the game's first read of a table meets it (through a fresh
+// resource cache: the file's load and the UTF-8 check included) beside the parse alone of a
+// text in memory; the parse against a straightforward std::regex reader of the same two
+// patterns and conversions, on every shipped table and on a generated 1 MB one; and our
+// reader on ever longer lines (it must stay linear). With BELLACOVE_BENCH_TABLE set, the
+// generated 1 MB table is also written to that file, so that bench/run can time another
+// reader on the very same bytes.
 
 #include <benchmark/benchmark.h>
 
@@ -211,6 +215,7 @@ private:
     std::regex fieldSplit_{std::string(CSVReader::SPLIT_RE)};
 };
 
+// The parse alone: the text already in memory, no cache, no UTF-8 check.
 void BM_CsvParse(benchmark::State& state) {
     const std::string& text = table(static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
@@ -221,12 +226,18 @@ void BM_CsvParse(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvParse)->Arg(50 << 10)->Arg(kTableBytes)->Unit(benchmark::kMicrosecond);
 
-// Read as the game reads: through the resource cache and the loader.
+// Read as the game first reads a table: a resource cache that has not seen it, so every
+// iteration loads the file and checks its UTF-8 before the parse.
 void BM_CsvRead(benchmark::State& state) {
     const std::string& text = table(static_cast<std::size_t>(state.range(0)));
     GeneratedContent content(text);
+    if (const char* out = std::getenv("BELLACOVE_BENCH_TABLE");
+        out && *out && text.size() >= kTableBytes)
+        std::ofstream(out, std::ios::binary) << text;
     CachedLoader loader(content.resources());
     for (auto _ : state) {
+        Resources fresh(content.resources().root());
+        CachedLoader::useCache(fresh);
         auto t = CSVReader::Read("CSV/Bench");
         benchmark::DoNotOptimize(t);
     }
@@ -240,7 +251,8 @@ std::size_t shippedBytes(int index) {
     return text->size();
 }
 
-// One shipped table (range 0 picks it), or every one of them (-1).
+// One shipped table (range 0 picks it), or every one of them (-1), read through a fresh
+// resource cache each time.
 void BM_CsvReadShipped(benchmark::State& state) {
     const int pick = static_cast<int>(state.range(0));
     const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
@@ -248,6 +260,8 @@ void BM_CsvReadShipped(benchmark::State& state) {
     for (int i = first; i < last; ++i) bytes += shippedBytes(i);
     CachedLoader loader(shippedResources());
     for (auto _ : state) {
+        Resources fresh(shippedResources().root());
+        CachedLoader::useCache(fresh);
         for (int i = first; i < last; ++i) {
             auto t = CSVReader::Read(kShipped[i]);
             benchmark::DoNotOptimize(t);
@@ -257,6 +271,28 @@ void BM_CsvReadShipped(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_CsvReadShipped)->DenseRange(-1, kShippedCount - 1)->Unit(benchmark::kMicrosecond);
+
+// The same tables parsed alone, their texts in memory: what the std::regex reader is
+// compared with.
+void BM_CsvParseShipped(benchmark::State& state) {
+    const int pick = static_cast<int>(state.range(0));
+    const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
+    std::vector<std::shared_ptr<const std::string>> texts;
+    std::size_t bytes = 0;
+    for (int i = first; i < last; ++i) {
+        texts.push_back(shippedResources().loadText(kShipped[i]));
+        bytes += texts.back()->size();
+    }
+    for (auto _ : state) {
+        for (int i = first; i < last; ++i) {
+            auto t = CSVReader::Parse(*texts[static_cast<std::size_t>(i - first)], kShipped[i]);
+            benchmark::DoNotOptimize(t);
+        }
+    }
+    state.SetLabel(pick < 0 ? "every shipped table" : kShipped[pick]);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_CsvParseShipped)->DenseRange(-1, kShippedCount - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_CsvParseMessages(benchmark::State& state) {
     const std::string text = makeMessages(static_cast<std::size_t>(state.range(0)));
