@@ -153,5 +153,22 @@ TEST_F(SpriteCacheTest, PreparingStopsAtTheBudgetBesideWhatIsDrawnAndWhatIsOnIts
     EXPECT_EQ(cache.rasterised(), 3u);
 }
 
+TEST_F(SpriteCacheTest, ANewRasterMakesRoomFirstTakingWhatIsOnlyAskedForBeforeWhatIsDrawn) {
+    SpriteCache cache(software, resources, 2 * k100, 1);
+    cache.get("UI/A", 100, 100);
+    cache.get("UI/B", 100, 100);
+    cache.endFrame();
+    cache.endFrame();
+    cache.prepare({{"UI/A", {100, 100}}});  // held: counts as just used, but is not drawn
+    cache.get("UI/B", 100, 100);
+    cache.get("UI/C", 100, 100);  // no room: A goes before C is made, B stays
+    EXPECT_EQ(cache.textures(), 2u);
+    EXPECT_LE(cache.bytes(), cache.maxBytes());
+    size_t made = cache.rasterised();
+    cache.get("UI/B", 100, 100);
+    cache.get("UI/C", 100, 100);
+    EXPECT_EQ(cache.rasterised(), made);
+}
+
 }  // namespace
 }  // namespace bellacove::engine::sdl

@@ -200,8 +200,13 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
         if (fits(r.w, r.h, w, h) && (!best || r.w < best->w)) best = &r;
     if (best) {
         best->lastUsed = frame_;
+        best->lastDrawn = frame_;
         return {best->texture, best->opaque};
     }
+    auto drawn = [&](Found f) {
+        if (f.texture) pic.rasters.back().lastDrawn = frame_;
+        return f;
+    };
     // Prepared but not uploaded yet: wait for it, or take it from the queue.
     for (auto pending : pic.pending) {
         if (!fits(pending->w, pending->h, w, h)) continue;
@@ -218,7 +223,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
                 std::erase(finished_, pending);
             }
         }
-        if (auto f = adopt(pic, *pending)) return *f;
+        if (auto f = adopt(pic, *pending)) return drawn(*f);
         return {};
     }
     // Room first: a scene's first frame would otherwise hold the old scene's pictures beside
@@ -232,7 +237,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     job.h = h;
     rasterise(job);
     ++rasterised_;
-    return upload(pic, job);
+    return drawn(upload(pic, job));
 }
 
 void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
@@ -343,14 +348,16 @@ void SpriteCache::evict(size_t room) {
         Picture* pic;
         SDL_Texture* texture;
     };
+    // What this frame drew stays, even over the budget, or the next frame would make it again;
+    // what prepare() only asked for goes last, but goes when the budget needs it.
     std::vector<Victim> byAge;
     for (auto& [path, pic] : pictures_)
-        for (auto& r : pic.rasters) byAge.push_back({r.lastUsed, &pic, r.texture});
+        for (auto& r : pic.rasters)
+            if (r.lastDrawn < frame_) byAge.push_back({r.lastUsed, &pic, r.texture});
     std::sort(byAge.begin(), byAge.end(),
               [](const Victim& a, const Victim& b) { return a.used < b.used; });
-    // What this frame drew stays, even over the budget, or the next frame would make it again.
     for (const Victim& v : byAge) {
-        if (bytes_ + pendingBytes_ + room <= maxBytes_ || v.used >= frame_) break;
+        if (bytes_ + pendingBytes_ + room <= maxBytes_) break;
         auto it = std::find_if(v.pic->rasters.begin(), v.pic->rasters.end(),
                                [&](const Raster& r) { return r.texture == v.texture; });
         bytes_ -= it->bytes;

@@ -87,8 +87,9 @@ private:
         int w = 0;  ///< the size it serves (0 for a picture at its own size)
         int h = 0;
         size_t bytes = 0;
-        long long lastUsed = 0;
+        long long lastUsed = 0;  ///< drawn, or asked for by prepare(): the order of eviction
         bool opaque = false;
+        long long lastDrawn = -1;  ///< what a frame drew is never dropped within that frame
     };
     struct Job {
         enum class State { Queued, Running, Done } state = State::Queued;
