@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Host.h"
 
@@ -25,9 +26,12 @@ void Host::collectPictures(Scene& scene, std::vector<PictureRequest>& out) {
     std::vector<std::pair<const Element*, bool>> elements;
     walk(scene.world(), true, elements);
     walk(scene.canvas(), true, elements);
-    // One request a picture, at the largest size anything shows it; what is shown now first,
-    // then what most hidden elements share (a panel's card and veil before one panel's icon).
-    std::unordered_map<std::string, size_t> at;
+    // One request a picture and size class, at the largest size of the class: a raster serves
+    // sizes down to half its own, so a guest's layer drawn small and the same layer drawn
+    // large in a hidden panel are two rasters, and asking only for the large one would make
+    // the small one as well, at its first draw. What is shown now comes first, then what most
+    // hidden elements share (a panel's card and veil before one panel's icon).
+    std::unordered_map<std::string, std::vector<size_t>> at;
     size_t base = out.size();
     size_t firstHidden = std::string::npos;
     std::vector<int> uses;
@@ -38,14 +42,20 @@ void Host::collectPictures(Scene& scene, std::vector<PictureRequest>& out) {
             RectF r = spriteRect(*s, e->screenRect);
             if (!(r.w > 0) || !(r.h > 0)) continue;
             if (!shownPass && firstHidden == std::string::npos) firstHidden = out.size();
-            auto [it, added] = at.emplace(s->path, out.size());
-            if (added) {
+            std::vector<size_t>& requests = at[s->path];
+            auto same = std::find_if(requests.begin(), requests.end(), [&](size_t i) {
+                const Vec2& size = out[i].size;
+                return std::max(size.x, r.w) <= 2 * std::min(size.x, r.w) &&
+                       std::max(size.y, r.h) <= 2 * std::min(size.y, r.h);
+            });
+            if (same == requests.end()) {
+                requests.push_back(out.size());
                 out.push_back({s->path, {r.w, r.h}});
                 uses.push_back(1);
                 continue;
             }
-            ++uses[it->second - base];
-            Vec2& size = out[it->second].size;
+            ++uses[*same - base];
+            Vec2& size = out[*same].size;
             size = {std::max(size.x, r.w), std::max(size.y, r.h)};
         }
     if (firstHidden == std::string::npos) return;

@@ -104,7 +104,8 @@ TEST(ScenePicturesTest, ListsEveryPictureOfASceneBuiltApart) {
         auto& panel = s.canvas().child("Panel");
         panel.sized(800, 600).sprite().path = "UI/Panel";
         panel.child("Icon").sized(100, 100).sprite().path = "UI/Icon";
-        panel.child("Big").sized(300, 200).sprite().path = "UI/Icon";  // the larger size
+        panel.child("Big").sized(150, 120).sprite().path = "UI/Icon";   // one raster serves both
+        panel.child("Huge").sized(400, 400).sprite().path = "UI/Icon";  // too large: its own
         panel.setActive(false);
         s.canvas().child("Bg").stretched().sprite().path = "UI/Bg";
         s.canvas().child("Empty").sized(0, 0).sprite().path = "UI/Nothing";
@@ -114,14 +115,16 @@ TEST(ScenePicturesTest, ListsEveryPictureOfASceneBuiltApart) {
     host.boot("Here");
     auto pictures = host.scenePictures("Next");
     EXPECT_EQ(CreationCounter::created, 0);
-    ASSERT_EQ(pictures.size(), 3u);
+    ASSERT_EQ(pictures.size(), 4u);
     EXPECT_EQ(pictures[0].path, "UI/Bg");
     EXPECT_EQ(pictures[0].size, (Vec2{540, 960}));
     // Of the hidden ones, what more elements share comes first.
     EXPECT_EQ(pictures[1].path, "UI/Icon");
-    EXPECT_EQ(pictures[1].size, (Vec2{150, 100}));
+    EXPECT_EQ(pictures[1].size, (Vec2{75, 60}));
     EXPECT_EQ(pictures[2].path, "UI/Panel");
     EXPECT_EQ(pictures[2].size, (Vec2{400, 300}));
+    EXPECT_EQ(pictures[3].path, "UI/Icon");
+    EXPECT_EQ(pictures[3].size, (Vec2{200, 200}));
     EXPECT_TRUE(host.scenePictures("Nowhere").empty());
 
     // A scene that comes in hands its pictures to the preparer.
@@ -130,7 +133,7 @@ TEST(ScenePicturesTest, ListsEveryPictureOfASceneBuiltApart) {
     host.loadScene("Next");
     host.step(1.0 / 60);
     EXPECT_EQ(CreationCounter::created, 1);
-    EXPECT_EQ(handed.size(), 3u);
+    EXPECT_EQ(handed.size(), 4u);
     host.find("Canvas/Bg")->sprite().path = "UI/Other";
     bool other = false;
     for (const auto& p : host.livePictures()) other = other || p.path == "UI/Other";
