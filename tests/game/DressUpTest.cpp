@@ -63,12 +63,23 @@ TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
     EXPECT_EQ(paperSounds(), 0);
     EXPECT_EQ(listedItems(), cases[std::size(cases) - 1].listed);
 
-    // The full-screen view hides all of that and brings it back.
+    // The full-screen view hides all of that and brings it back. Alone, she steps forward:
+    // larger, her soles at 72 per cent of the screen's height; then back where she was.
+    engine::Element& me = *host().find("Canvas/MyCharacter");
+    host().layout();
+    const engine::RectF before = me.screenRect;
     tap(host().find("Canvas/UI_Dress/Btn_FullScreen"));
     EXPECT_FALSE(visible("Canvas/UI_Dress"));
+    host().layout();
+    const engine::RectF close = me.screenRect;
+    EXPECT_GT(close.h, before.h * 1.3f);
+    EXPECT_NEAR(close.y + close.h * FullScreen::kSoles, 0.72f * host().gameArea().y, 1.f);
     tap(host().find("Canvas/Btn_CloseFullScreen"));
     EXPECT_TRUE(visible("Canvas/UI_Dress/Items"));
     EXPECT_FALSE(visible("Canvas/Btn_CloseFullScreen"));
+    host().layout();
+    EXPECT_EQ(me.screenRect.y, before.y);
+    EXPECT_EQ(me.screenRect.h, before.h);
 }
 
 TEST_F(DressUpTest, PickReplacesTakeOffEmptiesTintCoversTheCategory) {

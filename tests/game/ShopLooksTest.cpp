@@ -7,7 +7,7 @@
 
 #include "ShopContent.h"
 #include "engine/Log.h"
-#include "game/Scripts/Global/CoverCamera.h"
+#include "game/Scripts/Main/Main/StageCamera.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/UnlockFurniture.h"
@@ -44,7 +44,6 @@ TEST_F(ShopLooksTest, EveryShopHasItsLookCounterAndPieces) {
         EXPECT_EQ(l, look(id));
         EXPECT_EQ(l->sprite().path, "Shop/Shop" + id + "_Background");
         EXPECT_EQ(l->transform().z, 500);
-        EXPECT_NE(l->get<CoverCamera>(), nullptr);
         EXPECT_EQ(l->find("Counter")->sprite().path, "Shop/Shop" + id + "_Counter");
         size_t count = 0;
         for (const auto& child : l->children())
@@ -162,14 +161,10 @@ TEST_F(ShopLooksTest, CounterAndPiecesKeepClearOfEveryGuestSpot) {
     std::vector<engine::RectF> guests;
     GuestManager& g = *GuestManager::instnace;
     ASSERT_EQ(g.guestPosList.size(), 8u);
-    for (size_t spot = 0; spot < 8; ++spot) {
-        engine::Vec2 size = g.guestList[spot]->transform().size;
-        engine::Vec3 at = g.guestPosList[spot];
-        engine::Vec2 topLeft = host().worldToScreen({at.x - size.x / 2, at.y + size.y / 2});
-        engine::Vec2 bottomRight = host().worldToScreen({at.x + size.x / 2, at.y - size.y / 2});
-        guests.push_back(
-            {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y});
-    }
+    for (size_t spot = 0; spot < 8; ++spot)
+        g.guestList[spot]->transform().position = {g.guestPosList[spot].x, g.guestPosList[spot].y};
+    host().layout();
+    for (size_t spot = 0; spot < 8; ++spot) guests.push_back(g.guestList[spot]->screenRect);
     auto overlaps = [](engine::RectF a, engine::RectF b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
@@ -186,6 +181,47 @@ TEST_F(ShopLooksTest, CounterAndPiecesKeepClearOfEveryGuestSpot) {
         EXPECT_LE(r.x + r.w, screen.x);
         for (size_t spot = 0; spot < guests.size(); ++spot)
             EXPECT_FALSE(overlaps(r, guests[spot])) << "spot " << spot;
+    }
+}
+
+// On every screen shape the eight figures stand on the floor (soles below the wall's foot),
+// each body clear of the others, and all of them between the interface's top rows and the
+// hub's buttons, inside the screen's width.
+TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
+    enterMain();
+    GuestManager& g = *GuestManager::instnace;
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}, {1080, 2400}, {1200, 1600}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        host().setScreenSize(screen);
+        game().frames(1);
+        for (size_t spot = 0; spot < 8; ++spot)
+            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
+                                                       g.guestPosList[spot].y};
+        host().layout();
+        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+        float top = StageCamera::kTopBand * host().canvasScale();
+        float bottom = host().find("Canvas/HubButtons")->screenRect.y;
+        std::vector<engine::RectF> bodies;
+        for (size_t spot = 0; spot < 8; ++spot) {
+            SCOPED_TRACE("spot " + std::to_string(spot));
+            engine::RectF r = g.guestList[spot]->screenRect;
+            EXPECT_GT(r.y + r.h * 0.935f, wallFoot);
+            EXPECT_GE(r.y, top);
+            EXPECT_LE(r.y + r.h, bottom);
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, screen.x);
+            // The body and hair fill the middle half of the character's canvas, from a tenth
+            // down (the top of the hair) to the soles.
+            bodies.push_back({r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h * 0.835f});
+        }
+        for (size_t a = 0; a < 8; ++a)
+            for (size_t b = a + 1; b < 8; ++b) {
+                const engine::RectF &p = bodies[a], &q = bodies[b];
+                EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h &&
+                             q.y < p.y + p.h)
+                    << "spots " << a << " and " << b;
+            }
     }
 }
 

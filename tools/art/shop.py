@@ -1,6 +1,6 @@
 """The shop's looks and what stands in them.
 
-- "Shop/Shop" + id + "_Background" (1080 x 1920) and "Shop/Shop" + id + "_Counter" (700 x 380):
+- "Shop/Shop" + id + "_Background" (1100 x 1500, world pixels) and "Shop/Shop" + id + "_Counter" (700 x 380):
   one look per row of the shop table, each in its own colours and wallpaper.
 - "Shop/Furniture/" + image: the interior piece of each management row; its list icon
   "Icon/Furniture/I_" + image.
@@ -34,53 +34,57 @@ LOOKS = [
 THEMES = [look[0] for look in LOOKS]
 
 
+# The shop's look is drawn in world units at 100 pixels each, 11 x 15 units around the guests'
+# stage: the back wall with the awning at its top, and the floor from the wall's foot (500 px
+# down, where the back row of guests stands) to the bottom. Only the middle 6.4 units across
+# are sure to be seen; wider screens see more of the wall and floor at the sides, taller ones
+# more of the awning and floor, so nothing a player needs is drawn outside that band.
+BG_W, BG_H, BG_FLOOR = 1100, 1500, 500
+
+
 def background(index):
-    d = Doc(1080, 1920)
+    d = Doc(BG_W, BG_H)
     c, wall_look, floor_look = LOOKS[index % len(LOOKS)]
-    F.wallpaper(d, 1080, 1180, index + 1, look=wall_look)
-    # Big arched shop window with a soft street view.
-    d.path(rounded_rect(300, 330, 480, 560, 240), fill=P.WHITE, stroke=P.line_for(c), stroke_width=6)
-    d.path(rounded_rect(326, 356, 428, 508, 214), fill=d.linear([(0, "#CDEBFB"), (1, "#F3FAFF")]))
-    for x, y, r in ((420, 480, 50), (640, 560, 64), (540, 440, 40)):
+    cx = BG_W / 2
+    F.wallpaper(d, BG_W, BG_FLOOR + 20, index + 1, look=wall_look)
+    # A small arched shop window behind the counter, with a soft street view.
+    wx, wy, ww, wh = cx - 150, 292, 300, 200
+    d.path(rounded_rect(wx, wy, ww, wh, 120), fill=P.WHITE, stroke=P.line_for(c), stroke_width=6)
+    d.path(rounded_rect(wx + 18, wy + 18, ww - 36, wh - 18, 102), fill=d.linear([(0, "#CDEBFB"), (1, "#F3FAFF")]))
+    for x, y, r in ((cx - 70, wy + 80, 34), (cx + 60, wy + 110, 42)):
         d.ellipse(x, y, r, r * 0.45, fill=P.WHITE, opacity=0.9)
-    # A flowering hedge along the bottom of the round window.
-    hedge = "M370 780 A214 214 0 0 0 710 780 " + scallop(710, 370, 780, 6, 14, up=True) + " Z"
-    d.path(hedge, fill=P.light(P.SAGE, 0.1))
-    for i, x in enumerate(range(400, 700, 50)):
-        d.circle(x, 800 + (i % 2) * 18, 7, fill=(P.PINK, P.WHITE, P.BUTTER)[i % 3])
-    d.line(540, 356, 540, 864, stroke=P.WHITE, stroke_width=14)
-    d.line(326, 600, 754, 600, stroke=P.WHITE, stroke_width=14)
-    # Wall shelves either side with folded clothes and hat boxes.
-    for x0 in (40, 800):
-        for k, y in enumerate((470, 700)):
-            d.path(rounded_rect(x0, y, 240, 24, 10), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=5)
-            for i in range(3):
-                cc = F.col(index + i + k, i)
-                d.path(rounded_rect(x0 + 16 + i * 74, y - 44 - (i % 2) * 12, 64, 44 + (i % 2) * 12, 10),
-                       fill=cc, stroke=P.line_for(cc), stroke_width=4)
-                d.line(x0 + 22 + i * 74, y - 24, x0 + 74 + i * 74, y - 24, stroke=P.WHITE, stroke_width=3,
-                       opacity=0.7)
-    # Awning and a garland of little flags.
-    d.path("M0 0 H1080 V200 " + scallop(1080, 0, 200, 9, 28), fill=c, stroke=P.line_for(c), stroke_width=6)
-    for i in range(9):
+    d.line(cx, wy + 18, cx, wy + wh, stroke=P.WHITE, stroke_width=10)
+    # Wall shelves either side with folded clothes, inside the band every screen shows, and
+    # a second pair further out for wide screens.
+    for x0, y in ((215, 372), (215, 446), (BG_W - 215 - 150, 372), (BG_W - 215 - 150, 446),
+                  (20, 410), (BG_W - 20 - 150, 410)):
+        d.path(rounded_rect(x0, y, 150, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
+        for i in range(3):
+            cc = F.col(index + i + int(y), i)
+            d.path(rounded_rect(x0 + 10 + i * 46, y - 30 - (i % 2) * 8, 40, 30 + (i % 2) * 8, 7),
+                   fill=cc, stroke=P.line_for(cc), stroke_width=3)
+            d.line(x0 + 14 + i * 46, y - 16, x0 + 46 + i * 46, y - 16, stroke=P.WHITE, stroke_width=2,
+                   opacity=0.7)
+    # The awning over the wall, deep enough that its scalloped edge shows below the wallet on
+    # every screen shape.
+    aw = 280
+    n = 11
+    d.path("M0 0 H%g V%g " % (BG_W, aw) + scallop(BG_W, 0, aw, n, 24) + " Z", fill=c,
+           stroke=P.line_for(c), stroke_width=6)
+    step = BG_W / n
+    for i in range(n):
         if i % 2:
-            x0 = i * 120
-            d.path("M%g 0 H%g V200 Q%g 256 %g 200 Z" % (x0, x0 + 120, x0 + 60, x0), fill=P.WHITE, opacity=0.85)
-    d.path("M20 280 Q540 380 1060 280", fill="none", stroke=P.INK_SOFT, stroke_width=4)
-    for i in range(13):
-        t = (i + 0.5) / 13
-        x = 20 + 1040 * t
-        y = 280 + 100 * 4 * t * (1 - t)
-        cc = F.col(i + index, i)
-        d.path("M%g %g L%g %g L%g %g Z" % (x - 26, y - 4, x + 26, y - 4, x, y + 50), fill=cc,
-               stroke=P.line_for(cc), stroke_width=3, stroke_linejoin="round")
-    # Floor.
+            x0 = i * step
+            d.path("M%g 0 H%g V%g Q%g %g %g %g Z" % (x0, x0 + step, aw, x0 + step / 2, aw + 48, x0, aw),
+                   fill=P.WHITE, opacity=0.85)
+    # Floor, from the wall's foot down, with a soft shade along the wall.
     fl = F.floor(index + 1, floor_look)
-    d.open(transform="translate(0 1160) scale(0.982 0.691)")
+    d.open(transform="translate(0 %g) scale(1 %g)" % (BG_FLOOR, (BG_H - BG_FLOOR) / 1100))
     d.extend(fl)
     d.close()
-    d.rect(0, 1150, 1080, 24, fill=P.WHITE)
-    d.rect(0, 1174, 1080, 14, fill=P.shade(c, 0.2), opacity=0.6)
+    d.rect(0, BG_FLOOR, BG_W, 60, fill=d.linear([(0, "#5E4452", 0.16), (1, "#5E4452", 0)]))
+    d.rect(0, BG_FLOOR - 14, BG_W, 20, fill=P.WHITE)
+    d.rect(0, BG_FLOOR + 6, BG_W, 10, fill=P.shade(c, 0.2), opacity=0.6)
     return d
 
 

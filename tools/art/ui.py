@@ -510,26 +510,42 @@ def inventory_tray():
 
 
 def play_background():
+    """The fitting room's wall and curtains; the floor and the rug are pictures of their own
+    (play_floor, play_rug) that the play screen lays under the guest's feet."""
     d = new(1080, 1920)
     d.rect(0, 0, 1080, 1920, fill=d.linear([(0, "#FFE9F0"), (0.6, "#FFF3EA"), (1, "#FBE3D9")]))
     # Wallpaper stripes and a curtain either side: a fitting room.
     for x in range(0, 1080, 90):
-        d.rect(x, 0, 45, 1300, fill=P.WHITE, opacity=0.35)
+        d.rect(x, 0, 45, 1920, fill=P.WHITE, opacity=0.35)
     for sx in (0, 1):
         x0 = 0 if sx == 0 else 1080
         s = 1 if sx == 0 else -1
-        d.path("M%g 0 L%g 0 C%g 400 %g 900 %g 1350 L%g 1350 Z" % (x0, x0 + s * 230, x0 + s * 200, x0 + s * 120,
-                                                              x0 + s * 170, x0), fill=P.ROSE, opacity=0.9)
+        d.path("M%g 0 L%g 0 C%g 500 %g 1200 %g 1920 L%g 1920 Z" % (x0, x0 + s * 230, x0 + s * 200, x0 + s * 120,
+                                                               x0 + s * 170, x0), fill=P.ROSE, opacity=0.9)
         for k in range(3):
             xx = x0 + s * (50 + k * 55)
-            d.path("M%g 0 C%g 400 %g 900 %g 1340" % (xx, xx - s * 10, xx - s * 40, xx - s * 10), fill="none",
+            d.path("M%g 0 C%g 500 %g 1200 %g 1910" % (xx, xx - s * 10, xx - s * 40, xx - s * 10), fill="none",
                    stroke=P.shade(P.ROSE, 0.25), stroke_width=6, opacity=0.6)
         d.circle(x0 + s * 160, 860, 26, fill=P.BUTTER, stroke=P.line_for(P.HONEY), stroke_width=5)
     d.path("M0 0 L1080 0 L1080 110 " + scallop(1080, 0, 110, 12, 22), fill=P.light(P.ROSE, 0.2),
            stroke=P.line_for(P.ROSE), stroke_width=6)
-    d.rect(0, 1300, 1080, 620, fill=d.linear([(0, "#F3CDBD"), (1, "#E7B3A2")]))
-    d.ellipse(540, 1420, 420, 90, fill="#FFFFFF", opacity=0.35)
-    d.ellipse(540, 1420, 330, 64, fill=P.PINK, opacity=0.6)
+    return d
+
+
+def play_floor():
+    """The fitting room's floor from the wall's foot down, drawn to any height."""
+    d = new(1080, 800)
+    d.rect(0, 0, 1080, 800, fill=d.linear([(0, "#F3CDBD"), (1, "#E7B3A2")]))
+    d.rect(0, 0, 1080, 16, fill=P.WHITE, opacity=0.8)
+    d.rect(0, 16, 1080, 40, fill=d.linear([(0, "#5E4452", 0.14), (1, "#5E4452", 0)]))
+    return d
+
+
+def play_rug():
+    """The round rug the guest stands on (and the bag, while it is packed)."""
+    d = new(840, 180)
+    d.ellipse(420, 90, 416, 86, fill="#FFFFFF", opacity=0.4)
+    d.ellipse(420, 90, 330, 64, fill=P.PINK, opacity=0.6)
     return d
 
 
@@ -727,6 +743,7 @@ def generate(w, read_table):
         "UI/Image_Tutorial_FreePlay": tutorial_picture("FreePlay"),
         "UI/Image_Tutorial_DressUp": tutorial_picture("DressUp"), "UI/Image_Hand": hand_pic(),
         "UI/Image_PlayInventory": inventory_tray(), "UI/Bg_Play": play_background(),
+        "UI/Play_Floor": play_floor(), "UI/Play_Rug": play_rug(),
     }
     for name, (pic, scheme, colour) in ROUND_BUTTONS.items():
         fixed["UI/" + name] = round_button(pic, scheme, colour)

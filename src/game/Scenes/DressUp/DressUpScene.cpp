@@ -93,6 +93,8 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& me = ui::place(canvas, "MyCharacter", ui::kTop, 0, 500, 456, 760);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
     m.ani_CharacterIdle = &me;
+    // Her shadow on the floor, under her soles (the art's soles lie at 93.5 per cent).
+    ui::image(me, "Shadow", "UI/Image_Shadow", ui::kCenter, 0, 760 * (0.935f - 0.5f), 320, 68);
     m.imageList_Dress = buildCharacter(me, "Layers").layers;
 
     // Everything the full-screen view hides.
@@ -174,6 +176,7 @@ void buildDressUpScene(engine::Scene& scene) {
                             150, 150);
     ui::bindPress(close, full, "CloseFullScreen", &FullScreen::CloseFullScreen);
     full.btn_CloseFullScreen = &close;
+    full.character = &me;
 
     buildClosetPanel(scene, managers, uiDress, me);
     buildRoomPanel(scene, managers, uiDress, me);

@@ -17,8 +17,18 @@
 namespace bellacove::game {
 namespace {
 
-constexpr float kFigureW = 1.6f;
-constexpr float kFigureH = 2.6f;
+// A guest at her spot: the spot is the point between her soles (the character art's soles
+// lie 6.5 per cent above its bottom edge), so every guest stands on the floor with her
+// shadow under her feet.
+constexpr float kFigureH = 2.4f;
+constexpr float kFigureW = kFigureH * 0.6f;  ///< the art's 600 x 1000 canvas
+constexpr float kSoles = 0.065f;
+
+// The floor is seen from above at a slant: the spots' plan is drawn 0.85 as deep as it is
+// wide, and a guest further back is drawn smaller (5 per cent a unit), so that neighbouring
+// spots never stack one guest on another.
+constexpr float kFloorSlant = 0.85f;
+constexpr float kDepthShrink = 0.05f;
 
 // Spot y of each figure, to stack them: spots nearer the bottom of the floor stand nearer
 // the camera. Figures at the same z draw and take presses in tree order, so the tree holds
@@ -66,18 +76,21 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
                         ShowGuest*& component) {
     auto& e = guests.child("Guest" + std::to_string(spot));
     e.sized(kFigureW, kFigureH);
+    e.transform().pivot = {0.5f, kSoles};
+    float size = 1 - kDepthShrink * kSpotY[spot];
+    e.transform().scale = {size, size / kFloorSlant};
     e.receivesPointer = true;
     auto& show = e.add<ShowGuest>();
     ui::bindPress(e, show, "Btn_ShowPlayInfo", &ShowGuest::Btn_ShowPlayInfo);
     e.button().pressedTint = {0.92f, 0.92f, 0.92f, 1};
 
     auto& shadow = e.child("Shadow");
-    shadow.at(0, -kFigureH / 2 + 0.08f).sized(kFigureW * 0.7f, 0.26f);
+    shadow.at(0, 0.02f).sized(kFigureW * 0.75f, 0.28f);
     shadow.sprite().path = "UI/Image_Shadow";
 
     // The idle motion moves the whole body, the shadow stays on the floor.
     auto& body = e.child("Figure");
-    body.sized(kFigureW, kFigureH);
+    body.at(0, kFigureH * (0.5f - kSoles)).sized(kFigureW, kFigureH);
     body.animation() = {engine::Tween::Bob, false, 0, 2.4f, 0.03f};
     show.ani_GuestIdle = &body;
     for (const auto& layer : layers) {
@@ -99,6 +112,7 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     auto layers = guestLayers();
 
     auto& guests = scene.world().child("Guests");
+    guests.transform().scale = {1, kFloorSlant};
     std::vector<int> backToFront(GuestManager::kSpotCount);
     std::iota(backToFront.begin(), backToFront.end(), 0);
     std::stable_sort(backToFront.begin(), backToFront.end(),

@@ -24,17 +24,9 @@
 #include "game/Scenes/Main/ShoppingPanel.h"
 #include "game/Scripts/Global/MainCamera.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
+#include "game/Scripts/Main/Main/StageCamera.h"
 
 namespace bellacove::game {
-
-namespace {
-// The camera frames the eight guest spots between the interface rows: from the back row's
-// heads (spot 6, whose figure reaches up to y 4.24) below the gauge and countdown, to the
-// front row's feet (spot 2, down to y -4.77) above the hub's buttons. It is 11.2 units tall
-// and looks a little above the origin, as the rows at the top are deeper than the bar below.
-constexpr float kWorldHalfHeight = 5.6f;
-constexpr float kCameraY = 0.45f;
-}  // namespace
 
 void buildMainScene(engine::Scene& scene) {
     scene.camera().background = ui::rgb(0xFFF3E8);
@@ -42,10 +34,8 @@ void buildMainScene(engine::Scene& scene) {
     auto& managers = scene.world().child("Managers");
     addSceneBase(scene);
 
-    // The shop floor is the world; guests stand on it at their spots. Its look covers the
-    // camera's view at its own shape, whatever the screen.
-    scene.camera().orthographicSize = kWorldHalfHeight;
-    scene.camera().position = {0, kCameraY};
+    // The shop floor is the world; guests stand on it at their spots, framed whole on every
+    // screen shape by the camera (StageCamera, on MainCam below).
     buildShopLooks(scene, managers);
 
     // The player's own character is shown on a card in the top-right corner under the
@@ -70,7 +60,9 @@ void buildMainScene(engine::Scene& scene) {
     buildRoomShopPanel(scene, managers, *canvas.find("HubButtons/Btn_RoomShop"));
     buildDesignBagPanel(scene, managers, *canvas.find("HubButtons/Btn_DesignBag"));
     // The shop floor's camera, which the play screen switches off during an order.
-    scene.world().child("MainCam").add<MainCamera>();
+    auto& mainCam = scene.world().child("MainCam");
+    mainCam.add<StageCamera>();
+    mainCam.add<MainCamera>();
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);
     buildShopUpgradePanel(scene, managers, *canvas.find("HubButtons/Btn_ShopUpgrade"), interior);

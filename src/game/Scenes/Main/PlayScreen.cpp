@@ -22,6 +22,13 @@ constexpr int kRequestSlots = 4;
 constexpr int kPackingSlots = 4;
 constexpr int kHearts = 4;
 
+// The guest stands on the fitting room's floor: the character (600 x 1000, centred 770 from
+// the screen's top) has her soles at 1205, the wall's foot is a little behind her at 1080 and
+// the floor runs from there to the screen's bottom, however tall the screen is.
+constexpr float kCharacterY = 770;
+constexpr float kSolesY = kCharacterY - 500 + 935;
+constexpr float kWallFootY = 1080;
+
 // Inventory: a list of two rows that scrolls sideways across the 1080 x 560 strip, under its
 // title. The fifth column is cut at the edge, so a player sees at once that there is more.
 constexpr float kCellSize = 190;
@@ -196,8 +203,10 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
         m.iconList_PackingItem.push_back(&icon);
     }
 
+    // The bag stands on the rug, its opening up to take the pieces.
+    ui::image(panel, "Rug", "UI/Play_Rug", ui::kTop, 0, 1570, 700, 150);
     auto& bag = ui::place(panel, "Image_DesignBag", ui::kTop, 0, 1330, 500, 500);
-    bag.animation() = {engine::Tween::Bob, true, 0, 1.6f, 8};
+    bag.animation() = {engine::Tween::Pulse, true, 0, 1.6f, 0.4f};
     bag::layers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
     m.textBagName = &bag::nameOnPlate(bag);
 
@@ -262,28 +271,37 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     bg.receivesPointer = true;
     bg.add<PlayBgColor>();
     m.image_bgPlay = &bg;
+    auto& floor = ui::fill(bg, "Floor");
+    floor.transform().size = {0, -kWallFootY};
+    floor.transform().pivot = {0.5f, 1};
+    floor.sprite().path = "UI/Play_Floor";
 
-    auto& stage = ui::place(root, "CharacterCam", ui::kTop, 0, 770, 900, 1040);
+    auto& stage = ui::place(root, "CharacterCam", ui::kTop, 0, kCharacterY, 900, 1040);
     auto& glow = ui::image(stage, "Glow", "UI/Image_Effect", ui::kCenter, 0, -60, 860, 860);
     glow.animation() = {engine::Tween::Pulse, true, 0, 3.0f, 0.6f};
-    ui::image(stage, "Shadow", "UI/Image_Shadow", ui::kBottom, 0, -40, 420, 100);
     m.characterCam = &stage;
 
-    auto& figure = ui::place(root, "Character", ui::kTop, 0, 770, 600, 1000);
+    // The rug and her shadow belong to the figure, so they leave with her while the bag is
+    // packed.
+    auto& figure = ui::place(root, "Character", ui::kTop, 0, kCharacterY, 600, 1000);
     figure.animation() = {engine::Tween::Bob, false, 0, 2.4f, 6};
+    float soles = kSolesY - kCharacterY;
+    ui::image(figure, "Rug", "UI/Play_Rug", ui::kCenter, 0, soles + 10, 840, 180);
+    ui::image(figure, "Shadow", "UI/Image_Shadow", ui::kCenter, 0, soles, 380, 80);
     auto character = buildCharacter(figure, "Layers");
     m.character = &figure;
     m.imageList_Dress = character.layers;
 
     buildDressingPanel(root, m, character);
     buildPackingPanel(root, m);
-    buildCheckoutPanel(root, m);
-
-    // At checkout the guest holds the small bag in the shop's design.
-    auto& small = ui::place(root, "Image_SmallDesignBag", ui::kTop, 300, 980, 250, 250);
+    // At checkout the small bag in the shop's design stands on the floor at the guest's side,
+    // behind the receipt where the two meet on shorter screens.
+    auto& small = ui::place(root, "Image_SmallDesignBag", ui::kTop, 400, kSolesY - 115, 250, 250);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
     m.image_SmallDesignBag = &small;
+    buildCheckoutPanel(root, m);
+
     // Both bags of an order are drawn from the saved design whenever either shows.
     for (engine::Element* view : {canvas.find("Play/Panel_Packing/Image_DesignBag"), &small}) {
         auto& show = view->add<ShowDesignBag>();

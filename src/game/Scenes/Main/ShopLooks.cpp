@@ -8,7 +8,6 @@
 #include "engine/DataError.h"
 #include "engine/Log.h"
 #include "game/Scripts/Global/Catalogue.h"
-#include "game/Scripts/Global/CoverCamera.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
@@ -21,20 +20,24 @@ constexpr float kLookDepth = 500;     ///< behind everything that stands in the 
 constexpr float kCounterDepth = -10;  ///< in front of the look, far behind the guests
 constexpr float kPieceDepth = -20;
 
+// The look's picture (11 x 15 units) in the world: the wall's foot at y 3.4, just behind the
+// back row of guests; StageCamera keeps the stage inside it on every screen shape.
+constexpr engine::Vec2 kLookAt{0, 0.9f};
+constexpr engine::Vec2 kLookSize{11, 15};
+
 struct Slot {
-    engine::Vec2 at;    ///< world position as the main camera frames the floor
+    engine::Vec2 at;    ///< world position on the shop floor
     engine::Vec2 size;  ///< the largest the piece is drawn (its picture keeps its shape)
 };
 
-// The counter stands against the back wall between the back-row spots 6 and 7 and the
-// player's card; the pieces fill the gaps the eight spots leave: the left wall above
-// spot 3, the wall under the card, and the floor's two side strips outside spots 2 and 4
-// (above the hub's buttons). Guests are drawn in front of all of them.
-constexpr Slot kCounter{{0.42f, 3.57f}, {2.0f, 1.09f}};
+// The counter stands against the back wall behind the back-row spots 6, 0 and 7, clear of
+// their heads; the pieces fill the strips the eight spots leave at the floor's sides: above,
+// beside and below spot 3 on the left, spot 1 on the right. Guests are drawn in front of all
+// of them.
+constexpr Slot kCounter{{0.42f, 3.9f}, {2.0f, 1.09f}};
 constexpr Slot kPieceSlots[] = {
-    {{-2.72f, 2.75f}, {0.8f, 1.2f}},  {{2.22f, 1.67f}, {1.0f, 0.62f}},
-    {{-2.67f, -1.94f}, {0.9f, 1.1f}}, {{2.64f, -1.94f}, {0.9f, 1.1f}},
-    {{-2.67f, -3.23f}, {0.9f, 1.1f}}, {{2.64f, -3.23f}, {0.9f, 1.1f}},
+    {{-2.8f, 2.9f}, {0.7f, 1.1f}}, {{2.7f, 2.75f}, {1.0f, 0.62f}},  {{-2.7f, -1.0f}, {0.9f, 1.1f}},
+    {{2.7f, -1.0f}, {0.9f, 1.1f}}, {{-2.7f, -2.65f}, {0.9f, 1.1f}}, {{2.7f, -2.65f}, {0.9f, 1.1f}},
 };
 constexpr size_t kSlotCount = sizeof(kPieceSlots) / sizeof(kPieceSlots[0]);
 
@@ -94,14 +97,14 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
         engine::logError(e.what());
     }
 
-    // Pieces are placed relative to the look, which CoverCamera keeps on the camera.
-    engine::Vec2 origin = scene.camera().position;
+    // Pieces are placed relative to the look.
+    engine::Vec2 origin = kLookAt;
     for (int id : shops) {
         std::string name = std::to_string(id);
         auto& look = scene.world().child(name);
+        look.at(kLookAt.x, kLookAt.y).sized(kLookSize.x, kLookSize.y);
         look.transform().z = kLookDepth;
         look.sprite().path = "Shop/Shop" + name + "_Background";
-        look.add<CoverCamera>();
         // Hidden from the start, so no piece takes its first showing before ShopManager
         // picks the look the player sees.
         look.setActive(false);

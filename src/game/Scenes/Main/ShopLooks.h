@@ -7,9 +7,8 @@
 
 namespace bellacove::game {
 
-/// Builds every look under the scene's world (hidden; ShopManager shows one). Call it after
-/// the camera is set: the pieces are placed around the guest spots as the camera frames
-/// them. It first finishes a move to the next shop that was cut short, so that nothing of
+/// Builds every look under the scene's world (hidden; ShopManager shows one), each at one
+/// place in the world around the guest spots, with its pieces beside them. It first finishes a move to the next shop that was cut short, so that nothing of
 /// the scene reads a half-cleared shop.
 void buildShopLooks(engine::Scene& scene, engine::Element& managers);
 
