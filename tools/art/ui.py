@@ -330,6 +330,28 @@ def bubble(w, h, tail="bottom", colour=P.WHITE, border="#E7C3D0"):
     return d
 
 
+def guest_cue():
+    """Over a waiting guest's head: a round speech bubble with a hanger, her wish to be styled."""
+    d = new(120, 130)
+    t = "M46 96 L52 124 L74 98 Z"
+    d.path(t, fill=P.WHITE, stroke=P.line_for(P.PINK), stroke_width=8, stroke_linejoin="round")
+    d.circle(60, 56, 50, fill=P.WHITE, stroke=P.line_for(P.PINK), stroke_width=5)
+    d.path(t, fill=P.WHITE)
+    picto.draw(d, "hanger", 24, 20, 72, P.ROSE)
+    return d
+
+
+def clock_icon():
+    """The countdown's clock."""
+    d = new(100, 100)
+    d.circle(50, 52, 42, fill=P.WHITE, stroke=P.line_for(P.SKY), stroke_width=8)
+    d.circle(50, 52, 34, fill=P.light(P.SKY, 0.5))
+    d.path("M50 30 L50 52 L66 60", fill="none", stroke=P.INK_SOFT, stroke_width=7, stroke_linecap="round",
+           stroke_linejoin="round")
+    d.circle(50, 52, 5, fill=P.INK_SOFT)
+    return d
+
+
 def gauge_back():
     d = new(540, 56)
     d.path(rounded_rect(4, 4, 532, 48, 24), fill="#F3DCE4", stroke=P.line_for(P.PINK), stroke_width=5)
@@ -744,6 +766,7 @@ def generate(w, read_table):
         "UI/Image_Tutorial_DressUp": tutorial_picture("DressUp"), "UI/Image_Hand": hand_pic(),
         "UI/Image_PlayInventory": inventory_tray(), "UI/Bg_Play": play_background(),
         "UI/Play_Floor": play_floor(), "UI/Play_Rug": play_rug(),
+        "UI/Guest_Cue": guest_cue(), "UI/Icon_Clock": clock_icon(),
     }
     for name, (pic, scheme, colour) in ROUND_BUTTONS.items():
         fixed["UI/" + name] = round_button(pic, scheme, colour)

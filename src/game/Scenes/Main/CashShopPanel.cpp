@@ -96,6 +96,7 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     buyAll.button->button().pressable = false;  // until the list is refreshed
     ui::bindPress(*buyAll.button, m, "Btn_Confurm_BuyAll", &CashShopManager::Btn_Confurm_BuyAll);
     m.btn_Confirm_BuyAll = buyAll.button;
+    m.text_ShortOfMoney = buyAll.shortOfMoney;
     m.textConfirm_BuyAll = buyAll.text;
 
     // One item's buy panel, over the list.

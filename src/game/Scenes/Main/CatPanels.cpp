@@ -2,6 +2,7 @@
 
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scripts/Global/HideAfter.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Main/CatManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 
@@ -92,6 +93,13 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     auto& bubble = ui::image(dressUp, "Bubble", "UI/Bubble_Speech", ui::kCenter, 0, 200, 900, 360);
     m.text_Tutorial_DressUp = &ui::label(bubble, "Text_Tutorial_DressUp", "", 50, ui::rgb(0x5D3A4A),
                                          ui::kCenter, 0, -10, 800, 280);
+    // Nothing on the hint is a button: say that any tap puts it away.
+    auto& anywhere = ui::label(dressUp, "Text_TapAnywhere", "", 40, engine::Color::white(),
+                               ui::kCenter, 0, -40, 860, 70);
+    anywhere.text().bold = true;
+    anywhere.text().outline = ui::rgb(0x5D3A4A);
+    anywhere.animation() = {engine::Tween::Blink, true, 0, 1.6f, 1};
+    anywhere.add<SystemLabel>().id = 708;
 
     auto& designBag = modal(canvas, "Panel_Tutorial_DesignBag", 700, card);
     m.panel_Tutorial_DesignBag = &designBag;

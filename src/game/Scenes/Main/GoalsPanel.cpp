@@ -1,7 +1,9 @@
 #include "game/Scenes/Main/GoalsPanel.h"
 
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Main/MainManager.h"
 
 namespace bellacove::game {
@@ -47,18 +49,33 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
         ui::image(gauge, "Image_Gage", "UI/Gage_Fill", ui::kCenter, -m.gageW / 2, 0, 0, m.gageH);
     fill.transform().pivot = {0, 0.5f};
     m.image_Gage = &fill;
+    // What it fills towards: the next shop.
+    ui::image(gauge, "Icon_Upgrade", "UI/Btn_ShopUpgrade", ui::kCenter, 246, 0, 64, 64);
+    auto& caption = ui::label(gauge, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom, 0,
+                              26, 540, 54);
+    caption.text().bold = true;
+    caption.text().outline = hub::kInk;
+    caption.add<SystemLabel>().id = 711;
 
     // The hub's buttons along the bottom edge, narrow enough for the slimmest phones (the
     // canvas is about 1040 wide at 9:19.5).
     auto& bar = ui::place(canvas, "HubButtons", ui::kBottom, 0, -120, 1000, 170);
     bar.setDrawingOrder(layers::kHud);
-    hubButton(bar, "Btn_Management", "UI/Btn_Management", -255).setActive(false);
-    hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -85).setActive(false);
+    // Each says in a word what it opens.
+    auto& management = hubButton(bar, "Btn_Management", "UI/Btn_Management", -255);
+    hub::caption(management, 702);
+    management.setActive(false);
+    auto& upgrade = hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -85);
+    hub::caption(upgrade, 703);
+    upgrade.setActive(false);
     auto& dressUp = hubButton(bar, "Btn_GoToDressUp", "UI/Btn_DressUp", 85);
+    hub::caption(dressUp, 704);
     ui::bindPress(dressUp, m, "Btn_GoToDressUp", &MainManager::Btn_GoToDressUp);
     m.btn_GoToDressUp = &dressUp;
     m.btn_RoomShop = &hubButton(bar, "Btn_RoomShop", "UI/Btn_RoomShop", 255);
+    hub::caption(*m.btn_RoomShop, 705);
     m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 425);
+    hub::caption(*m.btn_DesignBag, 706);
     ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 230, 110, 110)
         .setActive(false);
 

@@ -11,6 +11,7 @@
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/AdsManager.h"
 #include "game/Scripts/Global/Catalogue.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/ShowGuest.h"
 
@@ -101,6 +102,11 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
         l.setActive(false);
         show.imageList_Dress.push_back(&l);
     }
+    // Her wish to be styled, over her head beside her hair: tap her to see it.
+    auto& cue = body.child("Cue");
+    cue.at(0.42f, kFigureH / 2 - 0.12f).sized(0.5f, 0.54f);
+    cue.sprite().path = "UI/Guest_Cue";
+    cue.animation() = {engine::Tween::Pulse, true, 0.13f * static_cast<float>(spot), 1.3f, 1.4f};
     component = &show;
     return e;
 }
@@ -123,15 +129,21 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
         guestManager.guestList[static_cast<size_t>(spot)] = &figure(guests, spot, layers, show);
     }
 
-    // The countdown to the next guests, under the wallet.
     auto& canvas = scene.canvas();
+    // The countdown to the next guests, under the wallet: a clock and what it counts to.
     auto& timer =
         ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -190, 230, 300, 96);
     timer.setDrawingOrder(layers::kHud);
+    ui::image(timer, "Icon_Clock", "UI/Icon_Clock", ui::kCenter, -105, 0, 60, 60);
     auto& text =
-        ui::label(timer, "Text_Timer", "", 52, ui::rgb(0x5D3A4A), ui::kCenter, 0, 0, 260, 80);
+        ui::label(timer, "Text_Timer", "", 52, ui::rgb(0x5D3A4A), ui::kCenter, 32, 0, 205, 80);
     text.text().bold = true;
     guestManager.textTimer = &text;
+    auto& caption = ui::label(timer, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom, 0,
+                              26, 300, 54);
+    caption.text().bold = true;
+    caption.text().outline = ui::rgb(0x5D3A4A);
+    caption.add<SystemLabel>().id = 710;
 
     // The offer to call a whole wave through an ad, shown under the countdown while nobody
     // waits, left of the player's card and right of the back-row guests.

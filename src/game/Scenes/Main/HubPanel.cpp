@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/HubPanel.h"
 
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/SystemLabel.h"
 
 namespace bellacove::game::hub {
 
@@ -28,10 +29,22 @@ engine::Element& badge(engine::Element& button, std::string name) {
     return b;
 }
 
+engine::Element& caption(engine::Element& button, int messageId, float width) {
+    auto& plate = ui::image(button, "Caption", "UI/Panel_Money", ui::kBottom, 0, 6, width, 56);
+    plate.sprite().tint = kInk;
+    auto& text = ui::label(plate, "Text_Caption", "", 32, engine::Color::white(), ui::kCenter, 0,
+                           -1, width - 16, 54);
+    text.text().bold = true;
+    auto& label = text.add<SystemLabel>();
+    label.id = messageId;
+    label.plate = &plate;
+    return text;
+}
+
 engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
                           float h) {
     auto& tag = ui::image(parent, "PriceTag", "UI/Panel_Money", anchor, x, y, w, h);
-    tag.sprite().tint = ui::rgb(0xC98AA0);
+    tag.sprite().tint = ui::rgb(0xFBE6EE);  // light: a short price in red reads on it too
     return tag;
 }
 
@@ -47,7 +60,13 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
     auto& text = ui::label(button, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
                            ui::kCenter, 0, 0, 260, 90);
     text.text().bold = true;
-    return {&total, &button, &text};
+    text.text().outline = kInk;  // readable on the grey of the button that is off
+    auto& note = ui::label(all, "Text_ShortOfMoney", "", 32, ui::rgb(0x910000), ui::kCenter, 250,
+                           -100, 400, 52);
+    note.text().bold = true;
+    note.add<SystemLabel>().id = currency.name == std::string_view("Coin") ? 709 : 712;
+    note.setActive(false);
+    return {&total, &button, &text, &note};
 }
 
 BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) {

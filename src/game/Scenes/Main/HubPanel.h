@@ -26,6 +26,10 @@ LargeCard largeCard(engine::Element& panel);
 /// The pulsing "!" badge in the top-right corner of a hub button.
 engine::Element& badge(engine::Element& button, std::string name);
 
+/// A button's word: system message `messageId` in white on a dark plate across the button's
+/// lower edge (the plate takes no presses; the button's own area is unchanged).
+engine::Element& caption(engine::Element& button, int messageId, float width = 168);
+
 /// Prices are written white (or red out of reach) on a deeper plate, with this outline.
 inline const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);
 /// The plate under a price.
@@ -43,8 +47,9 @@ inline constexpr Currency kCash{"Cash", "UI/Icon_Cash"};
 /// The buy-all row at the bottom of a shop's card: the total on its plate and the button.
 struct BuyAllRow {
     engine::Element* total;
-    engine::Element* button;  ///< bind its press
-    engine::Element* text;    ///< the button's label
+    engine::Element* button;        ///< bind its press
+    engine::Element* text;          ///< the button's label
+    engine::Element* shortOfMoney;  ///< over the button: why it is off
 };
 BuyAllRow buyAllRow(engine::Element& card, Currency currency);
 

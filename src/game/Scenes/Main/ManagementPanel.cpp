@@ -10,6 +10,7 @@
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Management/ManagementList.h"
 #include "game/Scripts/Main/Management/ManagementManager.h"
 
@@ -66,8 +67,13 @@ void entryRow(engine::Element& list, int i, float h, ManagementManager& m) {
                           220, std::min(110.f, h - 40));
     buy.button().pressable = false;  // until the row prices itself
     ui::bindPress(buy, entry, "Btn_Confirm", &ManagementList::Btn_Confirm);
-    float tick = std::min(80.f, h - 60);
-    ui::image(buy, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, tick, tick);
+    // Its word, not a tick (a tick reads as done); outlined, it reads on the grey of a step
+    // the wallet cannot pay yet too.
+    auto& word = ui::label(buy, "Text_Buy", "", 40, engine::Color::white(), ui::kCenter, 0, -3, 190,
+                           std::min(80.f, h - 50));
+    word.text().bold = true;
+    word.text().outline = kInk;
+    word.add<SystemLabel>().id = 101;
     entry.btn_Confirm = &buy;
 
     m.imageList_Management.push_back(&row);

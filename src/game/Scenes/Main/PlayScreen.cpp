@@ -7,6 +7,7 @@
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/BagView.h"
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
 #include "game/Scripts/Main/Play/MoveItem.h"
@@ -80,15 +81,23 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
                                 -115, 70, 70);
         m.iconList_Check.push_back(&check);
         auto& buy = ui::image(wish, "Btn_PlayItemBuy" + n, "UI/UI_Confirm_Active_Short",
-                              ui::kCenter, x, 110, 170, 80);
-        ui::image(buy, "Icon", "UI/Icon_Coin", ui::kCenter, -30, -3, 58, 58);
-        ui::image(buy, "Plus", "UI/Btn_Plus", ui::kCenter, 35, -3, 50, 50);
+                              ui::kCenter, x, 110, 190, 80);
+        ui::image(buy, "Icon", "UI/Icon_Coin", ui::kCenter, -74, -3, 36, 36);
+        auto& word = ui::label(buy, "Text_Buy", "", 34, kWhite, ui::kCenter, 20, -3, 148, 60);
+        word.text().bold = true;
+        word.text().outline = ui::rgb(0x3E7A5C);
+        word.add<SystemLabel>().id = 101;
         buy.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
         ui::bindPress(buy, m, "Btn_PlayItemBuy", &PlayManager::Btn_PlayItemBuy);
         m.btnList_PlayItemBuy.push_back(&buy);
     }
 
     auto& start = confirm(card, "Btn_StartPlay", "UI/Btn_DressUp", ui::kBottom, 0, -120, 540, 160);
+    start.find("Icon")->transform().position.x = -170;
+    auto& word = ui::label(start, "Text_StartPlay", "", 50, kWhite, ui::kCenter, 60, -6, 330, 90);
+    word.text().bold = true;
+    word.text().outline = ui::rgb(0x3E7A5C);
+    word.add<SystemLabel>().id = 707;
     start.animation() = {engine::Tween::Pulse, true, 0, 1.4f, 1};
     ui::bindPress(start, m, "Btn_StartPlay", &PlayManager::Btn_StartPlay);
 }

@@ -100,6 +100,7 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
     buyAll.button->button().pressable = false;  // until the list prices it
     ui::bindPress(*buyAll.button, m, "Btn_Confurm_BuyAll", &RoomShopManager::Btn_Confurm_BuyAll);
     m.btn_Confirm_BuyAll = buyAll.button;
+    m.text_ShortOfMoney = buyAll.shortOfMoney;
     m.textConfirm_BuyAll = buyAll.text;
 
     // One piece's buy panel, over the list.

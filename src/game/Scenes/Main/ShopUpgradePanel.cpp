@@ -9,6 +9,7 @@
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeList.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
 
@@ -49,6 +50,12 @@ engine::Element& entry(engine::Element& list, int i) {
     auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 40,
                               38, 190, 88);
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
+    // The word beside the picture's arrow.
+    auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 30,
+                           -2, 116, 60);
+    word.text().bold = true;
+    word.text().outline = kInk;
+    word.add<SystemLabel>().id = 713;
     ui::bindPress(upgrade, e, "Btn_Upgrade", &ShopUpgradeList::Btn_Upgrade);
     e.btn_Upgrade = &upgrade;
     auto& skin =

@@ -48,6 +48,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
                             bar ? ui::kCenter : ui::kBottom, -425, bar ? 0 : -120, 150, 150);
     if (!bar) entry.setDrawingOrder(layers::kHud);
     ui::bindPress(entry, m, "Btn_OpenShopping", &ShoppingManager::Btn_OpenShopping);
+    hub::caption(entry, 701);
     m.icon_Alarm = &hub::badge(entry, "Icon_Alarm");
 
     // The list of stock not yet owned.
@@ -83,6 +84,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     m.textTotalPrice = buyAll.total;
     ui::bindPress(*buyAll.button, m, "Btn_Confirm_BuyAll", &ShoppingManager::Btn_Confirm_BuyAll);
     m.btn_Confirm_BuyAll = buyAll.button;
+    m.text_ShortOfMoney = buyAll.shortOfMoney;
     m.textConfirm_BuyAll = buyAll.text;
 
     // One item's buy panel, over the list or over the play screen.

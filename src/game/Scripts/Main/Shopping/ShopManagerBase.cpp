@@ -25,6 +25,7 @@ ShopManagerBase::ShopManagerBase(Rules rules, Shelf shelf) : rules_(rules), shel
     expose("textTotalPrice", textTotalPrice);
     expose("textConfirm_BuyAll", textConfirm_BuyAll);
     expose("btn_Confirm_BuyAll", btn_Confirm_BuyAll);
+    expose("text_ShortOfMoney", text_ShortOfMoney);
 }
 
 int ShopManagerBase::balance() const {
@@ -75,6 +76,7 @@ void ShopManagerBase::SetShowItem() {
                                 culture().formatN0(totalPrice) + "</color>");
     setPressable(btn_Confirm_BuyAll, listed && !shortOfMoney, "UI/UI_Confirm_Active_Short",
                  "UI/UI_Confirm_Inactive_Short");
+    show(text_ShortOfMoney, shortOfMoney);
 }
 
 void ShopManagerBase::openList() {

@@ -27,6 +27,7 @@ public:
     engine::Element* textTotalPrice = nullptr;  ///< the buy-all total
     engine::Element* textConfirm_BuyAll = nullptr;
     engine::Element* btn_Confirm_BuyAll = nullptr;
+    engine::Element* text_ShortOfMoney = nullptr;  ///< why buy-all is off: the wallet falls short
 
     /// Image names of what buy-all would buy, in catalogue order; rebuilt by every refresh.
     std::vector<std::string> strList_ItemBuyAll_Name;
