@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "GuestShopContent.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
+#include "game/Scripts/Global/PricePlate.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
@@ -51,6 +53,18 @@ protected:
     }
 };
 
+// WCAG's contrast ratio of two opaque colours.
+double contrast(engine::Color a, engine::Color b) {
+    auto luminance = [](engine::Color c) {
+        auto lin = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b);
+    };
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 TEST_F(ShoppingTest, ListShowsTheUnownedStockPricedAgainstTheWallet) {
     openWithUnowned({1, 4, 5}, 1200);
     EXPECT_EQ(shop().textTitle->text().text, "● Dress shop");
@@ -63,6 +77,13 @@ TEST_F(ShoppingTest, ListShowsTheUnownedStockPricedAgainstTheWallet) {
     EXPECT_EQ(shop().textTotalPrice->text().text, "<color=#ffffff>360</color>");
     EXPECT_TRUE(pressable(shop().btn_Confirm_BuyAll));
     EXPECT_EQ(shop().btn_Confirm_BuyAll->sprite().path, "UI/UI_Confirm_Active_Short");
+    EXPECT_FALSE(shop().text_ShortOfMoney->activeInTree());
+
+    // A white price sits on a deep plate, a red one on a light plate, each at 4.5:1 or more.
+    const engine::Color red{0x91 / 255.f, 0, 0, 1};
+    EXPECT_GE(contrast(PricePlate::kDeep, engine::Color::white()), 4.5);
+    EXPECT_GE(contrast(PricePlate::kLight, red), 4.5);
+    auto plate = [&](int i) { return cell(i)->find("PriceTag")->sprite().tint; };
 
     // Coins equal to a price afford it; below the total, buy-all is off while the cheaper
     // cells stay pressable.
@@ -82,6 +103,11 @@ TEST_F(ShoppingTest, ListShowsTheUnownedStockPricedAgainstTheWallet) {
         EXPECT_EQ(shop().textTotalPrice->text().text, "<color=#910000>360</color>");
         EXPECT_FALSE(pressable(shop().btn_Confirm_BuyAll));
         EXPECT_EQ(shop().btn_Confirm_BuyAll->sprite().path, "UI/UI_Confirm_Inactive_Short");
+        // ... and says why.
+        EXPECT_TRUE(shop().text_ShortOfMoney->activeInTree());
+        game().frames(1);
+        EXPECT_EQ(plate(5), c.top02 ? PricePlate::kDeep : PricePlate::kLight) << c.coins;
+        EXPECT_EQ(plate(1), PricePlate::kDeep);
     }
     // An unaffordable cell takes no press.
     tap(cell(5));

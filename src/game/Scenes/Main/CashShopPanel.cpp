@@ -48,10 +48,11 @@ void cell(engine::Element& grid, int i, CashShopManager& m) {
     auto& item = c.add<CashShopItem>();
     ui::bindPress(c, m, "Btn_DressItem", &CashShopManager::Btn_DressItem);
     ui::image(c, "Icon", "", ui::kCenter, 0, -20, 140, 140).sprite().preserveAspect = true;
-    hub::priceTag(c, ui::kBottom, 0, -30, 170, 56);
+    auto& tag = hub::priceTag(c, ui::kBottom, 0, -30, 170, 56);
     ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52, -30, 40, 40);
     item.textPrice = &ui::label(c, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
     item.textPrice->text().outline = hub::kPriceOutline;
+    hub::pricedBy(tag, *item.textPrice);
     m.btnList_DressItem.push_back(&c);
 }
 

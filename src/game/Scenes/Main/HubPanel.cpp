@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/HubPanel.h"
 
 #include "game/Scenes/Main/MainLayers.h"
+#include "game/Scripts/Global/PricePlate.h"
 #include "game/Scripts/Global/SystemLabel.h"
 
 namespace bellacove::game::hub {
@@ -44,15 +45,21 @@ engine::Element& caption(engine::Element& button, int messageId, float width) {
 engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
                           float h) {
     auto& tag = ui::image(parent, "PriceTag", "UI/Panel_Money", anchor, x, y, w, h);
-    tag.sprite().tint = ui::rgb(0xFBE6EE);  // light: a short price in red reads on it too
+    tag.sprite().tint = PricePlate::kDeep;
+    tag.add<PricePlate>();
     return tag;
+}
+
+void pricedBy(engine::Element& tag, engine::Element& price) {
+    if (auto* plate = tag.get<PricePlate>()) plate->price = &price;
 }
 
 BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
     auto& all = ui::image(card, "BuyAll", "UI/Frame_Row", ui::kBottom, 0, -110, 900, 150);
     ui::image(all, currency.name, currency.icon, ui::kCenter, -352, 0, 80, 80);  // the row's slot
-    priceTag(all, ui::kCenter, -95, 0, 330, 104);
+    auto& tag = priceTag(all, ui::kCenter, -95, 0, 330, 104);
     auto& total = ui::label(all, "Text_TotalPrice", "", 54, kInk, ui::kCenter, -95, 0, 280, 80);
+    pricedBy(tag, total);
     total.text().bold = true;
     total.text().outline = kPriceOutline;
     auto& button = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
@@ -79,12 +86,13 @@ BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) 
     auto& frame = ui::image(card, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
     auto& image = ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
     image.sprite().preserveAspect = true;
-    priceTag(card, ui::kBottom, 0, -260, 380, 104);
+    auto& tag = priceTag(card, ui::kBottom, 0, -260, 380, 104);
     ui::image(card, currency.name, currency.icon, ui::kBottom, -110, -260, 70, 70);
     auto& price = ui::label(card, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
                             -260, 240, 80);
     price.text().bold = true;
     price.text().outline = kPriceOutline;
+    pricedBy(tag, price);
     auto& confirm =
         ui::image(card, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0, -110, 440, 130);
     auto& confirmText = ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),

@@ -32,9 +32,11 @@ engine::Element& caption(engine::Element& button, int messageId, float width = 1
 
 /// Prices are written white (or red out of reach) on a deeper plate, with this outline.
 inline const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);
-/// The plate under a price.
+/// The plate under a price; tell it which text is the price (pricedBy) and it stays deep
+/// under a white price, light under a red one.
 engine::Element& priceTag(engine::Element& parent, ui::Anchor anchor, float x, float y, float w,
                           float h);
+void pricedBy(engine::Element& tag, engine::Element& price);
 
 /// What the shops' money is: the coin or the cash gem, by element name and picture.
 struct Currency {

@@ -56,12 +56,13 @@ void entryRow(engine::Element& list, int i, float h, ManagementManager& m) {
                                        -h * 0.2f, 440, h * 0.5f);
     entry.textDescription->text().align = engine::Align::Left;
 
-    hub::priceTag(row, ui::kCenter, -90, h * 0.27f, 240, h * 0.32f);
+    auto& tag = hub::priceTag(row, ui::kCenter, -90, h * 0.27f, 240, h * 0.32f);
     ui::image(row, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, -185, h * 0.27f, h * 0.3f, h * 0.3f);
     entry.textPrice = &ui::label(row, "Text_Price", "", 40, engine::Color::white(), ui::kCenter,
                                  -65, h * 0.27f, 160, h * 0.3f);
     entry.textPrice->text().bold = true;
     entry.textPrice->text().outline = hub::kPriceOutline;
+    hub::pricedBy(tag, *entry.textPrice);
 
     auto& buy = ui::image(row, "Btn_Confirm", "UI/UI_Confirm_Inactive_Short", ui::kCenter, 315, 0,
                           220, std::min(110.f, h - 40));

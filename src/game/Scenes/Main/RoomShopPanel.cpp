@@ -53,6 +53,7 @@ engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
     ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52, 0, 40, 40);
     item.textPrice = &ui::label(plate, "Text_Price", "", 36, kInk, ui::kCenter, 15, 2, 110, 46);
     item.textPrice->text().outline = hub::kPriceOutline;
+    hub::pricedBy(plate, *item.textPrice);
     item.imagePrice = &plate;
 
     item.iconLocker =

@@ -71,11 +71,12 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
         auto& item = cell.add<ShoppingItem>();
         ui::bindPress(cell, m, "Btn_DressItem", &ShoppingManager::Btn_DressItem);
         ui::image(cell, "Icon", "", ui::kCenter, 0, -20, 140, 140).sprite().preserveAspect = true;
-        hub::priceTag(cell, ui::kBottom, 0, -30, 170, 56);
+        auto& tag = hub::priceTag(cell, ui::kBottom, 0, -30, 170, 56);
         ui::image(cell, "Coin", "UI/Icon_Coin", ui::kBottom, -52, -30, 40, 40);
         item.textPrice =
             &ui::label(cell, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
         item.textPrice->text().outline = hub::kPriceOutline;
+        hub::pricedBy(tag, *item.textPrice);
         m.btnList_DressItem.push_back(&cell);
     }
 
