@@ -186,7 +186,7 @@ TEST_F(ShopLooksTest, CounterAndPiecesKeepClearOfEveryGuestSpot) {
 
 // On every screen shape the eight figures stand on the floor (soles below the wall's foot),
 // each body clear of the others, and all of them between the interface's top rows and the
-// hub's buttons, inside the screen's width.
+// hub's buttons, inside the screen's width, each with her wish over her head.
 TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
     enterMain();
     GuestManager& g = *GuestManager::instnace;
@@ -211,6 +211,11 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             EXPECT_LE(r.y + r.h, bottom);
             EXPECT_GE(r.x, 0);
             EXPECT_LE(r.x + r.w, screen.x);
+            // Her wish shows over her head.
+            engine::Element* cue = g.guestList[spot]->find("Figure/Cue");
+            ASSERT_NE(cue, nullptr);
+            EXPECT_EQ(cue->sprite().path, "UI/Guest_Cue");
+            EXPECT_LT(cue->screenRect.y + cue->screenRect.h / 2, r.y + r.h * 0.2f);
             // The body and hair fill the middle half of the character's canvas, from a tenth
             // down (the top of the hair) to the soles.
             bodies.push_back({r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h * 0.835f});
