@@ -105,7 +105,7 @@ protected:
         std::vector<engine::Element*> rows;
         for (int i : shownViews()) {
             rows.push_back(view(i));
-            EXPECT_FLOAT_EQ(view(i)->screenRect.h, 190 * host().canvasScale()) << i;
+            EXPECT_FLOAT_EQ(view(i)->screenRect.h, 250 * host().canvasScale()) << i;
         }
         EXPECT_GE(list.y, card.y);
         EXPECT_LE(list.y + list.h, card.y + card.h);

@@ -18,8 +18,13 @@ LargeCard largeCard(engine::Element& panel) {
     auto& title =
         ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, layers::kHeaderTitleWidth, 90);
     title.text().bold = true;
+    title.text().wrap = false;  // one line on the ribbon: a longer title shrinks instead
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     return {&card, &title, &close};
+}
+
+engine::Element& cardDescription(engine::Element& card) {
+    return ui::label(card, "Text_Description", "", 36, kInk, ui::kTop, 0, 200, 900, 100);
 }
 
 engine::Element& badge(engine::Element& button, std::string name) {

@@ -23,6 +23,11 @@ struct LargeCard {
 /// The large card on `panel`, with its ribbon title and close button.
 LargeCard largeCard(engine::Element& panel);
 
+/// The line under a large card's ribbon that says what the list is for: two lines of room, as
+/// the longer languages take both; the card's list starts at kCardListTop below it.
+engine::Element& cardDescription(engine::Element& card);
+inline constexpr float kCardListTop = 262;
+
 /// The pulsing "!" badge in the top-right corner of a hub button.
 engine::Element& badge(engine::Element& button, std::string name);
 

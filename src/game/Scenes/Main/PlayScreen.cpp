@@ -51,6 +51,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.textTitle = &ui::label(card, "Text_Title", "", 54, kInk, ui::kTop, 0, 62, 560, 80);
     m.textTitle->text().bold = true;
+    m.textTitle->text().wrap = false;
     auto& close =
         ui::image(card, "Btn_ClosePlayInfo", "UI/Btn_Close", ui::kTopRight, -70, 70, 120, 120);
     ui::bindPress(close, m, "Btn_ClosePlayInfo", &PlayManager::Btn_ClosePlayInfo);

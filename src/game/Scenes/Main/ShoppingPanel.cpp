@@ -57,11 +57,11 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     auto& card = *cardPtr;
     m.textTitle = title;
     ui::bindPress(*close, m, "Btn_CloseShopping", &ShoppingManager::Btn_CloseShopping);
-    m.textDescription =
-        &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
+    m.textDescription = &hub::cardDescription(card);
 
     // A list that scrolls; the shown cells close up: bought items leave no holes.
-    auto& grid = ui::scrollList(card, "List", "Items", ui::kTop, 0, 240, 950, 1060);
+    auto& grid = ui::scrollList(card, "List", "Items", ui::kTop, 0, hub::kCardListTop, 950,
+                                1300 - hub::kCardListTop);
     grid.grid() = {kColumns, {175, 205}, {15, 10}, {7.5f, 7.5f}};
     int cells = cellCount();
     for (int i = 0; i < cells; ++i) {
