@@ -51,6 +51,7 @@ void cell(engine::Element& grid, int i, CashShopManager& m) {
     hub::priceTag(c, ui::kBottom, 0, -30, 170, 56);
     ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52, -30, 40, 40);
     item.textPrice = &ui::label(c, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
+    item.textPrice->text().sizeGroup = "CashShop/Price";
     item.textPrice->text().outline = hub::kPriceOutline;
     m.btnList_DressItem.push_back(&c);
 }

@@ -48,10 +48,12 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
     total.text().bold = true;
     total.text().outline = kPriceOutline;
     auto& button = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
-                             250, 0, 300, 120);
+                             255, 0, 330, 120);
+    // One line inside the pill's rounded ends, clear of its rim in every language.
     auto& text = ui::label(button, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
-                           ui::kCenter, 0, 0, 260, 90);
+                           ui::kCenter, 0, -4, 260, 80);
     text.text().bold = true;
+    text.text().wrap = false;
     return {&total, &button, &text};
 }
 

@@ -52,6 +52,7 @@ engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
     auto& plate = hub::priceTag(cell, ui::kBottom, 0, -30, 170, 56);
     ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52, 0, 40, 40);
     item.textPrice = &ui::label(plate, "Text_Price", "", 36, kInk, ui::kCenter, 15, 2, 110, 46);
+    item.textPrice->text().sizeGroup = "RoomShop/Price";
     item.textPrice->text().outline = hub::kPriceOutline;
     item.imagePrice = &plate;
 

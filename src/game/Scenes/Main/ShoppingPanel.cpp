@@ -74,6 +74,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
         ui::image(cell, "Coin", "UI/Icon_Coin", ui::kBottom, -52, -30, 40, 40);
         item.textPrice =
             &ui::label(cell, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
+        item.textPrice->text().sizeGroup = "Shopping/Price";
         item.textPrice->text().outline = hub::kPriceOutline;
         m.btnList_DressItem.push_back(&cell);
     }
