@@ -25,6 +25,10 @@ constexpr float kListHeight = 1490 - kListTop;
 constexpr float kRowWidth = 880;
 constexpr float kRowHeight = 250;
 constexpr float kRowSpacing = 12;
+// The card at its tallest, its room under the list, and the room of the empty list's message.
+constexpr float kCardHeight = 1560;
+constexpr float kUnderList = kCardHeight - kListTop - kListHeight;
+constexpr float kEmptyHeight = 240;
 
 // Enough views for the shop with the most steps, so a later shop never runs short.
 int rowCount() {
@@ -108,6 +112,20 @@ void buildManagementPanel(engine::Scene& scene, engine::Element& managers,
     list.grid() = {1, {kRowWidth, h}, {0, kRowSpacing}, {(kListWidth - kRowWidth) / 2, 0}};
     m.ScrollContent = &list;
     for (int i = 0; i < rows; ++i) entryRow(list, i, h, m);
+
+    // With every step done the list says so, and the card keeps to the rows it shows.
+    m.textEmpty = &ui::label(card, "Text_Empty", "", 46, kInk, ui::kTop, 0,
+                             kListTop + kEmptyHeight / 2, 860, kEmptyHeight);
+    m.textEmpty->text().bold = true;
+    engine::Element& view = *list.parent();
+    m.fitCard = [&card, &view](size_t shown) {
+        float n = static_cast<float>(shown);
+        float height = shown == 0
+                           ? kEmptyHeight
+                           : std::min(kListHeight, n * (kRowHeight + kRowSpacing) - kRowSpacing);
+        view.transform().size.y = height;
+        card.transform().size.y = kListTop + height + kUnderList;
+    };
 }
 
 }  // namespace bellacove::game

@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/ShoppingPanel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/DataError.h"
@@ -20,6 +21,16 @@ using hub::kInk;
 
 constexpr int kColumns = 5;
 constexpr int kMinCells = 25;
+constexpr float kCellW = 175;
+constexpr float kCellH = 205;
+constexpr float kGap = 10;
+constexpr float kInset = 7.5f;
+// The card at its tallest, and its room under the list for the buy-all row.
+constexpr float kCardHeight = 1560;
+constexpr float kUnderList = 220;
+constexpr float kListMost = kCardHeight - hub::kCardListTop - kUnderList;
+// The room the empty list's message takes.
+constexpr float kEmptyHeight = 240;
 
 // Enough cells for the largest stock any shop has, so a later shop never runs short.
 int cellCount() {
@@ -60,9 +71,9 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     m.textDescription = &hub::cardDescription(card);
 
     // A list that scrolls; the shown cells close up: bought items leave no holes.
-    auto& grid = ui::scrollList(card, "List", "Items", ui::kTop, 0, hub::kCardListTop, 950,
-                                1300 - hub::kCardListTop);
-    grid.grid() = {kColumns, {175, 205}, {15, 10}, {7.5f, 7.5f}};
+    auto& grid =
+        ui::scrollList(card, "List", "Items", ui::kTop, 0, hub::kCardListTop, 950, kListMost);
+    grid.grid() = {kColumns, {kCellW, kCellH}, {15, kGap}, {kInset, kInset}};
     int cells = cellCount();
     for (int i = 0; i < cells; ++i) {
         auto& cell = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
@@ -78,6 +89,19 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
         item.textPrice->text().outline = hub::kPriceOutline;
         m.btnList_DressItem.push_back(&cell);
     }
+
+    // With everything bought the list says so, and the card keeps to the rows it shows.
+    m.textEmpty = &ui::label(card, "Text_Empty", "", 46, kInk, ui::kTop, 0,
+                             hub::kCardListTop + kEmptyHeight / 2, 860, kEmptyHeight);
+    m.textEmpty->text().bold = true;
+    engine::Element& view = *grid.parent();
+    m.fitCard = [&card, &view](size_t shown) {
+        float rows = std::ceil(static_cast<float>(shown) / kColumns);
+        float list = shown == 0 ? kEmptyHeight
+                                : std::min(kListMost, 2 * kInset + rows * (kCellH + kGap) - kGap);
+        view.transform().size.y = list;
+        card.transform().size.y = hub::kCardListTop + list + kUnderList;
+    };
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCoin);
