@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/PlayScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
@@ -59,11 +60,12 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     // The guest's wish, part by part: the item (or the category in free play), a pink frame
     // and a check when the shop owns it, a buy button when it does not.
     auto& wish = ui::image(card, "Wish", "UI/Bubble_Request", ui::kCenter, 0, -40, 860, 520);
+    std::vector<std::vector<engine::Element*>> places;  // slot j's elements
     for (int j = 0; j < kRequestSlots; ++j) {
         const float x = -300.f + 200.f * static_cast<float>(j);
         const std::string n = std::to_string(j);
-        // An empty place for each part the guest could ask for; her parts fill from the left.
-        ui::image(wish, "Slot" + n, "UI/Frame_Item", ui::kCenter, x, -40, 180, 180);
+        // A place for each part the guest could ask for; her parts fill from the left.
+        auto& slot = ui::image(wish, "Slot" + n, "UI/Frame_Item", ui::kCenter, x, -40, 180, 180);
         auto& owned = ui::image(wish, "Image_PlayInfoActive" + n, "UI/Frame_Item_Selected",
                                 ui::kCenter, x, -40, 200, 200);
         m.imageList_PlayInfoActive.push_back(&owned);
@@ -80,7 +82,18 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
         buy.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
         ui::bindPress(buy, m, "Btn_PlayItemBuy", &PlayManager::Btn_PlayItemBuy);
         m.btnList_PlayItemBuy.push_back(&buy);
+        places.push_back({&slot, &owned, &icon, &check, &buy});
     }
+    // Only the places she fills show, centred in the bubble.
+    m.fitRequest = [places](size_t parts) {
+        float shift = 100.f * static_cast<float>(kRequestSlots - static_cast<int>(parts));
+        for (size_t j = 0; j < places.size(); ++j) {
+            const float x = -300.f + 200.f * static_cast<float>(j) + shift;
+            places[j][0]->setActive(j < parts);
+            for (size_t k = 0; k < places[j].size(); ++k)
+                places[j][k]->transform().position.x = x + (k == 3 ? 70.f : 0.f);
+        }
+    };
 
     auto& start = confirm(card, "Btn_StartPlay", "UI/Btn_DressUp", ui::kBottom, 0, -120, 540, 160);
     start.animation() = {engine::Tween::Pulse, true, 0, 1.4f, 1};
