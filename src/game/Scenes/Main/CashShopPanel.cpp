@@ -90,6 +90,10 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     grid.grid() = {
         kColumns, {kCellWidth, kCellHeight}, {kGapX, kGapY}, {(kGridWidth - rowWidth) / 2, kGapY}};
     for (int i = 0; i < cells; ++i) cell(grid, i, m);
+    // The card keeps to the rows shown, one row at least.
+    m.fitCard =
+        hub::cardFitter(card, *grid.parent(), kGridTop, kGridHeight,
+                        hub::kLargeCardHeight - kGridTop - kGridHeight, kCellHeight + 2 * kGapY);
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCash);

@@ -1,5 +1,8 @@
 #include "game/Scenes/Main/HubPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/Scenes/Main/MainLayers.h"
 
 namespace bellacove::game::hub {
@@ -13,7 +16,8 @@ engine::Element& modal(engine::Element& canvas, std::string name, int order) {
 }
 
 LargeCard largeCard(engine::Element& panel) {
-    auto& card = ui::image(panel, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, 1560);
+    auto& card =
+        ui::image(panel, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, kLargeCardHeight);
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     auto& title =
         ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, layers::kHeaderTitleWidth, 90);
@@ -25,6 +29,24 @@ LargeCard largeCard(engine::Element& panel) {
 
 engine::Element& cardDescription(engine::Element& card) {
     return ui::label(card, "Text_Description", "", 36, kInk, ui::kTop, 0, 200, 900, 100);
+}
+
+std::function<void(size_t shown)> cardFitter(engine::Element& card, engine::Element& view,
+                                             float top, float most, float under, float empty) {
+    return [&card, &view, top, most, under, empty](size_t shown) {
+        const engine::Element* content =
+            view.children().empty() ? nullptr : view.children()[0].get();
+        const engine::GridLayout* grid = content ? content->gridPart() : nullptr;
+        float list = empty;
+        if (shown > 0 && grid) {
+            float rows = std::ceil(static_cast<float>(shown) /
+                                   static_cast<float>(std::max(1, grid->columns)));
+            list = std::min(most, 2 * grid->start.y + rows * (grid->cell.y + grid->spacing.y) -
+                                      grid->spacing.y);
+        }
+        view.transform().size.y = list;
+        card.transform().size.y = top + list + under;
+    };
 }
 
 engine::Element& badge(engine::Element& button, std::string name) {

@@ -25,9 +25,8 @@ constexpr float kListHeight = 1490 - kListTop;
 constexpr float kRowWidth = 880;
 constexpr float kRowHeight = 250;
 constexpr float kRowSpacing = 12;
-// The card at its tallest, its room under the list, and the room of the empty list's message.
-constexpr float kCardHeight = 1560;
-constexpr float kUnderList = kCardHeight - kListTop - kListHeight;
+// The card's room under the list, and the room of the empty list's message.
+constexpr float kUnderList = hub::kLargeCardHeight - kListTop - kListHeight;
 constexpr float kEmptyHeight = 240;
 
 // Enough views for the shop with the most steps, so a later shop never runs short.
@@ -117,15 +116,8 @@ void buildManagementPanel(engine::Scene& scene, engine::Element& managers,
     m.textEmpty = &ui::label(card, "Text_Empty", "", 46, kInk, ui::kTop, 0,
                              kListTop + kEmptyHeight / 2, 860, kEmptyHeight);
     m.textEmpty->text().bold = true;
-    engine::Element& view = *list.parent();
-    m.fitCard = [&card, &view](size_t shown) {
-        float n = static_cast<float>(shown);
-        float height = shown == 0
-                           ? kEmptyHeight
-                           : std::min(kListHeight, n * (kRowHeight + kRowSpacing) - kRowSpacing);
-        view.transform().size.y = height;
-        card.transform().size.y = kListTop + height + kUnderList;
-    };
+    m.fitCard =
+        hub::cardFitter(card, *list.parent(), kListTop, kListHeight, kUnderList, kEmptyHeight);
 }
 
 }  // namespace bellacove::game

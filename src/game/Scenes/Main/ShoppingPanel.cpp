@@ -1,7 +1,6 @@
 #include "game/Scenes/Main/ShoppingPanel.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "engine/DataError.h"
@@ -25,10 +24,9 @@ constexpr float kCellW = 175;
 constexpr float kCellH = 205;
 constexpr float kGap = 10;
 constexpr float kInset = 7.5f;
-// The card at its tallest, and its room under the list for the buy-all row.
-constexpr float kCardHeight = 1560;
+// The list at its tallest, and the card's room under it for the buy-all row.
 constexpr float kUnderList = 220;
-constexpr float kListMost = kCardHeight - hub::kCardListTop - kUnderList;
+constexpr float kListMost = hub::kLargeCardHeight - hub::kCardListTop - kUnderList;
 // The room the empty list's message takes.
 constexpr float kEmptyHeight = 240;
 
@@ -94,14 +92,8 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     m.textEmpty = &ui::label(card, "Text_Empty", "", 46, kInk, ui::kTop, 0,
                              hub::kCardListTop + kEmptyHeight / 2, 860, kEmptyHeight);
     m.textEmpty->text().bold = true;
-    engine::Element& view = *grid.parent();
-    m.fitCard = [&card, &view](size_t shown) {
-        float rows = std::ceil(static_cast<float>(shown) / kColumns);
-        float list = shown == 0 ? kEmptyHeight
-                                : std::min(kListMost, 2 * kInset + rows * (kCellH + kGap) - kGap);
-        view.transform().size.y = list;
-        card.transform().size.y = hub::kCardListTop + list + kUnderList;
-    };
+    m.fitCard = hub::cardFitter(card, *grid.parent(), hub::kCardListTop, kListMost, kUnderList,
+                                kEmptyHeight);
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCoin);
