@@ -26,6 +26,7 @@ void goalRow(engine::Element& card, const char* name, float y, const char* curre
     ui::image(row, "Icon", currency, ui::kCenter, -190, 50, 60, 60);
     cost = &ui::label(row, "Text_Cost", "", 50, kInk, ui::kCenter, 50, 50, 380, 64);
     cost->text().bold = true;
+    cost->text().sizeGroup = "Goals/Cost";
     cost->text().align = engine::Align::Left;
 }
 
