@@ -11,7 +11,7 @@
 namespace bellacove::game {
 namespace {
 
-constexpr int kEmptySlotMessage = 704;
+constexpr int kEmptySlotMessage = 804;
 
 }  // namespace
 

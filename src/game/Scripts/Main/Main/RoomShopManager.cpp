@@ -47,7 +47,7 @@ void RoomShopManager::onCreate() {
 void RoomShopManager::onStart() {
     startPanels(210);
     setText(textDescription, "★ " + SystemTextManager::Text(319));
-    strLocked = SystemTextManager::Text(703);
+    strLocked = SystemTextManager::Text(803);
 }
 
 void RoomShopManager::DataFurnitureTab() {

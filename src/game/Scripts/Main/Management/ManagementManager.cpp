@@ -43,7 +43,7 @@ void ManagementManager::onStart() {
     show(panel_Management, false);
     setText(textTitle, "● " + SystemTextManager::Text(202));
     setText(textDescription, "★ " + SystemTextManager::Text(304));
-    setText(textEmpty, SystemTextManager::Text(702));
+    setText(textEmpty, SystemTextManager::Text(802));
     CheckAlarm();
 }
 

@@ -42,7 +42,7 @@ void ShoppingManager::onCreate() {
 
 void ShoppingManager::onStart() {
     startPanels(201);
-    setText(textEmpty, SystemTextManager::Text(701));
+    setText(textEmpty, SystemTextManager::Text(801));
     setText(textDescription, "★ " + SystemTextManager::Text(304));
     SetImage();
     CheckAlarm();
