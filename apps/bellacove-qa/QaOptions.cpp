@@ -182,13 +182,15 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --serve                  answer commands from standard input one at a time (above)
   --check-text             every shot also checks every text on screen: it fits its
                            element at or above the readable size with every word whole,
-                           else the shot fails naming the element, language and text
+                           and texts of one kind in a list's cells share one size, else
+                           the shot fails naming the element, language and text
   --cut-actions            after every write of the store, its files as a kill would
                            leave them are opened: they must hold the store before the
                            action (press, step, task) or after it, else the command
                            fails; the figures go to standard error at the end
   --known-text-faults FILE faults the text check lets pass, one a line: the shot's file
-                           name, the language tag and the element path, tab-separated
+                           name, the language tag and the element path (for a list's
+                           sizes, its kind: LIST/*/TEXT), tab-separated
   -h, --help               this text
 
 Script: one command a line; blank lines and lines starting with # are skipped, and a #

@@ -20,6 +20,7 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/TextLayout.h"
 #include "game/Testing/IsoDateTime.h"
+#include "game/Testing/ListTextSizes.h"
 #include "game/Testing/QaFinder.h"
 #include "game/Testing/QaSoak.h"
 #include "platform/Culture.h"
@@ -793,10 +794,15 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
     std::vector<std::string> faults;
     int checked = 0;
     int known = 0;
+    game::qa::ListTextSizes listSizes;
+    std::string language;
     for (const engine::DrawText& t : sdl.textsAsDrawn(frame)) {
         engine::sdl::TextLayout layout = sdl.text().layoutOf(t);
         if (!layout.fonts()) continue;
         ++checked;
+        std::string element = t.source ? t.source->path() : std::string("?");
+        if (t.source) listSizes.add(*t.source, layout.px());
+        language = t.language;
         std::string why;
         if (layout.brokeWord())
             why = "a word breaks inside";
@@ -806,7 +812,6 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
             why = "shrinks to " + std::to_string(layout.px()) + " px, below the readable " +
                   std::to_string(static_cast<int>(std::lround(t.minFontPx))) + " px";
         if (why.empty()) continue;
-        std::string element = t.source ? t.source->path() : std::string("?");
         if (knownTextFaults_.contains(shotName + '\t' + t.language + '\t' + element)) {
             ++known;
             continue;
@@ -815,6 +820,17 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
         for (const auto& run : t.runs) text += run.text;
         faults.push_back(shotName + ", " + t.language + ", " + element + ": \"" + text + "\" " +
                          why);
+    }
+    // Texts of one kind in one list share one size, whatever each needs alone.
+    for (const auto& m : listSizes.mismatches()) {
+        if (knownTextFaults_.contains(shotName + '\t' + language + '\t' + m.kind)) {
+            ++known;
+            continue;
+        }
+        faults.push_back(shotName + ", " + language + ", " + m.kind +
+                         ": texts of one kind in one list at " + std::to_string(m.smallest) +
+                         " px (" + m.smallElement + ") and " + std::to_string(m.largest) + " px (" +
+                         m.largeElement + ")");
     }
     j["textsChecked"] = checked;
     if (known > 0) j["knownTextFaults"] = known;

@@ -128,9 +128,11 @@ TEST_F(ClosetTest, PagesWrapAroundAndTheShownSlotLastsTheRun) {
 TEST_F(ClosetTest, OverwriteReplacesTheSlotAndDeleteEmptiesIt) {
     enterDressUp();
     openCloset();
+    EXPECT_TRUE(c().text_EmptySlot->activeInTree());  // the slot says it is empty
     tap(host().find("Canvas/UI_ClosetSave/Btn_SaveDress"));
     confirm();
     EXPECT_EQ(prefs().getInt("saveDress1109_D_Top01"), 1);
+    EXPECT_FALSE(c().text_EmptySlot->activeInTree());
 
     tap(closet("Btn_CloseCloset"));
     tapTab(8);
@@ -155,6 +157,7 @@ TEST_F(ClosetTest, OverwriteReplacesTheSlotAndDeleteEmptiesIt) {
         EXPECT_FALSE(prefs().hasKey("saveDressColor1" + image)) << image;
     }
     EXPECT_EQ(shownPreviewLayers(), 0);
+    EXPECT_TRUE(c().text_EmptySlot->activeInTree());
     game().audio().clear();
     tap(closet("Btn_LoadDress"));
     EXPECT_FALSE(visible("Canvas/Panel_ClosetMessage"));

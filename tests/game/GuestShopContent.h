@@ -71,7 +71,9 @@ inline constexpr const char* kGuestSystemMessage =
     "401,Buy the missing item.,Sa\n"
     "402,Any item will do.,Amu\n"
     "403,Dress yourself up!,Osip\n"
-    "404,Design your bag!,Gabang\n";
+    "404,Design your bag!,Gabang\n"
+    "801,All stocked!,Modu\n"
+    "802,All done!,Kkeut\n";
 
 /// A game test on the mini tables plus the guest and shop tables above.
 class GuestShopTest : public MiniGameTest {

@@ -105,7 +105,7 @@ protected:
         std::vector<engine::Element*> rows;
         for (int i : shownViews()) {
             rows.push_back(view(i));
-            EXPECT_FLOAT_EQ(view(i)->screenRect.h, 190 * host().canvasScale()) << i;
+            EXPECT_FLOAT_EQ(view(i)->screenRect.h, 250 * host().canvasScale()) << i;
         }
         EXPECT_GE(list.y, card.y);
         EXPECT_LE(list.y + list.h, card.y + card.h);
@@ -275,6 +275,15 @@ TEST_F(ManagementTest, AllStepsDoneLeaveAnEmptyListAndNoBadge) {
     open();
     EXPECT_TRUE(m().panel_Management->activeInTree());
     EXPECT_TRUE(shownViews().empty());
+    // The list says so, and the card keeps to the message instead of a blank list.
+    EXPECT_TRUE(m().textEmpty->activeInTree());
+    EXPECT_EQ(m().textEmpty->text().text, "All done!");
+    game().frames(1);
+    const auto& card = m().panel_Management->find("Card")->screenRect;
+    const auto& message = m().textEmpty->screenRect;
+    EXPECT_LE(card.h, 700 * host().canvasScale());
+    EXPECT_GE(message.y, card.y);
+    EXPECT_LE(message.y + message.h, card.y + card.h);
     close();
     EXPECT_FALSE(m().icon_Alarm->activeInTree());
 }

@@ -62,7 +62,19 @@ TEST_F(PlayOrderTest, RequestPanelPairsEachPartWithItsOwnImage) {
         EXPECT_EQ(p.imageList_PlayInfoActive[j]->activeInTree(), j < 2) << j;
         EXPECT_FALSE(p.btnList_PlayItemBuy[j]->activeInTree()) << j;
         EXPECT_EQ(p.btnList_PlayItemBuy[j]->tag(), std::to_string(j));
+        // Only her two places show, side by side about the bubble's middle.
+        EXPECT_EQ(host()
+                      .find("Canvas/Play/Panel_PlayInfo/Card/Wish/Slot" + std::to_string(j))
+                      ->activeInTree(),
+                  j < 2)
+            << j;
     }
+    const auto& wish = host().find("Canvas/Play/Panel_PlayInfo/Card/Wish")->screenRect;
+    game().frames(1);
+    float middle = (p.iconList_PlayInfo[0]->screenRect.center().x +
+                    p.iconList_PlayInfo[1]->screenRect.center().x) /
+                   2;
+    EXPECT_NEAR(middle, wish.center().x, 1);
     EXPECT_FALSE(CatMessageManager::instance->panel_Tutorial->activeInTree());
 
     // Closing keeps the guest waiting; the next tap rebuilds the panel for the new guest.

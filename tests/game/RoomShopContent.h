@@ -31,6 +31,7 @@ inline constexpr const char* kRoomFurnitureTab =
 
 inline const std::string kRoomSystemMessage = std::string(kGuestSystemMessage) +
                                               "210,Furniture Shop,Gagujeom\n"
-                                              "319,Decorate your room,Bang\n";
+                                              "319,Decorate your room,Bang\n"
+                                              "803,Shop {0},{0}hojeom\n";
 
 }  // namespace bellacove::game::testing

@@ -109,6 +109,12 @@ protected:
         bool forSale = want == Shows::Affordable || want == Shows::Dear;
         EXPECT_TRUE(cell(i)->activeInTree());
         EXPECT_EQ(it.iconLocker->activeSelf(), want == Shows::Locked);
+        EXPECT_EQ(it.imageLocked->activeSelf(), want == Shows::Locked);
+        if (want == Shows::Locked) {
+            // The shop it opens at, counted from 1 (level 2 opens at the third shop).
+            const char* opensAt[] = {"Shop 2", "Shop 1", "Shop 3", "Shop 2", "Shop 2"};
+            EXPECT_EQ(it.textLocked->text().text, opensAt[i]);
+        }
         EXPECT_EQ(it.iconComplete->activeSelf(), want == Shows::Owned);
         EXPECT_EQ(it.imagePrice->activeSelf(), forSale);
         EXPECT_EQ(cell(i)->button().pressable, want == Shows::Affordable);

@@ -161,6 +161,11 @@ TEST_F(ShoppingTest, BuyingOneLeavesTheShopBalanceAlone) {
 TEST_F(ShoppingTest, BuyAllTakesTheTotalFromTheWalletAndTheShopBalance) {
     openWithUnowned({1, 4, 5}, 1200);
     prefs().setInt("saveShopMoneyCoin", 2000);
+    EXPECT_FALSE(shop().textEmpty->activeInTree());
+    game().frames(1);
+    const engine::Element& card = *shop().panel_Shopping->find("Card");
+    // The card keeps to its one row of three cells, far short of its full height.
+    EXPECT_LT(card.screenRect.h, 900 * host().canvasScale());
     tap(shop().btn_Confirm_BuyAll);
     for (const char* image : {"110_D_Bottom01", "113_D_Hat01", "109_D_Top02"})
         EXPECT_EQ(prefs().getInt(std::string("saveMyDress") + image), 1) << image;
@@ -170,6 +175,14 @@ TEST_F(ShoppingTest, BuyAllTakesTheTotalFromTheWalletAndTheShopBalance) {
     EXPECT_TRUE(shop().panel_Shopping->activeInTree());
     EXPECT_TRUE(shop().btn_Confirm_BuyAll->activeInTree());
     EXPECT_TRUE(shownCells().empty());
+    // It says so, on a card that keeps to the message.
+    EXPECT_TRUE(shop().textEmpty->activeInTree());
+    EXPECT_EQ(shop().textEmpty->text().text, "All stocked!");
+    game().frames(1);
+    const auto& message = shop().textEmpty->screenRect;
+    EXPECT_LT(card.screenRect.h, 900 * host().canvasScale());
+    EXPECT_GE(message.y, card.screenRect.y);
+    EXPECT_LE(message.y + message.h, card.screenRect.y + card.screenRect.h);
     EXPECT_EQ(shop().textTotalPrice->text().text, "<color=#ffffff>0</color>");
     EXPECT_FALSE(pressable(shop().btn_Confirm_BuyAll));
     EXPECT_EQ(shop().btn_Confirm_BuyAll->sprite().path, "UI/UI_Confirm_Inactive_Short");

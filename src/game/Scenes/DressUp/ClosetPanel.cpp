@@ -66,6 +66,9 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
                               kFrameWidth * 0.8f, kFrameHeight * 0.9f);
     m.character_Closet = &preview;
     m.imageList_DressCloset = buildCharacter(preview, "Layers").layers;
+    // An empty slot says so on its frame, under the hanger.
+    m.text_EmptySlot = &ui::label(closet, "Text_EmptySlot", "", 40, ui::rgb(0x5D3A4A), ui::kBottom,
+                                  0, kFrameY + 30, kFrameWidth - 70, kFrameHeight - 220);
     dress.imageList_DressCloset = m.imageList_DressCloset;
 
     auto message = dressup::messagePanel(canvas, "Panel_ClosetMessage", true);

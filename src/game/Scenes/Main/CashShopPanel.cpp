@@ -51,6 +51,7 @@ void cell(engine::Element& grid, int i, CashShopManager& m) {
     auto& tag = hub::priceTag(c, ui::kBottom, 0, -30, 170, 56);
     ui::image(c, "Cash", "UI/Icon_Cash", ui::kBottom, -52, -30, 40, 40);
     item.textPrice = &ui::label(c, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
+    item.textPrice->text().sizeGroup = "CashShop/Price";
     item.textPrice->text().outline = hub::kPriceOutline;
     hub::pricedBy(tag, *item.textPrice);
     m.btnList_DressItem.push_back(&c);
@@ -90,6 +91,10 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     grid.grid() = {
         kColumns, {kCellWidth, kCellHeight}, {kGapX, kGapY}, {(kGridWidth - rowWidth) / 2, kGapY}};
     for (int i = 0; i < cells; ++i) cell(grid, i, m);
+    // The card keeps to the rows shown, one row at least.
+    m.fitCard =
+        hub::cardFitter(card, *grid.parent(), kGridTop, kGridHeight,
+                        hub::kLargeCardHeight - kGridTop - kGridHeight, kCellHeight + 2 * kGapY);
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCash);

@@ -21,11 +21,14 @@ void goalRow(engine::Element& card, const char* name, float y, const char* curre
     circle = &ui::image(row, "Image_CheckCircle", "UI/Image_CheckCircle", ui::kCenter, -340, 0, 170,
                         170);
     circle->animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
-    description = &ui::label(row, "Text_Description", "", 44, kInk, ui::kCenter, 20, -35, 560, 70);
+    // Room for two lines of the goal above its target: the longer languages take both.
+    description = &ui::label(row, "Text_Description", "", 40, kInk, ui::kCenter, 45, -38, 530, 104);
     description->text().align = engine::Align::Left;
-    ui::image(row, "Icon", currency, ui::kCenter, -190, 40, 64, 64);
-    cost = &ui::label(row, "Text_Cost", "", 52, kInk, ui::kCenter, 50, 40, 380, 70);
+    description->text().sizeGroup = "Goals/Description";
+    ui::image(row, "Icon", currency, ui::kCenter, -190, 50, 60, 60);
+    cost = &ui::label(row, "Text_Cost", "", 50, kInk, ui::kCenter, 50, 50, 380, 64);
     cost->text().bold = true;
+    cost->text().sizeGroup = "Goals/Cost";
     cost->text().align = engine::Align::Left;
 }
 
@@ -91,6 +94,7 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
                              layers::kHeaderTitleWidth, 90);
     m.textTitle->text().bold = true;
+    m.textTitle->text().wrap = false;
     goalRow(card, "Goal_Coin", 290, "UI/Icon_Coin", m.image_Check_Coin, m.image_CheckCircle_Coin,
             m.text_Description_Coin, m.text_Cost_Coin);
     goalRow(card, "Goal_Cash", 500, "UI/Icon_Cash", m.image_Check_Cash, m.image_CheckCircle_Cash,

@@ -1,5 +1,8 @@
 #include "game/Scenes/Main/HubPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/PricePlate.h"
 #include "game/Scripts/Global/SystemLabel.h"
@@ -15,13 +18,37 @@ engine::Element& modal(engine::Element& canvas, std::string name, int order) {
 }
 
 LargeCard largeCard(engine::Element& panel) {
-    auto& card = ui::image(panel, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, 1560);
+    auto& card =
+        ui::image(panel, "Card", "UI/Panel_Large", ui::kCenter, 0, 40, 1020, kLargeCardHeight);
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     auto& title =
         ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80, layers::kHeaderTitleWidth, 90);
     title.text().bold = true;
+    title.text().wrap = false;  // one line on the ribbon: a longer title shrinks instead
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     return {&card, &title, &close};
+}
+
+engine::Element& cardDescription(engine::Element& card) {
+    return ui::label(card, "Text_Description", "", 36, kInk, ui::kTop, 0, 200, 900, 100);
+}
+
+std::function<void(size_t shown)> cardFitter(engine::Element& card, engine::Element& view,
+                                             float top, float most, float under, float empty) {
+    return [&card, &view, top, most, under, empty](size_t shown) {
+        const engine::Element* content =
+            view.children().empty() ? nullptr : view.children()[0].get();
+        const engine::GridLayout* grid = content ? content->gridPart() : nullptr;
+        float list = empty;
+        if (shown > 0 && grid) {
+            float rows = std::ceil(static_cast<float>(shown) /
+                                   static_cast<float>(std::max(1, grid->columns)));
+            list = std::min(most, 2 * grid->start.y + rows * (grid->cell.y + grid->spacing.y) -
+                                      grid->spacing.y);
+        }
+        view.transform().size.y = list;
+        card.transform().size.y = top + list + under;
+    };
 }
 
 engine::Element& badge(engine::Element& button, std::string name) {
@@ -63,11 +90,13 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
     total.text().bold = true;
     total.text().outline = kPriceOutline;
     auto& button = ui::image(all, "Btn_Confirm_BuyAll", "UI/UI_Confirm_Inactive_Short", ui::kCenter,
-                             250, 0, 300, 120);
+                             255, 0, 330, 120);
+    // One line inside the pill's rounded ends, clear of its rim in every language.
     auto& text = ui::label(button, "Text_Confirm_BuyAll", "", 44, engine::Color::white(),
-                           ui::kCenter, 0, 0, 260, 90);
+                           ui::kCenter, 0, -4, 260, 80);
     text.text().bold = true;
     text.text().outline = kInk;  // readable on the grey of the button that is off
+    text.text().wrap = false;
     auto& note = ui::label(all, "Text_ShortOfMoney", "", 32, ui::rgb(0x910000), ui::kCenter, 250,
                            -100, 400, 52);
     note.text().bold = true;

@@ -2,6 +2,7 @@
 // What the hub's shop panels share: a dimmed full-screen panel that takes every press, the
 // large card with its ribbon title and close button, and the red badge on a hub button.
 
+#include <functional>
 #include <string>
 
 #include "engine/Element.h"
@@ -20,8 +21,21 @@ struct LargeCard {
     engine::Element* title;  ///< the text on the ribbon
     engine::Element* close;  ///< bind its press to the panel's close handler
 };
+/// The large card's full height; cardFitter makes it shorter for a short list.
+inline constexpr float kLargeCardHeight = 1560;
 /// The large card on `panel`, with its ribbon title and close button.
 LargeCard largeCard(engine::Element& panel);
+
+/// The line under a large card's ribbon that says what the list is for: two lines of room, as
+/// the longer languages take both; the card's list starts at kCardListTop below it.
+engine::Element& cardDescription(engine::Element& card);
+inline constexpr float kCardListTop = 262;
+
+/// Sizes a large card to the rows of the grid list `view` shows (the list starting at `top`,
+/// at most `most` tall, with `under` kept below it): a short list gets a short card rather
+/// than a blank one; an empty list keeps `empty` for its message.
+std::function<void(size_t shown)> cardFitter(engine::Element& card, engine::Element& view,
+                                             float top, float most, float under, float empty);
 
 /// The pulsing "!" badge in the top-right corner of a hub button.
 engine::Element& badge(engine::Element& button, std::string name);

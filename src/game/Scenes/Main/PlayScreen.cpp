@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/PlayScreen.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/Scene.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
@@ -59,6 +60,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.textTitle = &ui::label(card, "Text_Title", "", 54, kInk, ui::kTop, 0, 62, 560, 80);
     m.textTitle->text().bold = true;
+    m.textTitle->text().wrap = false;
     auto& close =
         ui::image(card, "Btn_ClosePlayInfo", "UI/Btn_Close", ui::kTopRight, -70, 70, 120, 120);
     ui::bindPress(close, m, "Btn_ClosePlayInfo", &PlayManager::Btn_ClosePlayInfo);
@@ -66,11 +68,12 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     // The guest's wish, part by part: the item (or the category in free play), a pink frame
     // and a check when the shop owns it, a buy button when it does not.
     auto& wish = ui::image(card, "Wish", "UI/Bubble_Request", ui::kCenter, 0, -40, 860, 520);
+    std::vector<std::vector<engine::Element*>> places;  // slot j's elements
     for (int j = 0; j < kRequestSlots; ++j) {
         const float x = -300.f + 200.f * static_cast<float>(j);
         const std::string n = std::to_string(j);
-        // An empty place for each part the guest could ask for; her parts fill from the left.
-        ui::image(wish, "Slot" + n, "UI/Frame_Item", ui::kCenter, x, -40, 180, 180);
+        // A place for each part the guest could ask for; her parts fill from the left.
+        auto& slot = ui::image(wish, "Slot" + n, "UI/Frame_Item", ui::kCenter, x, -40, 180, 180);
         auto& owned = ui::image(wish, "Image_PlayInfoActive" + n, "UI/Frame_Item_Selected",
                                 ui::kCenter, x, -40, 200, 200);
         m.imageList_PlayInfoActive.push_back(&owned);
@@ -90,7 +93,18 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
         buy.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
         ui::bindPress(buy, m, "Btn_PlayItemBuy", &PlayManager::Btn_PlayItemBuy);
         m.btnList_PlayItemBuy.push_back(&buy);
+        places.push_back({&slot, &owned, &icon, &check, &buy});
     }
+    // Only the places she fills show, centred in the bubble.
+    m.fitRequest = [places](size_t parts) {
+        float shift = 100.f * static_cast<float>(kRequestSlots - static_cast<int>(parts));
+        for (size_t j = 0; j < places.size(); ++j) {
+            const float x = -300.f + 200.f * static_cast<float>(j) + shift;
+            places[j][0]->setActive(j < parts);
+            for (size_t k = 0; k < places[j].size(); ++k)
+                places[j][k]->transform().position.x = x + (k == 3 ? 70.f : 0.f);
+        }
+    };
 
     auto& start = confirm(card, "Btn_StartPlay", "UI/Btn_DressUp", ui::kBottom, 0, -120, 540, 160);
     start.find("Icon")->transform().position.x = -170;

@@ -52,12 +52,21 @@ engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
     auto& plate = hub::priceTag(cell, ui::kBottom, 0, -30, 170, 56);
     ui::image(plate, "Cash", "UI/Icon_Cash", ui::kCenter, -52, 0, 40, 40);
     item.textPrice = &ui::label(plate, "Text_Price", "", 36, kInk, ui::kCenter, 15, 2, 110, 46);
+    item.textPrice->text().sizeGroup = "RoomShop/Price";
     item.textPrice->text().outline = hub::kPriceOutline;
     hub::pricedBy(plate, *item.textPrice);
     item.imagePrice = &plate;
 
     item.iconLocker =
-        &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", ui::kCenter, 0, -20, 90, 90);
+        &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", ui::kCenter, 0, -40, 80, 80);
+    // A locked piece says where it opens, in up to two lines under the lock, where its price
+    // goes once it does.
+    auto& lockedPlate = ui::place(cell, "LockedTag", ui::kBottom, 0, -52, 172, 96);
+    item.imageLocked = &lockedPlate;
+    item.textLocked = &ui::label(lockedPlate, "Text_Locked", "", 32, engine::Color::white(),
+                                 ui::kCenter, 0, 0, 172, 96);
+    item.textLocked->text().outline = hub::kPriceOutline;
+    item.textLocked->text().sizeGroup = "RoomShop/Locked";
     item.iconComplete = &ui::image(cell, "Icon_Complete", "UI/UI_Image_Complete_Active",
                                    ui::kBottom, 0, -34, 64, 64);
     m.btnList_RoomItem.push_back(&cell);

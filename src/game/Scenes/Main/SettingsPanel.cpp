@@ -49,6 +49,7 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     m.text_Title = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
                               layers::kHeaderTitleWidth, 90);
     m.text_Title->text().bold = true;
+    m.text_Title->text().wrap = false;
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     ui::bindPress(close, m, "Btn_CloseSettings", &SettingsManager::Btn_CloseSettings);
     m.text_Description =
@@ -90,6 +91,7 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     auto& title = ui::label(sheet, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
                             layers::kHeaderTitleWidth, 90);
     title.text().bold = true;
+    title.text().wrap = false;
     auto& back = ui::image(sheet, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     ui::bindPress(back, m, "Btn_CloseSelectLanguage", &SettingsManager::Btn_CloseSelectLanguage);
     auto& list =

@@ -23,7 +23,7 @@ constexpr ui::Anchor kRight{1.f, 0.5f};
 // Every shop of the series in a list that scrolls, two to a row.
 constexpr int kColumns = 2;
 constexpr float kCellW = 455;
-constexpr float kCellH = 220;
+constexpr float kCellH = 250;
 constexpr float kSpacing = 14;
 
 int shopCount() {
@@ -39,16 +39,21 @@ engine::Element& entry(engine::Element& list, int i) {
     auto& cell = ui::image(list, "Entry" + std::to_string(i), "UI/Frame_Row", ui::kCenter, 0, 0,
                            kCellW, kCellH);
     auto& e = cell.add<ShopUpgradeList>();
-    e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 95, 0, 150, 150);
-    e.icon_Shop->sprite().preserveAspect = true;
-    e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 95, 10, 90, 90);
-    e.icon_Check = &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 160, 58, 60, 60);
+    // The name runs across the top of the cell, in up to two lines (a long one-word name in
+    // Japanese needs the whole width); the picture and the buttons sit under it.
     e.text_ShopName =
-        &ui::label(cell, "Text_ShopName", "", 38, kInk, ui::kCenter, 85, -52, 280, 70);
+        &ui::label(cell, "Text_ShopName", "", 36, kInk, ui::kTop, 0, 58, kCellW - 30, 96);
     e.text_ShopName->text().bold = true;
+    e.text_ShopName->text().sizeGroup = "ShopUpgrade/Name";
+    constexpr float row = 50;
+    e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 90, row, 130, 130);
+    e.icon_Shop->sprite().preserveAspect = true;
+    e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 90, row + 8, 80, 80);
+    e.icon_Check =
+        &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 148, row + 45, 56, 56);
 
     auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 40,
-                              38, 190, 88);
+                              row, 190, 88);
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
     // The word beside the picture's arrow.
     auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 30,
@@ -59,7 +64,7 @@ engine::Element& entry(engine::Element& list, int i) {
     ui::bindPress(upgrade, e, "Btn_Upgrade", &ShopUpgradeList::Btn_Upgrade);
     e.btn_Upgrade = &upgrade;
     auto& skin =
-        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -50, 38, 80, 80);
+        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -50, row, 80, 80);
     ui::bindPress(skin, e, "Btn_ChangeSkin", &ShopUpgradeList::Btn_ChangeSkin);
     e.btn_ChangeSkin = &skin;
     return cell;
@@ -84,10 +89,10 @@ void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
     auto& card = *cardPtr;
     m.text_Title = title;
     ui::bindPress(*close, m, "Btn_CloseShopUpgrade", &ShopUpgradeManager::Btn_CloseShopUpgrade);
-    m.text_Description =
-        &ui::label(card, "Text_Description", "", 38, kInk, ui::kTop, 0, 200, 900, 100);
+    m.text_Description = &hub::cardDescription(card);
 
-    auto& list = ui::scrollList(card, "List", "ScrollContent", ui::kTop, 0, 270, 940, 1230);
+    auto& list = ui::scrollList(card, "List", "ScrollContent", ui::kTop, 0, hub::kCardListTop, 940,
+                                1500 - hub::kCardListTop);
     list.grid() = {kColumns, {kCellW, kCellH}, {kSpacing, kSpacing}, {8, 0}};
     int shops = shopCount();
     for (int i = 0; i < shops; ++i) m.shopList.push_back(&entry(list, i));

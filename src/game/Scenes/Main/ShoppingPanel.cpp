@@ -20,6 +20,15 @@ using hub::kInk;
 
 constexpr int kColumns = 5;
 constexpr int kMinCells = 25;
+constexpr float kCellW = 175;
+constexpr float kCellH = 205;
+constexpr float kGap = 10;
+constexpr float kInset = 7.5f;
+// The list at its tallest, and the card's room under it for the buy-all row.
+constexpr float kUnderList = 220;
+constexpr float kListMost = hub::kLargeCardHeight - hub::kCardListTop - kUnderList;
+// The room the empty list's message takes.
+constexpr float kEmptyHeight = 240;
 
 // Enough cells for the largest stock any shop has, so a later shop never runs short.
 int cellCount() {
@@ -58,12 +67,12 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
     auto& card = *cardPtr;
     m.textTitle = title;
     ui::bindPress(*close, m, "Btn_CloseShopping", &ShoppingManager::Btn_CloseShopping);
-    m.textDescription =
-        &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 900, 70);
+    m.textDescription = &hub::cardDescription(card);
 
     // A list that scrolls; the shown cells close up: bought items leave no holes.
-    auto& grid = ui::scrollList(card, "List", "Items", ui::kTop, 0, 240, 950, 1060);
-    grid.grid() = {kColumns, {175, 205}, {15, 10}, {7.5f, 7.5f}};
+    auto& grid =
+        ui::scrollList(card, "List", "Items", ui::kTop, 0, hub::kCardListTop, 950, kListMost);
+    grid.grid() = {kColumns, {kCellW, kCellH}, {15, kGap}, {kInset, kInset}};
     int cells = cellCount();
     for (int i = 0; i < cells; ++i) {
         auto& cell = ui::image(grid, "Cell" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0, 0,
@@ -75,10 +84,18 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
         ui::image(cell, "Coin", "UI/Icon_Coin", ui::kBottom, -52, -30, 40, 40);
         item.textPrice =
             &ui::label(cell, "Text_Price", "", 36, kInk, ui::kBottom, 15, -28, 110, 46);
+        item.textPrice->text().sizeGroup = "Shopping/Price";
         item.textPrice->text().outline = hub::kPriceOutline;
         hub::pricedBy(tag, *item.textPrice);
         m.btnList_DressItem.push_back(&cell);
     }
+
+    // With everything bought the list says so, and the card keeps to the rows it shows.
+    m.textEmpty = &ui::label(card, "Text_Empty", "", 46, kInk, ui::kTop, 0,
+                             hub::kCardListTop + kEmptyHeight / 2, 860, kEmptyHeight);
+    m.textEmpty->text().bold = true;
+    m.fitCard = hub::cardFitter(card, *grid.parent(), hub::kCardListTop, kListMost, kUnderList,
+                                kEmptyHeight);
 
     // Buy-all: the total of everything listed.
     auto buyAll = hub::buyAllRow(card, hub::kCoin);

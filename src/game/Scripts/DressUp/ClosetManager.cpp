@@ -9,6 +9,11 @@
 #include "game/Scripts/Global/Tint.h"
 
 namespace bellacove::game {
+namespace {
+
+constexpr int kEmptySlotMessage = 804;
+
+}  // namespace
 
 ClosetManager* ClosetManager::instance = nullptr;
 int ClosetManager::index_Dress = 1;
@@ -22,6 +27,7 @@ ClosetManager::ClosetManager() {
     expose("imageList_Dress", imageList_Dress);
     expose("imageList_DressCloset", imageList_DressCloset);
     expose("text_Page", text_Page);
+    expose("text_EmptySlot", text_EmptySlot);
     expose("btn_Next", btn_Next);
     expose("btn_Back", btn_Back);
     expose("panel_closetMessage", panel_closetMessage);
@@ -99,6 +105,9 @@ void ClosetManager::Btn_Back() {
 
 void ClosetManager::ShowClosetDress() {
     HideList(imageList_DressCloset);
+    bool empty = !slotSaved();
+    show(text_EmptySlot, empty);
+    if (empty) setText(text_EmptySlot, SystemTextManager::Text(kEmptySlotMessage));
     for (size_t i = 0; i < imageList_DressCloset.size() && i < imageList_Dress.size(); ++i) {
         const std::string& name = imageList_Dress[i]->name();
         if (saved::closetDress(index_Dress, name).get() != 1) continue;

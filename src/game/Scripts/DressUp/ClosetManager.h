@@ -50,6 +50,8 @@ public:
     std::vector<engine::Element*> imageList_Dress;
     std::vector<engine::Element*> imageList_DressCloset;
     engine::Element* text_Page = nullptr;
+    /// Says that the shown slot is empty and how to fill it; hidden on a saved slot.
+    engine::Element* text_EmptySlot = nullptr;
     engine::Element* btn_Next = nullptr;
     engine::Element* btn_Back = nullptr;
     engine::Element* panel_closetMessage = nullptr;

@@ -12,6 +12,8 @@ RoomShopItem::RoomShopItem() : ShopItemBase("RoomShopItem") {
     expose("iconLocker", iconLocker);
     expose("iconComplete", iconComplete);
     expose("imagePrice", imagePrice);
+    expose("imageLocked", imageLocked);
+    expose("textLocked", textLocked);
 }
 
 void RoomShopItem::onEnable() {
@@ -20,7 +22,15 @@ void RoomShopItem::onEnable() {
     if (!at) return;
     engine::Element& cell = element();
 
-    if (saved::myLevel.get() < M::intList_ItemLevel[*at]) {
+    int level = M::intList_ItemLevel[*at];
+    bool locked = saved::myLevel.get() < level;
+    show(imageLocked, locked);
+    if (locked) {
+        // Levels count the shops from 0; the player counts them from 1.
+        std::string words = M::strLocked;
+        if (auto mark = words.find("{0}"); mark != std::string::npos)
+            words.replace(mark, 3, std::to_string(level + 1));
+        setText(textLocked, words);
         show(iconLocker, true);
         show(iconComplete, false);
         show(imagePrice, false);

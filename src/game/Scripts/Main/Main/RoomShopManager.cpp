@@ -15,6 +15,7 @@ RoomShopManager* RoomShopManager::instance = nullptr;
 std::vector<std::string> RoomShopManager::strList_ItemImage;
 std::vector<int> RoomShopManager::intList_ItemLevel;
 std::vector<int> RoomShopManager::intList_ItemPrice;
+std::string RoomShopManager::strLocked;
 
 RoomShopManager::RoomShopManager()
     : ShopManagerBase({.moneyType = "Cash",
@@ -46,6 +47,7 @@ void RoomShopManager::onCreate() {
 void RoomShopManager::onStart() {
     startPanels(210);
     setText(textDescription, "★ " + SystemTextManager::Text(319));
+    strLocked = SystemTextManager::Text(803);
 }
 
 void RoomShopManager::DataFurnitureTab() {

@@ -23,6 +23,8 @@ public:
     static std::vector<std::string> strList_ItemImage;
     static std::vector<int> intList_ItemLevel;
     static std::vector<int> intList_ItemPrice;
+    /// What a locked cell says: the shop it opens at, "{0}" standing for the shop's number.
+    static std::string strLocked;
     std::vector<std::string> strList_RoomItemCategory;
     std::vector<std::string> strList_FurnitureTab_Category;
     std::vector<std::string> strList_FurnitureTab_Name;

@@ -43,6 +43,7 @@ void ManagementManager::onStart() {
     show(panel_Management, false);
     setText(textTitle, "● " + SystemTextManager::Text(202));
     setText(textDescription, "★ " + SystemTextManager::Text(304));
+    setText(textEmpty, SystemTextManager::Text(802));
     CheckAlarm();
 }
 
@@ -77,8 +78,14 @@ void ManagementManager::SetTag() {
 
 void ManagementManager::ShowManagementList() {
     HideList(imageList_Management);
+    size_t shown = 0;
     for (size_t i = 0; i < intList_Id.size() && i < imageList_Management.size(); ++i)
-        if (saved::management(intList_Id[i]).get() == 0) show(imageList_Management[i], true);
+        if (saved::management(intList_Id[i]).get() == 0) {
+            show(imageList_Management[i], true);
+            ++shown;
+        }
+    show(textEmpty, shown == 0);
+    if (fitCard) fitCard(shown);
 }
 
 void ManagementManager::SetShowManagement() {

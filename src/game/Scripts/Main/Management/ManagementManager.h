@@ -2,6 +2,7 @@
 // The shop's improvements bought with cash: the list of the current shop's steps not yet
 // done, and the badge on the hub button that says one of them is affordable now.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     engine::Element* icon_Alarm = nullptr;
     /// The list's content rectangle; it goes back to the start when the panel opens.
     engine::Element* ScrollContent = nullptr;
+    /// Says that every step of the shop is done, shown when no row is left.
+    engine::Element* textEmpty = nullptr;
+    /// Sizes the card to the rows shown (the scene's layout), after every refresh.
+    std::function<void(size_t shown)> fitCard;
 
     // The current shop's steps in table order, read by the entry views.
     static std::vector<int> intList_Id;

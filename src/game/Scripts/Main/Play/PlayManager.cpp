@@ -262,6 +262,7 @@ void PlayManager::Btn_ShowPlayInfo() {
             SetPlayParts();
         }
     }
+    if (fitRequest) fitRequest(strList_SelectedPlayParts.size());
     showPopping(panel_PlayInfo);
     if (audio()) audio()->PlayPaperSound();
 }

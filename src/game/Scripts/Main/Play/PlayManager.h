@@ -2,6 +2,7 @@
 // One order: the guest's request panel, dressing her part by part with hearts for matching
 // properties, her reply, packing into the shop's bag and the checkout that pays the shop.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ public:
     std::vector<engine::Element*> imageList_PlayInfoActive;
     std::vector<engine::Element*> iconList_Check;
     std::vector<engine::Element*> btnList_PlayItemBuy;
+    /// Lays the request out for the guest's number of parts (the scene's layout): only the
+    /// places she fills, centred, so no empty place reads as a part she wants.
+    std::function<void(size_t parts)> fitRequest;
     engine::Element* textTitle = nullptr;
     engine::Element* panel_Play = nullptr;
     std::vector<engine::Element*> iconList_Heart;

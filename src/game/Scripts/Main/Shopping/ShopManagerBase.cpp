@@ -63,14 +63,20 @@ void ShopManagerBase::SetShowItem() {
     HideOrShowList(shelf_.cells, false);
     totalPrice = 0;
     strList_ItemBuyAll_Name.clear();
+    size_t shown = 0;
     for (size_t i = 0; i < shelf_.images.size() && i < shelf_.cells.size(); ++i) {
         bool forSale = opened(i) && !owned(shelf_.images[i]);
-        if (forSale || rules_.listsEverything) show(shelf_.cells[i], true);
+        if (forSale || rules_.listsEverything) {
+            show(shelf_.cells[i], true);
+            ++shown;
+        }
         if (!forSale) continue;
         strList_ItemBuyAll_Name.push_back(shelf_.images[i]);
         totalPrice += shelf_.prices[i];
     }
     bool listed = !strList_ItemBuyAll_Name.empty();
+    show(textEmpty, shown == 0);
+    if (fitCard) fitCard(shown);
     bool shortOfMoney = listed && balance() < totalPrice;
     setText(textTotalPrice, std::string(shortOfMoney ? "<color=#910000>" : "<color=#ffffff>") +
                                 culture().formatN0(totalPrice) + "</color>");

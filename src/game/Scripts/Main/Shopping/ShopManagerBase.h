@@ -4,6 +4,7 @@
 // wallet. Each shop keeps its panels, cells and catalogue under its own names and hands them
 // here once; the handlers stay on the shops and call these steps.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,10 @@ public:
     engine::Element* textConfirm_BuyAll = nullptr;
     engine::Element* btn_Confirm_BuyAll = nullptr;
     engine::Element* text_ShortOfMoney = nullptr;  ///< why buy-all is off: the wallet falls short
+    /// Says that nothing is left for sale, shown when the list of what is for sale is empty.
+    engine::Element* textEmpty = nullptr;
+    /// Sizes the list's card to the cells shown (the scene's layout), after every refresh.
+    std::function<void(size_t shown)> fitCard;
 
     /// Image names of what buy-all would buy, in catalogue order; rebuilt by every refresh.
     std::vector<std::string> strList_ItemBuyAll_Name;

@@ -42,6 +42,7 @@ void ShoppingManager::onCreate() {
 
 void ShoppingManager::onStart() {
     startPanels(201);
+    setText(textEmpty, SystemTextManager::Text(801));
     setText(textDescription, "★ " + SystemTextManager::Text(304));
     SetImage();
     CheckAlarm();
