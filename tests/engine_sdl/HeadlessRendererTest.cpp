@@ -93,6 +93,60 @@ TEST_F(HeadlessRendererTest, RotatesAboutTheCentre) {
     EXPECT_TRUE(near(pixel(s, 60, 50), kBlue));              // the ends have left
 }
 
+// A card's opaque inside is copied without blending and hides what lies wholly under it; its
+// rounded corners still blend, and a picture's empty canvas is not drawn at all. The pixels
+// are those of plain blended copies.
+TEST_F(HeadlessRendererTest, OpaqueInsidesCoverWhatLiesBelowAndEmptyCanvasIsSkipped) {
+    content.write("UI/Card.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100">)"
+                  R"(<rect width="120" height="100" rx="24" fill="#00ff00"/></svg>)");
+    content.write("UI/Veil.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">)"
+                  R"(<rect width="200" height="100" fill="#000000" opacity="0.5"/></svg>)");
+    content.write("UI/Speck.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+                  R"(<rect x="50" y="50" width="10" height="10" fill="#ffffff"/></svg>)");
+    renderer.sdlRenderer().sprites().setDrawsInParts(true);  // as a window's renderer does
+    renderer.render(frame(200, 100,
+                          {DrawSprite{"UI/Red", {0, 0, 200, 100}, Color::white()},
+                           DrawSprite{"UI/White", {60, 20, 40, 40}, Color::white()},  // hidden
+                           DrawSprite{"UI/Veil", {0, 0, 200, 100}, Color::white()},
+                           DrawSprite{"UI/Card", {40, 0, 120, 100}, Color::white()},
+                           DrawSprite{"UI/Speck", {0, 0, 100, 100}, Color::white()}}));
+    const SDL_Surface* s = renderer.surface();
+    static constexpr Rgba kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255};
+    static constexpr Rgba kDimRed{128, 0, 0, 255};
+    EXPECT_TRUE(near(pixel(s, 41, 1), kDimRed));  // a rounded corner shows what lies below
+    EXPECT_TRUE(near(pixel(s, 158, 98), kDimRed));
+    EXPECT_TRUE(near(pixel(s, 20, 50), kDimRed));               // the veil beside the card
+    EXPECT_TRUE(near(pixel(s, 55, 55), {255, 255, 255, 255}));  // the speck
+    EXPECT_TRUE(near(pixel(s, 45, 45), kGreen));
+    // No seam where the unblended inside meets the blended rim.
+    for (int y : {1, 30, 50, 70, 98})
+        EXPECT_EQ(countPixels(s, {66, y, 70, 1}, true, [](Rgba p) { return !near(p, kGreen); }), 0)
+            << "row " << y;
+    const auto& drawn = renderer.sdlRenderer().lastFrame();
+    EXPECT_EQ(drawn.sprites, 4);
+    // Blended: the veil but where the card's inside covers it, the card's rim and the speck's
+    // few pixels; not the whole veil and the card's 0.6 screens.
+    EXPECT_LT(drawn.blendedScreens, 1.0);
+    EXPECT_GT(drawn.blendedScreens, 0.4);
+    EXPECT_LT(drawn.drawnScreens, 2.3);
+
+    // The software renderer draws each picture whole, but skips the hidden one all the same.
+    renderer.sdlRenderer().sprites().setDrawsInParts(false);
+    content.write("UI/Card2.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="100">)"
+                  R"(<rect width="120" height="100" rx="24" fill="#00ff00"/></svg>)");
+    renderer.render(frame(200, 100,
+                          {DrawSprite{"UI/Red", {0, 0, 200, 100}, Color::white()},
+                           DrawSprite{"UI/White", {60, 20, 40, 40}, Color::white()},
+                           DrawSprite{"UI/Card2", {40, 0, 120, 100}, Color::white()}}));
+    EXPECT_EQ(renderer.sdlRenderer().lastFrame().sprites, 2);
+    EXPECT_TRUE(near(pixel(s, 41, 1), kRed));
+    EXPECT_TRUE(near(pixel(s, 80, 40), kGreen));
+}
+
 // A picture rasterised once and stretched would blur its edge; rasterised at each drawn size,
 // every pixel away from the circle's rim is fully in or fully out.
 TEST_F(HeadlessRendererTest, RasterisesSvgAtEachDrawnSize) {

@@ -118,9 +118,10 @@ TEST_F(SpriteCacheTest, PreparedPicturesAreRasterisedOffTheMainThreadAndKnowIfTh
 
 TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
     SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 0);
+    // Shaped like the screen it covers, so its probe is not square.
     content.write("UI/Veil.svg",
-                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
-                  R"(<rect width="10" height="10" fill="#3a2a35" opacity="0.55"/></svg>)");
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)"
+                  R"(<rect width="1080" height="1920" fill="#3a2a35" opacity="0.55"/></svg>)");
     auto veil = cache.get("UI/Veil", 1080, 1920);
     ASSERT_NE(veil.texture, nullptr);
     EXPECT_LE(cache.bytes(), size_t{SpriteCache::kFlatProbe * SpriteCache::kFlatProbe * 4});
@@ -128,6 +129,35 @@ TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
     EXPECT_EQ(cache.rasterised(), 1u);
     cache.get("UI/A", 1000, 1000);  // not flat: its own size
     EXPECT_GE(cache.bytes(), size_t{1000 * 1000 * 4});
+
+    // Nothing shows at the probe's size on these: they are drawn in full all the same.
+    content.write("UI/Lips.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="600" height="1000">)"
+                  R"(<rect x="290" y="400" width="20" height="8" fill="#e05070"/></svg>)");
+    content.write("UI/Ruled.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="1000" height="1000">)"
+                  R"(<rect width="1000" height="1000" fill="#ffffff"/>)"
+                  R"(<rect x="500" width="2" height="1000" fill="#000000"/></svg>)");
+    for (const char* path : {"UI/Lips", "UI/Ruled"}) {
+        size_t before = cache.bytes();
+        ASSERT_NE(cache.get(path, 600, 1000).texture, nullptr) << path;
+        EXPECT_GE(cache.bytes() - before, size_t{64 * 64 * 4}) << path;
+    }
+}
+
+// A frame that needs several new pictures has the workers make them beside it, each once.
+TEST_F(SpriteCacheTest, HurriedPicturesAreMadeOnceWhoeverGetsThereFirst) {
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 2);
+    EXPECT_FALSE(cache.holds("UI/A", 100, 100));
+    cache.hurry({{"UI/A", {100, 100}}, {"UI/B", {100, 100}}, {"UI/C", {200, 200}}});
+    EXPECT_TRUE(cache.holds("UI/A", 100, 100));
+    cache.hurry({{"UI/A", {100, 100}}, {"UI/C", {200, 200}}});  // on their way already
+    for (const char* path : {"UI/A", "UI/B"}) EXPECT_NE(cache.get(path, 100, 100).texture, nullptr);
+    EXPECT_NE(cache.get("UI/C", 200, 200).texture, nullptr);
+    cache.finishPrepared();
+    cache.endFrame();
+    EXPECT_EQ(cache.rasterised(), 3u);
+    EXPECT_EQ(cache.textures(), 3u);
 }
 
 TEST_F(SpriteCacheTest, PreparingStopsAtTheBudgetBesideWhatIsDrawnAndWhatIsOnItsWay) {

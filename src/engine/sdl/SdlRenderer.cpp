@@ -76,9 +76,12 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
 
     GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
-    for (const auto& command : frame.commands) {
+    std::vector<Planned> plan = planFrame(frame, viewW, viewH);
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (plan[i].covered) continue;
+        const auto& command = frame.commands[i];
         if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
-            if (clipTo(s->clip)) drawSprite(*s, viewW, viewH);
+            if (clipTo(s->clip)) drawSprite(*s, plan[i], viewW, viewH);
         } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
             if (clipTo(t->clip)) drawText(asDrawn(*t, groups, scratch), viewW, viewH);
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
@@ -141,32 +144,226 @@ std::vector<engine::DrawText> SdlRenderer::textsAsDrawn(const engine::DrawList& 
     return out;
 }
 
-void SdlRenderer::drawSprite(const engine::DrawSprite& s, float viewW, float viewH) {
+namespace {
+
+constexpr int kRimOverlap = 2;  ///< texels the blended rim reaches into the opaque core
+
+// The pixels a clip lets through: the whole pixels that cover it, as clipTo sets them.
+engine::RectF clipPixels(const engine::RectF& clip) {
+    float x0 = std::floor(clip.x), y0 = std::floor(clip.y);
+    return {x0, y0, std::ceil(clip.x + clip.w) - x0, std::ceil(clip.y + clip.h) - y0};
+}
+
+bool finiteRect(const engine::RectF& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h);
+}
+
+bool inside(const engine::RectF& in, const engine::RectF& out) {
+    constexpr float kSlack = 0.01f;
+    return in.x >= out.x - kSlack && in.y >= out.y - kSlack &&
+           in.x + in.w <= out.x + out.w + kSlack && in.y + in.h <= out.y + out.h + kSlack;
+}
+
+}  // namespace
+
+bool SdlRenderer::drawable(const engine::DrawSprite& s, float viewW, float viewH) {
     const engine::RectF& r = s.rect;
-    if (!(s.tint.a > 0) || !(r.w > 0) || !(r.h > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
-        !std::isfinite(r.w) || !std::isfinite(r.h))
-        return;
+    if (!(s.tint.a > 0) || !(r.w > 0) || !(r.h > 0) || !finiteRect(r)) return false;
     // Off screen (allowing for any rotation): not even loaded.
     float reach = std::hypot(r.w, r.h) / 2;
     engine::Vec2 c = r.center();
-    if (c.x + reach < 0 || c.y + reach < 0 || c.x - reach > viewW || c.y - reach > viewH) return;
-    auto [texture, opaque] = sprites_.get(s.path, r.w, r.h, s.restSize);
-    if (!texture) return;
+    return !(c.x + reach < 0 || c.y + reach < 0 || c.x - reach > viewW || c.y - reach > viewH);
+}
+
+bool SdlRenderer::solidDraw(const engine::DrawSprite& s, const SpriteCache::Found& found) {
+    return !found.core.empty() && found.w > 0 && found.h > 0 && toByte(s.tint.a) == 255 &&
+           (s.rotation == 0 || !std::isfinite(s.rotation));
+}
+
+engine::RectF SdlRenderer::coreRect(const engine::DrawSprite& s, const SpriteCache::Found& found) {
+    const engine::RectF& r = s.rect;
+    float kx = r.w / static_cast<float>(found.w);
+    float ky = r.h / static_cast<float>(found.h);
+    const SpriteCache::Area& c = found.core;
+    return {r.x + c.x * kx, r.y + c.y * ky, c.w * kx, c.h * ky};
+}
+
+// Walks the frame from the top down: what lies wholly under an opaque picture drawn before it
+// in this walk (so above it on screen) is covered and never drawn. A sprite's texture is found
+// here, so only what shows is rasterised.
+std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList& frame, float viewW,
+                                                         float viewH) {
+    std::vector<Planned> plan(frame.commands.size());
+    const engine::RectF view{0, 0, viewW, viewH};
+    // Only large covers are kept: a full-screen backdrop or a card, not a button.
+    const double minCover = static_cast<double>(viewW) * viewH / 64;
+    std::vector<engine::RectF> covers;
+    auto isCovered = [&](const engine::RectF& reach, const std::optional<engine::RectF>& clip) {
+        engine::RectF seen = reach.intersection(view);
+        if (clip) seen = seen.intersection(clipPixels(*clip));
+        if (!(seen.w > 0) || !(seen.h > 0)) return false;  // drawn as before: nothing shows
+        return std::any_of(covers.begin(), covers.end(),
+                           [&](const engine::RectF& c) { return inside(seen, c); });
+    };
+    auto boundsOf = [](const engine::DrawSprite& s) {
+        if (s.rotation == 0 || !std::isfinite(s.rotation)) return s.rect;
+        float reach = std::hypot(s.rect.w, s.rect.h) / 2;
+        engine::Vec2 c = s.rect.center();
+        return engine::RectF{c.x - reach, c.y - reach, 2 * reach, 2 * reach};
+    };
+    bool hurried = false;
+    for (size_t i = frame.commands.size(); i-- > 0;) {
+        const auto& command = frame.commands[i];
+        Planned& p = plan[i];
+        if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
+            if (!drawable(*s, viewW, viewH)) {
+                p.covered = true;
+                continue;
+            }
+            bool upright = s->rotation == 0 || !std::isfinite(s->rotation);
+            if ((p.covered = isCovered(boundsOf(*s), s->clip))) {
+                sprites_.touch(s->path, s->rect.w, s->rect.h, s->restSize);
+                continue;
+            }
+            if (!hurried && !sprites_.holds(s->path, s->rect.w, s->rect.h, s->restSize)) {
+                // The first picture this frame must make: every one it will need below is
+                // started on the workers now, beside it.
+                hurried = true;
+                std::vector<engine::PictureRequest> needed;
+                for (size_t j = i + 1; j-- > 0;) {
+                    auto* o = std::get_if<engine::DrawSprite>(&frame.commands[j]);
+                    if (!o || !drawable(*o, viewW, viewH)) continue;
+                    if (j != i && isCovered(boundsOf(*o), o->clip)) continue;
+                    bool atRest = o->restSize.x > 0 && o->restSize.y > 0;
+                    needed.push_back(
+                        {o->path, atRest ? o->restSize : engine::Vec2{o->rect.w, o->rect.h}});
+                }
+                sprites_.hurry(needed);
+            }
+            p.found = sprites_.get(s->path, s->rect.w, s->rect.h, s->restSize);
+            if (p.found.flat && upright && !s->clip && sprites_.drawsInParts()) {
+                // A veil under a card: the card's inside is left out of it.
+                double most = 0;
+                for (const engine::RectF& c : covers) {
+                    engine::RectF in = c.intersection(s->rect);
+                    double a = in.w > 0 && in.h > 0 ? static_cast<double>(in.w) * in.h : 0;
+                    if (a > most) {
+                        most = a;
+                        p.hole = in;
+                    }
+                }
+            }
+            if (!p.found.texture || !solidDraw(*s, p.found)) continue;
+            engine::RectF cover = coreRect(*s, p.found).intersection(view);
+            if (s->clip) cover = cover.intersection(*s->clip);
+            if (cover.w > 0 && cover.h > 0 && static_cast<double>(cover.w) * cover.h >= minCover)
+                covers.push_back(cover);
+        } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
+            // A label's glyphs and outline may reach past its rectangle.
+            const engine::RectF& r = t->rect;
+            float m = std::isfinite(t->fontPx) ? std::max(0.f, t->fontPx) : viewW + viewH;
+            if (finiteRect(r))
+                p.covered = isCovered({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}, t->clip);
+        } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
+            if (finiteRect(f->rect)) p.covered = isCovered(f->rect, f->clip);
+        }
+    }
+    return plan;
+}
+
+void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, float viewW,
+                             float viewH) {
+    const SpriteCache::Found& found = plan.found;
+    const engine::RectF& r = s.rect;
+    SDL_Texture* texture = found.texture;
+    // Only the part of the raster with any ink is drawn: the rest would blend to nothing.
+    const SpriteCache::Area& box = found.ink;
+    if (!texture || box.empty() || found.w <= 0 || found.h <= 0) return;
     SDL_SetTextureColorMod(texture, toByte(s.tint.r), toByte(s.tint.g), toByte(s.tint.b));
     SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
-    // An opaque picture drawn whole and upright covers what lies below: no blending needed.
-    bool blend =
-        !opaque || toByte(s.tint.a) < 255 || (s.rotation != 0 && std::isfinite(s.rotation));
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_FRect dst{r.x, r.y, r.w, r.h};
-    double area = visibleArea(r, viewW, viewH) / viewArea_;
+    if (!sprites_.drawsInParts()) {
+        // An opaque picture drawn whole and upright covers what lies below: no blending.
+        bool upright = s.rotation == 0 || !std::isfinite(s.rotation);
+        bool blend = !found.opaque || toByte(s.tint.a) < 255 || !upright;
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        double area = visibleArea(r, viewW, viewH) / viewArea_;
+        stats_.drawnScreens += area;
+        if (blend) stats_.blendedScreens += area;
+        ++stats_.sprites;
+        SDL_FRect dst{r.x, r.y, r.w, r.h};
+        if (upright)
+            SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr,
+                              SDL_FLIP_NONE);
+        return;
+    }
+    float kx = r.w / static_cast<float>(found.w);
+    float ky = r.h / static_cast<float>(found.h);
+    auto onScreen = [&](int x, int y, int w, int h) {
+        return SDL_FRect{r.x + x * kx, r.y + y * ky, w * kx, h * ky};
+    };
+    auto copy = [&](int x, int y, int w, int h) {
+        if (w <= 0 || h <= 0) return;
+        SDL_Rect src{x - box.x, y - box.y, w, h};
+        SDL_FRect dst = onScreen(x, y, w, h);
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    };
+    if (plan.hole) {
+        // One colour all over: each part around the hole is the whole raster stretched.
+        const engine::RectF& h = *plan.hole;
+        float x1 = h.x + h.w, y1 = h.y + h.h;
+        const SDL_FRect parts[] = {{r.x, r.y, r.w, h.y - r.y},
+                                   {r.x, y1, r.w, r.y + r.h - y1},
+                                   {r.x, h.y, h.x - r.x, h.h},
+                                   {x1, h.y, r.x + r.w - x1, h.h}};
+        bool blend = !found.opaque || toByte(s.tint.a) < 255;
+        SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        ++stats_.sprites;
+        for (const SDL_FRect& part : parts) {
+            if (!(part.w > 0) || !(part.h > 0)) continue;
+            double area = visibleArea({part.x, part.y, part.w, part.h}, viewW, viewH) / viewArea_;
+            stats_.drawnScreens += area;
+            if (blend) stats_.blendedScreens += area;
+            SDL_RenderCopyF(renderer_, texture, nullptr, &part);
+        }
+        return;
+    }
+    SDL_FRect inked = onScreen(box.x, box.y, box.w, box.h);
+    double area = visibleArea({inked.x, inked.y, inked.w, inked.h}, viewW, viewH) / viewArea_;
     stats_.drawnScreens += area;
-    if (blend) stats_.blendedScreens += area;
     ++stats_.sprites;
-    if (s.rotation == 0 || !std::isfinite(s.rotation))
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    else
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr, SDL_FLIP_NONE);
+    if (s.rotation != 0 && std::isfinite(s.rotation)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        stats_.blendedScreens += area;
+        SDL_FPoint centre{r.x + r.w / 2 - inked.x, r.y + r.h / 2 - inked.y};
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &inked, s.rotation, &centre, SDL_FLIP_NONE);
+        return;
+    }
+    if (!solidDraw(s, found)) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        stats_.blendedScreens += area;
+        copy(box.x, box.y, box.w, box.h);
+        return;
+    }
+    // The opaque core without blending (it covers what lies below), the soft rim around it
+    // blended: the same pixels as one blended copy. The rim reaches a little into the core, so
+    // no renderer's rounding leaves a seam between them; there it redraws opaque texels.
+    const SpriteCache::Area& c = found.core;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    copy(c.x, c.y, c.w, c.h);
+    int bx1 = box.x + box.w, by1 = box.y + box.h, cx1 = c.x + c.w, cy1 = c.y + c.h;
+    if (c.x == box.x && c.y == box.y && cx1 == bx1 && cy1 == by1) return;
+    int o = std::min({kRimOverlap, c.w / 2, c.h / 2});
+    SDL_FRect solid = onScreen(c.x + o, c.y + o, c.w - 2 * o, c.h - 2 * o);
+    double blended =
+        area - visibleArea({solid.x, solid.y, solid.w, solid.h}, viewW, viewH) / viewArea_;
+    stats_.blendedScreens += std::max(0.0, blended);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    copy(box.x, box.y, box.w, c.y + o - box.y);
+    copy(box.x, cy1 - o, box.w, by1 - cy1 + o);
+    copy(box.x, c.y, c.x + o - box.x, c.h);
+    copy(cx1 - o, c.y, bx1 - cx1 + o, c.h);
 }
 
 double SdlRenderer::visibleArea(const engine::RectF& r, float viewW, float viewH) const {

@@ -35,8 +35,9 @@ public:
     void setArea(std::optional<engine::RectF> area) { area_ = area; }
     bool savePng(const std::string& file) override;
 
-    /// What the last frame drew, in screens (the frame's area): every sprite's visible area,
-    /// and the part of it blended with what lay below.
+    /// What the last frame drew, in screens (the frame's area): every sprite's visible area
+    /// as drawn (its inked part; one wholly under an opaque picture is not drawn), and the
+    /// part of it blended with what lay below.
     struct FrameStats {
         double drawnScreens = 0;
         double blendedScreens = 0;
@@ -58,7 +59,19 @@ private:
     static const engine::DrawText& asDrawn(const engine::DrawText& t, const GroupSizes& groups,
                                            engine::DrawText& scratch);
     void draw(const engine::DrawList& frame);
-    void drawSprite(const engine::DrawSprite& s, float viewW, float viewH);
+    struct Planned {
+        bool covered = false;  ///< not drawn: hidden under an opaque picture, or nothing shows
+        SpriteCache::Found found;
+        /// Of a flat veil: the part an opaque picture above it covers, left undrawn.
+        std::optional<engine::RectF> hole;
+    };
+    std::vector<Planned> planFrame(const engine::DrawList& frame, float viewW, float viewH);
+    static bool drawable(const engine::DrawSprite& s, float viewW, float viewH);
+    /// Drawn upright at full strength with an opaque core: the core covers what lies below.
+    static bool solidDraw(const engine::DrawSprite& s, const SpriteCache::Found& found);
+    /// Where the raster's opaque core lands on screen.
+    static engine::RectF coreRect(const engine::DrawSprite& s, const SpriteCache::Found& found);
+    void drawSprite(const engine::DrawSprite& s, const Planned& plan, float viewW, float viewH);
     /// The area of r that lands inside the frame and the current clip.
     double visibleArea(const engine::RectF& r, float viewW, float viewH) const;
     void drawText(const engine::DrawText& t, float viewW, float viewH);

@@ -40,6 +40,11 @@ SDL_Surface* normalised(SDL_Surface* surface, bool& opaque) {
     return surface;
 }
 
+uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                             y * s->pitch)[x];
+}
+
 bool isFlat(const SDL_Surface* s) {
     uint32_t first = *static_cast<const uint32_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
@@ -58,12 +63,86 @@ int SpriteCache::defaultWorkers() {
     return static_cast<int>(std::clamp(n > 1 ? n - 1 : 1u, 1u, 4u));
 }
 
+SpriteCache::Area SpriteCache::inkBox(const SDL_Surface* s) {
+    constexpr int kRim = 2;
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
+                                                      y * s->pitch);
+        int first = 0;
+        while (first < s->w && (row[first] >> 24) == 0) ++first;
+        if (first == s->w) continue;
+        int last = s->w - 1;
+        while ((row[last] >> 24) == 0) --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
+    }
+    if (x1 < 0) return {};
+    x0 = std::max(0, x0 - kRim);
+    y0 = std::max(0, y0 - kRim);
+    x1 = std::min(s->w - 1, x1 + kRim);
+    y1 = std::min(s->h - 1, y1 + kRim);
+    return {x0, y0, x1 + 1 - x0, y1 + 1 - y0};
+}
+
+SpriteCache::Area SpriteCache::opaqueCore(const SDL_Surface* s) {
+    // Texels this far inside the core's edge are opaque too, so filtering at the core's border
+    // never mixes in a transparent one.
+    constexpr int kMargin = 2;
+    constexpr int kMinSide = 48;
+    constexpr int kBands = 16;
+    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < kMinSide || s->h < kMinSide)
+        return {};
+    auto solid = [&](int x, int y) { return (pixelAt(s, x, y) >> 24) == 0xFF; };
+    // Each row's opaque run through the middle column.
+    int cx = s->w / 2;
+    std::vector<int> left(s->h), right(s->h);
+    for (int y = 0; y < s->h; ++y) {
+        int l = cx, r = cx;
+        if (solid(cx, y)) {
+            while (l > 0 && solid(l - 1, y)) --l;
+            while (r < s->w && solid(r, y)) ++r;
+        }
+        left[y] = l;
+        right[y] = r;
+    }
+    // The widest-area band among a few starts and ends: enough for a card's rounded corners.
+    Area best;
+    long long bestArea = 0;
+    for (int a = 0; a < kBands; ++a) {
+        int y0 = s->h * a / (2 * kBands);
+        int l = 0, r = s->w;
+        for (int y = y0; y < s->h; ++y) {
+            l = std::max(l, left[y]);
+            r = std::min(r, right[y]);
+            if (r - l <= 2 * kMargin) break;
+            int h = y + 1 - y0;
+            long long area = static_cast<long long>(r - l - 2 * kMargin) * (h - 2 * kMargin);
+            if (h > 2 * kMargin && area > bestArea) {
+                bestArea = area;
+                best = {l + kMargin, y0 + kMargin, r - l - 2 * kMargin, h - 2 * kMargin};
+            }
+        }
+    }
+    // A small core is not worth splitting a draw for.
+    if (bestArea * 4 < static_cast<long long>(s->w) * s->h) return {};
+    return best;
+}
+
 SpriteCache::SpriteCache(SDL_Renderer* renderer, engine::Resources& resources, size_t maxBytes,
                          int workers)
     : renderer_(renderer),
       resources_(resources),
       libraries_(SdlLibraries::acquire()),
       maxBytes_(maxBytes) {
+    // The software renderer rounds each copy to whole pixels, so a picture drawn in parts
+    // would not line up: there a raster is kept and drawn whole.
+    SDL_RendererInfo info;
+    cropToInk_ =
+        !(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     for (int i = 0; i < workers; ++i)
         workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
@@ -135,26 +214,66 @@ void SpriteCache::rasterise(Job& job) {
         if (static_cast<long long>(job.w) * job.h > kFlatProbe * kFlatProbe * 16) {
             bool opaque = false;
             SDL_Surface* probe = normalised(load(kFlatProbe, kFlatProbe), opaque);
-            if (probe && probe->w == kFlatProbe && probe->h == kFlatProbe && isFlat(probe)) {
+            // The probe keeps the picture's shape: a phone-shaped veil comes back 9 x 16. A
+            // probe with nothing in it is not a veil: small details (a character's lips on an
+            // empty canvas) vanish at that size; a second, finer look catches thin lines.
+            auto flat = [](SDL_Surface* p) {
+                return p && p->w > 0 && p->h > 0 && isFlat(p) &&
+                       (*static_cast<const uint32_t*>(p->pixels) >> 24) != 0;
+            };
+            if (!flat(probe)) {
+                if (probe) SDL_FreeSurface(probe);
+                probe = nullptr;
+            } else {
+                bool fine = false;
+                SDL_Surface* closer = normalised(load(kFlatProbe * 5, kFlatProbe * 5), fine);
+                if (!flat(closer) || *static_cast<const uint32_t*>(closer->pixels) !=
+                                         *static_cast<const uint32_t*>(probe->pixels)) {
+                    SDL_FreeSurface(probe);
+                    probe = nullptr;
+                }
+                if (closer) SDL_FreeSurface(closer);
+            }
+            if (probe) {
                 job.surface = probe;
                 job.opaque = opaque;
+                job.core = opaque ? Area{0, 0, probe->w, probe->h} : Area{};
+                job.ink = {0, 0, probe->w, probe->h};
+                job.flat = true;
                 return;
             }
-            if (probe) SDL_FreeSurface(probe);
         }
         surface = load(job.w, job.h);
     } else {
         surface = IMG_Load(job.file.c_str());
     }
     job.surface = normalised(surface, job.opaque);
+    if (job.surface) {
+        Area whole{0, 0, job.surface->w, job.surface->h};
+        job.core = job.opaque ? whole : opaqueCore(job.surface);
+        job.ink = job.opaque ? whole : inkBox(job.surface);
+    }
 }
 
 SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
     const std::string& path = job.path;
     SDL_Surface* surface = job.surface;
     bool opaque = job.opaque;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
-    size_t bytes = surface ? static_cast<size_t>(surface->w) * surface->h * 4 : 0;
+    int texW = surface ? surface->w : 0;
+    int texH = surface ? surface->h : 0;
+    // Only the inked part is kept: a character's layer is mostly empty canvas.
+    Area ink = job.ink.empty() || !cropToInk_ ? Area{0, 0, texW, texH} : job.ink;
+    SDL_Texture* texture = nullptr;
+    if (surface) {
+        SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
+            static_cast<uint8_t*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4, ink.w,
+            ink.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (part) {
+            texture = SDL_CreateTextureFromSurface(renderer_, part);
+            SDL_FreeSurface(part);
+        }
+    }
+    size_t bytes = static_cast<size_t>(ink.w) * ink.h * 4;
     if (surface) SDL_FreeSurface(surface);
     if (!texture) {
         if (pic.source.file)
@@ -166,10 +285,21 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Known by the size it serves: a flat picture's small raster stands for the large one.
-    Raster r{texture, job.w, job.h, bytes, frame_, opaque};
+    Raster r;
+    r.texture = texture;
+    r.w = job.w;
+    r.h = job.h;
+    r.bytes = bytes;
+    r.lastUsed = frame_;
+    r.opaque = opaque;
+    r.texW = texW;
+    r.texH = texH;
+    r.core = job.core;
+    r.ink = ink;
+    r.flat = job.flat;
     pic.rasters.push_back(r);
     bytes_ += r.bytes;
-    return {texture, opaque};
+    return {texture, opaque, texW, texH, job.core, ink, job.flat};
 }
 
 // A finished job's raster into the cache (null when it failed).
@@ -201,7 +331,8 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     if (best) {
         best->lastUsed = frame_;
         best->lastDrawn = frame_;
-        return {best->texture, best->opaque};
+        return {best->texture, best->opaque, best->texW, best->texH,
+                best->core,    best->ink,    best->flat};
     }
     auto drawn = [&](Found f) {
         if (f.texture) pic.rasters.back().lastDrawn = frame_;
@@ -238,6 +369,58 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     rasterise(job);
     ++rasterised_;
     return drawn(upload(pic, job));
+}
+
+void SpriteCache::touch(const std::string& path, float width, float height, engine::Vec2 rest) {
+    auto it = pictures_.find(path);
+    if (it == pictures_.end() || !(width > 0) || !(height > 0)) return;
+    if (!(rest.x > 0) || !(rest.y > 0)) rest = {width, height};
+    int w = 0;
+    int h = 0;
+    rasterSize(it->second.source, rest.x, rest.y, w, h);
+    for (Raster& r : it->second.rasters)
+        if (fits(r.w, r.h, w, h)) r.lastUsed = frame_;
+}
+
+bool SpriteCache::holds(const std::string& path, float width, float height, engine::Vec2 rest) {
+    if (!(width > 0) || !(height > 0)) return false;
+    if (!(rest.x > 0) || !(rest.y > 0)) rest = {width, height};
+    Picture& pic = picture(path);
+    if (!pic.source.file) return true;  // nothing to make
+    int w = 0;
+    int h = 0;
+    rasterSize(pic.source, rest.x, rest.y, w, h);
+    return std::any_of(pic.rasters.begin(), pic.rasters.end(),
+                       [&](const Raster& r) { return fits(r.w, r.h, w, h); }) ||
+           std::any_of(pic.pending.begin(), pic.pending.end(),
+                       [&](const auto& p) { return fits(p->w, p->h, w, h); });
+}
+
+void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
+    if (workers_.empty()) return;
+    std::vector<std::shared_ptr<Job>> jobs;
+    for (const auto& request : pictures) {
+        if (holds(request.path, request.size.x, request.size.y)) continue;
+        Picture& pic = picture(request.path);
+        auto job = std::make_shared<Job>();
+        job->path = request.path;
+        job->file = *pic.source.file;
+        job->svg = pic.source.svg;
+        rasterSize(pic.source, request.size.x, request.size.y, job->w, job->h);
+        job->bytes = job->w > 0 ? static_cast<size_t>(job->w) * job->h * 4
+                                : static_cast<size_t>(request.size.x * request.size.y * 4);
+        pendingBytes_ += job->bytes;
+        pic.pending.push_back(job);
+        jobs.push_back(std::move(job));
+    }
+    if (jobs.empty()) return;
+    {
+        // The first listed ends up last in line: the drawing thread takes those itself as it
+        // reaches them, the workers start from the other end.
+        std::lock_guard lock(mutex_);
+        for (auto& j : jobs) queue_.push_front(std::move(j));
+    }
+    wake_.notify_all();
 }
 
 void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {

@@ -50,13 +50,41 @@ public:
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
+    /// A rectangle of the raster, in its pixels.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool empty() const { return w <= 0 || h <= 0; }
+    };
     struct Found {
         SDL_Texture* texture = nullptr;
         bool opaque = false;  ///< every pixel of the raster is fully opaque
+        int w = 0;            ///< the raster's size
+        int h = 0;
+        /// A large rectangle of fully opaque pixels, away from the raster's soft edges (a
+        /// card's inside without its rounded corners): drawn without blending, and covering.
+        Area core;
+        /// What holds any pixel that is not fully transparent (and a rim): the part of the
+        /// raster the texture holds, its top left at the texture's.
+        Area ink;
+        bool flat = false;  ///< one colour all over (a veil), so any part of it is the same
     };
+    /// The rectangle of an ARGB8888 surface outside which every pixel is fully transparent,
+    /// grown by a rim so filtering at its edge is unchanged.
+    static Area inkBox(const SDL_Surface* surface);
+    /// The large opaque rectangle of an ARGB8888 surface (empty when it would not pay).
+    static Area opaqueCore(const SDL_Surface* surface);
     /// The texture for a sprite drawn at width x height screen pixels that measures rest at
     /// rest (zero: the drawn size), or null.
     Found get(const std::string& path, float width, float height, engine::Vec2 rest = {});
+    /// Counts a held raster as drawn without making one: a sprite hidden under another this
+    /// frame is kept for when it shows again.
+    void touch(const std::string& path, float width, float height, engine::Vec2 rest = {});
+    /// Whether a raster for this size is held or on its way.
+    bool holds(const std::string& path, float width, float height, engine::Vec2 rest = {});
+    /// Starts every listed picture that is neither held nor on its way on the workers, ahead
+    /// of what is prepared: a frame that needs several new pictures (a panel's first opening)
+    /// waits for the slowest, not for all of them one after another. Sizes are at rest.
+    void hurry(const std::vector<engine::PictureRequest>& pictures);
     /// Queues pictures for rasterising off the main thread while they fit the budget beside
     /// what the last frame drew and what is already on its way; those already held count as
     /// just drawn.
@@ -74,6 +102,11 @@ public:
     size_t maxBytes() const { return maxBytes_; }
     /// Rasters made so far, on any thread: what a test of the cache counts.
     size_t rasterised() const { return rasterised_; }
+    /// Whether rasters keep only their inked part and may be drawn in parts (not on the
+    /// software renderer).
+    bool drawsInParts() const { return cropToInk_; }
+    /// Sets it for rasters made from now on (tests draw in parts through the software one).
+    void setDrawsInParts(bool on) { cropToInk_ = on; }
     static int defaultWorkers();
 
 private:
@@ -90,6 +123,11 @@ private:
         long long lastUsed = 0;  ///< drawn, or asked for by prepare(): the order of eviction
         bool opaque = false;
         long long lastDrawn = -1;  ///< what a frame drew is never dropped within that frame
+        int texW = 0;
+        int texH = 0;
+        Area core;
+        Area ink;
+        bool flat = false;
     };
     struct Job {
         enum class State { Queued, Running, Done } state = State::Queued;
@@ -101,6 +139,9 @@ private:
         SDL_Surface* surface = nullptr;
         bool opaque = false;
         size_t bytes = 0;  ///< what its raster will take
+        Area core;
+        Area ink;
+        bool flat = false;
     };
     struct Picture {
         Source source;
@@ -124,6 +165,7 @@ private:
     engine::Resources& resources_;
     std::shared_ptr<SdlLibraries> libraries_;
     size_t maxBytes_;
+    bool cropToInk_ = true;
     std::unordered_map<std::string, Picture> pictures_;
     size_t bytes_ = 0;
     size_t pendingBytes_ = 0;
