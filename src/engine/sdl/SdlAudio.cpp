@@ -3,11 +3,19 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <utility>
+
 #include "engine/Log.h"
 
 namespace bellacove::engine::sdl {
 
-SdlAudio::SdlAudio(engine::Resources& resources) : resources_(resources) {
+SdlAudio::SdlAudio(engine::Resources& resources, Open when) : resources_(resources) {
+    if (when == Open::Now) open();
+}
+
+void SdlAudio::open() {
+    if (opened_) return;
+    opened_ = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         logWarning(std::string("no audio (") + SDL_GetError() + "); the game runs silent");
         return;
@@ -23,6 +31,7 @@ SdlAudio::SdlAudio(engine::Resources& resources) : resources_(resources) {
     }
     Mix_AllocateChannels(kChannels);
     open_ = true;
+    if (!music_.empty()) playMusic(std::exchange(music_, {}));
 }
 
 SdlAudio::~SdlAudio() {

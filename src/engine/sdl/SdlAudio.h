@@ -18,7 +18,9 @@ public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 16;  ///< effects that may overlap
 
-    explicit SdlAudio(engine::Resources& resources);
+    enum class Open { Now, Later };
+    /// Later: silent until open(), keeping the music asked for meanwhile.
+    explicit SdlAudio(engine::Resources& resources, Open when = Open::Now);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -30,6 +32,10 @@ public:
     /// A track was asked for and not stopped, whether or not it could be heard.
     bool musicPlaying() const override { return !music_.empty(); }
 
+    /// Opens the device (once) and starts the music asked for so far.
+    void open();
+    /// open() was called, whether or not a device answered.
+    bool opened() const { return opened_; }
     bool deviceOpen() const { return open_; }
     const std::string& music() const { return music_; }
 
@@ -37,6 +43,7 @@ private:
     Mix_Chunk* effect(const std::string& path);
 
     engine::Resources& resources_;
+    bool opened_ = false;
     bool open_ = false;
     bool subsystem_ = false;  ///< SDL's audio subsystem is ours to shut down
     std::unordered_map<std::string, Mix_Chunk*> effects_;  ///< null: missing or unreadable
