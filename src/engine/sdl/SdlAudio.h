@@ -1,6 +1,7 @@
 #pragma once
-// engine::AudioBackend over SDL2_mixer. Without an audio device (no sound card, as on CI)
-// it stays silent but keeps the same music state, so the game behaves the same.
+// engine::AudioBackend over SDL2_mixer, which is loaded when the device opens. Without an
+// audio device (no sound card, as on CI) or without the library it stays silent but keeps the
+// same music state, so the game behaves the same.
 
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,8 @@ typedef struct _Mix_Music Mix_Music;
 struct Mix_Chunk;
 
 namespace bellacove::engine::sdl {
+
+struct Mixer;
 
 class SdlAudio final : public engine::AudioBackend {
 public:
@@ -43,6 +46,7 @@ private:
     Mix_Chunk* effect(const std::string& path);
 
     engine::Resources& resources_;
+    const Mixer* mix_ = nullptr;  ///< SDL2_mixer's calls, once open() has loaded it
     bool opened_ = false;
     bool open_ = false;
     bool subsystem_ = false;  ///< SDL's audio subsystem is ours to shut down
