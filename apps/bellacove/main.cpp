@@ -9,16 +9,22 @@
 #include <cstring>
 #include <exception>
 #include <fstream>
+#include <future>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "Tour.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
+#include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
@@ -189,39 +195,84 @@ int main(int argc, char** argv) {
                                 [](std::string_view m) { engine::logWarning(m); });
     WindowPlacement placement = loadPlacement(windowSettings);
     if (width > 0) placement = {std::nullopt, std::nullopt, width, height, false, false};
-    std::unique_ptr<engine::sdl::SdlWindow> window;
-    try {
-        window = std::make_unique<engine::sdl::SdlWindow>(resources, placement);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "bellacove: cannot open the game window: %s\n", e.what());
-        return 1;
-    }
-    engine::sdl::SdlAudio audio(resources);
     engine::SystemWallClock wallClock;
-    engine::RectF area = window->gameArea();
-    options.screen = {area.w, area.h};
     std::ofstream recordFile;
-    std::unique_ptr<game::SessionRecorder> recorder;
     if (!recordPath.empty()) {
         recordFile.open(recordPath, std::ios::binary | std::ios::trunc);
         if (!recordFile) {
             std::fprintf(stderr, "bellacove: cannot write the recording %s\n", recordPath.c_str());
             return 2;
         }
-        options = game::SessionRecorder::fixRun(options, wallClock.nowMillis());
-        recorder = std::make_unique<game::SessionRecorder>(recordFile, wallClock);
     }
+    // The device opens after the first frame: a sound server may take a while to answer,
+    // and the title's music is asked for before then and starts once it is open.
+    engine::sdl::SdlAudio audio(resources, engine::sdl::SdlAudio::Open::Later);
+    std::unique_ptr<game::SessionRecorder> recorder;
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    std::unique_ptr<game::Game> game;
     // The window's renderer makes a scene's pictures on worker threads before it shows them.
-    auto prepareIn = [&](engine::Host& host) {
-        host.setPicturePreparer([&window](std::vector<engine::PictureRequest> pictures) {
-            window->sdlRenderer().sprites().prepare(pictures);
+    // Until the first frame is up only what that frame draws is made: the rest of the
+    // title's pictures (its hidden panels') would share the cores with it and with the
+    // graphics driver's start, so they wait for it.
+    bool firstFrameShown = false;
+    std::vector<engine::PictureRequest> afterFirstFrame;
+    auto prepareIn = [&](engine::Host& host, engine::sdl::SdlWindow& shown) {
+        host.setPicturePreparer([&](std::vector<engine::PictureRequest> pictures) {
+            if (firstFrameShown) {
+                shown.sdlRenderer().sprites().prepare(pictures);
+                return;
+            }
+            std::move(pictures.begin(), pictures.end(), std::back_inserter(afterFirstFrame));
         });
     };
-    auto game = std::make_unique<game::Game>(options, resources, audio,
-                                             recorder ? recorder->clock() : wallClock);
-    prepareIn(game->host());
-    if (recorder) recorder->begin(*game);
-    game->start();
+    // The game (its store, culture and scenes) is made on a thread while SDL opens the
+    // window, for the screen the window is asked to be; a recording keeps the screen the
+    // window really has, so it makes the game once that is known.
+    std::future<std::unique_ptr<game::Game>> earlyGame;
+    if (!recordFile.is_open()) {
+        engine::RectF asked = engine::sdl::gameArea(
+            {static_cast<float>(placement.width), static_cast<float>(placement.height)});
+        options.screen = {asked.w, asked.h};
+        earlyGame = std::async(std::launch::async, [&, early = options] {
+            return std::make_unique<game::Game>(early, resources, audio, wallClock);
+        });
+    }
+    // The title is built while the window's renderer starts, so the pictures of its first
+    // frame are being drawn on worker threads meanwhile.
+    std::exception_ptr gameFailed;
+    auto startGame = [&](engine::sdl::SdlWindow& shown, engine::RectF area) {
+        try {
+            options.screen = {area.w, area.h};
+            if (earlyGame.valid()) {
+                game = earlyGame.get();
+                game->host().setScreenSize(options.screen);
+            } else {
+                if (recordFile.is_open()) {
+                    options = game::SessionRecorder::fixRun(options, wallClock.nowMillis());
+                    recorder = std::make_unique<game::SessionRecorder>(recordFile, wallClock);
+                }
+                game = std::make_unique<game::Game>(options, resources, audio,
+                                                    recorder ? recorder->clock() : wallClock);
+            }
+            prepareIn(game->host(), shown);
+            if (recorder) recorder->begin(*game);
+            game->start();
+            std::vector<engine::PictureRequest> firstFrame;
+            for (const auto& command : game->host().buildDrawList().commands)
+                if (const auto* sprite = std::get_if<engine::DrawSprite>(&command))
+                    firstFrame.push_back({sprite->path, sprite->restSize});
+            shown.sdlRenderer().sprites().prepare(firstFrame);
+        } catch (...) {
+            gameFailed = std::current_exception();
+        }
+    };
+    try {
+        window = std::make_unique<engine::sdl::SdlWindow>(resources, placement, startGame);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bellacove: cannot open the game window: %s\n", e.what());
+        return 1;
+    }
+    if (gameFailed) std::rethrow_exception(gameFailed);
 
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
@@ -249,7 +300,7 @@ int main(int argc, char** argv) {
                 game->close();
                 game.reset();
                 game = std::make_unique<game::Game>(options, resources, audio, wallClock);
-                prepareIn(game->host());
+                prepareIn(game->host(), *window);
                 game->start();
                 tour->launched();
                 last = Clock::now();
@@ -261,6 +312,11 @@ int main(int argc, char** argv) {
         if (exitAfterFirstFrame) {
             reportFirstFrame();
             break;
+        }
+        if (!firstFrameShown) {
+            firstFrameShown = true;
+            window->sdlRenderer().sprites().prepare(std::exchange(afterFirstFrame, {}));
+            audio.open();
         }
         auto spent = Clock::now() - now;
         if (tour) {

@@ -1,4 +1,5 @@
-// SDL2_mixer audio with a device that plays nowhere (the dummy driver) and with none at all.
+// SDL2_mixer audio with a device that plays nowhere (the dummy driver) and with none at all,
+// opened at once or later.
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -99,6 +100,25 @@ TEST(SdlAudioTest, TracksMusicWithOrWithoutADevice) {
         audio.stopMusic();
         EXPECT_FALSE(audio.musicPlaying());
     }
+}
+
+TEST(SdlAudioTest, OpenedLaterPlaysTheMusicAskedForMeanwhile) {
+    test::TempContent content;
+    content.write("Sound/Loop.wav", toneWav());
+    Resources resources(content.root());
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");
+    SdlAudio audio(resources, SdlAudio::Open::Later);
+    EXPECT_FALSE(audio.opened());
+    audio.playEffect("Sound/Loop");  // before the device: dropped, as with none
+    audio.playMusic("Sound/Loop");
+    EXPECT_TRUE(audio.musicPlaying());
+    EXPECT_FALSE(audio.deviceOpen());
+    audio.open();
+    ASSERT_TRUE(audio.deviceOpen());
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(audio.music(), "Sound/Loop");
+    audio.open();  // once only
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
 
 }  // namespace

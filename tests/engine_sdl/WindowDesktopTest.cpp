@@ -1,15 +1,18 @@
 // The window on SDL's dummy video driver, driven by pushed events: F11, Escape and closing, the
-// remembered placement, and the game's area in a window of any shape.
+// remembered placement, the game's area in a window of any shape, and what is queued while the
+// renderer starts.
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "SdlTestSupport.h"
 #include "engine/Host.h"
 #include "engine/sdl/GameArea.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace bellacove::engine::sdl {
@@ -165,6 +168,37 @@ TEST_F(WindowDesktopTest, APlaceOnNoDisplayIsCentredAndAFullScreenOneReopensFull
     key(SDLK_F11);
     pump();
     EXPECT_EQ(window->placement().width, 500);
+}
+
+TEST_F(WindowDesktopTest, PicturesQueuedWhileTheRendererStartsAreTheFirstFramesOwn) {
+    window.reset();
+    test::TempContent content;
+    content.write("UI/Card.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                  R"(<rect width="10" height="10" fill="#ff8000"/></svg>)");
+    Resources pictures(content.root());
+    std::vector<RectF> seen;
+    window = std::make_unique<SdlWindow>(
+        pictures, WindowPlacement{120, 80, 900, 1600}, [&](SdlWindow& w, RectF area) {
+            seen.push_back(area);
+            w.sdlRenderer().sprites().prepare({{"UI/Card", {300, 300}}});
+        });
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0], window->gameArea());
+    DrawList frame;
+    frame.width = static_cast<int>(seen[0].w);
+    frame.height = static_cast<int>(seen[0].h);
+    frame.commands.push_back(DrawSprite{"UI/Card", {0, 0, 300, 300}, Color::white()});
+    window->renderer().render(frame);
+    EXPECT_EQ(window->sdlRenderer().sprites().rasterised(), 1u);  // the queued one, not again
+    EXPECT_EQ(window->sdlRenderer().sprites().textures(), 1u);
+
+    // What fails in there fails the window's opening with its own reason.
+    window.reset();
+    EXPECT_THROW(SdlWindow(pictures, WindowPlacement{120, 80, 900, 1600},
+                           [](SdlWindow&, RectF) { throw std::logic_error("the game failed"); }),
+                 std::logic_error);
+    window = std::make_unique<SdlWindow>(resources, WindowPlacement{120, 80, 800, 600});
 }
 
 }  // namespace

@@ -29,6 +29,12 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, b
 
 SdlRenderer::~SdlRenderer() = default;
 
+void SdlRenderer::attach(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    sprites_.attach(renderer);
+    text_.attach(renderer);
+}
+
 void SdlRenderer::render(const engine::DrawList& frame) {
     draw(frame);
     sprites_.endFrame();

@@ -24,9 +24,13 @@ class SdlRenderer final : public engine::Renderer {
 public:
     /// present: show each frame (a window); otherwise frames stay in the target for reading.
     /// fonts: shared between renderers; null opens the system's fallback chain.
+    /// renderer may be null until attach(): until then only sprites().prepare() may be used,
+    /// so a window can queue its first scene's pictures while its renderer starts.
     SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, bool present,
                 std::shared_ptr<FontSet> fonts = nullptr);
     ~SdlRenderer() override;
+
+    void attach(SDL_Renderer* renderer);
 
     /// A frame whose size differs from its area (a resize in flight) is scaled to fill it.
     void render(const engine::DrawList& frame) override;

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/Log.h"
+#include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -37,8 +39,11 @@ int displayShowing(int x, int y, int w, int h) {
 SdlWindow::SdlWindow(engine::Resources& resources, int width, int height)
     : SdlWindow(resources, WindowPlacement{std::nullopt, std::nullopt, width, height}) {}
 
-SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted)
+SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted,
+                     const WhileRendererStarts& whileRendererStarts)
     : libraries_(SdlLibraries::acquire()) {
+    // Fontconfig's start and the font matching take as long as SDL's video start: side by side.
+    std::jthread fonts([] { FontSet::systemChains(); });
     int width = wanted.width > 0 ? wanted.width : kDefaultWidth;
     int height = wanted.height > 0 ? wanted.height : kDefaultHeight;
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // long Japanese compositions
@@ -80,6 +85,27 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
+    fonts.join();
+    renderer_ = std::make_unique<SdlRenderer>(nullptr, resources, true);
+    if (whileRendererStarts) {
+        // The renderer draws to the window's pixels, which are known already.
+        int pixelsW = 0;
+        int pixelsH = 0;
+        SDL_GetWindowSizeInPixels(window_, &pixelsW, &pixelsH);
+        std::exception_ptr failed;
+        try {
+            whileRendererStarts(
+                *this, sdl::gameArea({static_cast<float>(pixelsW), static_cast<float>(pixelsH)}));
+        } catch (...) {
+            failed = std::current_exception();
+        }
+        if (failed) {
+            renderer_.reset();
+            SDL_DestroyWindow(window_);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            std::rethrow_exception(failed);
+        }
+    }
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
@@ -89,6 +115,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
     }
     if (!sdlRenderer_) {
         auto error = sdlFailure("cannot create a renderer for the window");
+        renderer_.reset();
         SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
@@ -96,7 +123,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
         logInfo(std::string("renderer: ") + info.name);
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, resources, true);
+    renderer_->attach(sdlRenderer_);
     // SDL starts text input with the video subsystem; it waits for a focused field here.
     SDL_StopTextInput();
     windowed_ = {placed ? wanted.x : std::nullopt,

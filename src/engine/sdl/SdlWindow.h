@@ -5,6 +5,7 @@
 // they are not window units. F11 toggles full screen; Escape is the host's back key.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,12 +40,19 @@ public:
     static constexpr int kDefaultWidth = 540;  ///< logical size: a phone held upright
     static constexpr int kDefaultHeight = 960;
 
+    /// Called once the window's size is known, before its renderer starts (the graphics
+    /// driver's start is most of a window's opening): work that needs only the game area,
+    /// such as building the first scene and queueing its pictures with
+    /// sdlRenderer().sprites().prepare(), runs meanwhile. Nothing may be drawn yet.
+    using WhileRendererStarts = std::function<void(SdlWindow& window, engine::RectF gameArea)>;
+
     /// Throws std::runtime_error with SDL's reason when no window can be opened (no display).
     explicit SdlWindow(engine::Resources& resources, int width = kDefaultWidth,
                        int height = kDefaultHeight);
     /// Opens where it was; a place on no display any more is centred instead, and a size
     /// larger than the screen shrinks to fit, keeping its shape.
-    SdlWindow(engine::Resources& resources, const WindowPlacement& placement);
+    SdlWindow(engine::Resources& resources, const WindowPlacement& placement,
+              const WhileRendererStarts& whileRendererStarts = {});
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/SvgStrips.h"
 
 namespace bellacove::engine::sdl {
 namespace {
@@ -43,6 +44,24 @@ SDL_Surface* normalised(SDL_Surface* surface, bool& opaque) {
 uint32_t pixelAt(const SDL_Surface* s, int x, int y) {
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
                                              y * s->pitch)[x];
+}
+
+// Strips for a raster of this many pixels: a full-screen picture is split four ways.
+int stripsFor(long long pixels) {
+    return static_cast<int>(std::clamp(pixels / SpriteCache::kStripPixels, 1LL, 4LL));
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::string text;
+    if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+        Sint64 size = SDL_RWsize(rw);
+        if (size > 0) {
+            text.resize(static_cast<size_t>(size));
+            if (SDL_RWread(rw, text.data(), 1, text.size()) != text.size()) text.clear();
+        }
+        SDL_RWclose(rw);
+    }
+    return text;
 }
 
 bool isFlat(const SDL_Surface* s) {
@@ -243,7 +262,9 @@ void SpriteCache::rasterise(Job& job) {
                 return;
             }
         }
-        surface = load(job.w, job.h);
+        if (int strips = stripsFor(static_cast<long long>(job.w) * job.h); strips > 1)
+            surface = rasteriseSvgInStrips(readFile(job.file), job.w, job.h, strips);
+        if (!surface) surface = load(job.w, job.h);
     } else {
         surface = IMG_Load(job.file.c_str());
     }

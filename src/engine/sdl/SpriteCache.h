@@ -40,10 +40,13 @@ public:
     /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
     static constexpr size_t kMaxBytes = size_t{48} << 20;
     static constexpr double kUploadMs = 3;
+    static constexpr long long kStripPixels = 256 * 1024;  ///< an SVG raster this large or
+                                                           ///< more is drawn in strips
     static constexpr int kFlatProbe = 16;  ///< side of the probe that finds a flat picture  ///<
                                            ///< prepared rasters uploaded per frame, at most
 
     /// workers: threads that rasterise prepared pictures (0: prepare() does nothing).
+    /// renderer may be null until attach(): prepare() works meanwhile, drawing does not.
     SpriteCache(SDL_Renderer* renderer, engine::Resources& resources, size_t maxBytes = kMaxBytes,
                 int workers = defaultWorkers());
     ~SpriteCache();
@@ -85,6 +88,8 @@ public:
     /// of what is prepared: a frame that needs several new pictures (a panel's first opening)
     /// waits for the slowest, not for all of them one after another. Sizes are at rest.
     void hurry(const std::vector<engine::PictureRequest>& pictures);
+    /// The SDL renderer rasters are uploaded to, for a cache made before it.
+    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
     /// Queues pictures for rasterising off the main thread while they fit the budget beside
     /// what the last frame drew and what is already on its way; those already held count as
     /// just drawn.

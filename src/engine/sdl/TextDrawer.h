@@ -40,6 +40,9 @@ public:
     /// The text laid out as draw() lays it out; null fonts when nothing would be drawn.
     TextLayout layoutOf(const engine::DrawText& text);
 
+    /// The SDL renderer textures are made with, for a drawer made before it (null).
+    void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
+
     size_t cachedTextures() const { return entries_.size(); }
     size_t cachedBytes() const { return bytes_; }
 
