@@ -187,7 +187,7 @@ public:
     long long before = 0, after = 0, pointers = 0, backKeys = 0;
 };
 
-TEST_F(QaSoakShippedTest, EveryOtherSessionPlaysInTheWindowAndGivesItsScreenBack) {
+TEST_F(QaSoakShippedTest, EveryOtherSessionsTimePlaysInTheWindowAndGivesItsScreenBack) {
     launch();
     const engine::Vec2 screen = host().screenSize();
     QaSoakOptions o;
@@ -198,7 +198,7 @@ TEST_F(QaSoakShippedTest, EveryOtherSessionPlaysInTheWindowAndGivesItsScreenBack
     RecordingWindow window;
     auto report = QaSoak(game(), o, {}).run({}, &window);
     EXPECT_EQ(report.failure, "");
-    // Sessions 2 and 4 (a session ends at the first step past its minute).
+    // The minutes from 1:00 and from 3:00 of game time, whatever the sessions.
     ASSERT_GE(report.relaunches, 3);
     EXPECT_EQ(window.opens, report.windowSessions);
     EXPECT_GE(window.opens, 2);

@@ -11,6 +11,7 @@
 #include "engine/RichText.h"
 #include "engine/WallClock.h"
 #include "game/HeadlessGame.h"
+#include "game/Scripts/Global/EscapeKey.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Testing/IsoDateTime.h"
@@ -206,7 +207,6 @@ QaSoakReport QaSoak::run(const std::function<void()>& beforeRelaunch, QaSoakWind
     topUpDue_ = true;
     try {
         check();  // the state the soak starts from must already hold
-        if (options_.windowEvery == 1) openWindow();
         while (report_.gameSeconds < options_.seconds) {
             step();
             // She answered the quit question: the app is gone, and she comes back to it.
@@ -217,7 +217,7 @@ QaSoakReport QaSoak::run(const std::function<void()>& beforeRelaunch, QaSoakWind
             }
             if ((quit || report_.gameSeconds - sessionStart_ >= options_.sessionSeconds) &&
                 report_.gameSeconds < options_.seconds)
-                betweenSessions(beforeRelaunch);
+                betweenSessions(beforeRelaunch, quit);
         }
         closeWindow();
         for (const std::string& place : reach())
@@ -260,6 +260,18 @@ void QaSoak::openWindow() {
     ++report_.windowSessions;
     report_.windowDriver = window_->driver();
     remember("window opened (" + report_.windowDriver + ")");
+}
+
+void QaSoak::syncWindow() {
+    if (!window_ || options_.windowEvery <= 0) return;
+    // By game time, not by sessions: a session she quits early does not shorten it.
+    const double span = options_.sessionSeconds;
+    const double at = std::fmod(report_.gameSeconds, span * options_.windowEvery);
+    const bool wanted = options_.windowEvery == 1 || (at >= span && at < 2 * span);
+    if (wanted)
+        openWindow();
+    else
+        closeWindow();
 }
 
 void QaSoak::closeWindow() {
@@ -452,6 +464,7 @@ void QaSoak::topUp() {
 }
 
 void QaSoak::step() {
+    syncWindow();
     topUp();
     engine::Host& host = game_.host();
     host.layout();
@@ -528,7 +541,13 @@ void QaSoak::strayTap() {
 }
 
 void QaSoak::backKey() {
-    remember("back key");
+    // The key presses the topmost panel's close button (EscapeKey.h): that press counts as
+    // its handler's, as a tap on it would.
+    engine::Element* close = reachableCloseButton(game_.host());
+    const engine::Button* b = close ? close->buttonPart() : nullptr;
+    const std::string handler = b ? b->handlerComponent + "." + b->handlerName : "";
+    remember(handler.empty() ? "back key" : "back key, " + handler);
+    if (!handler.empty()) ++report_.handlers[handler];
     ++report_.backKeys;
     if (windowOpen_)
         window_->backKey();
@@ -579,7 +598,7 @@ void QaSoak::pauseAndResume() {
     frames(1);
 }
 
-void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch) {
+void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch, bool quit) {
     // Closed for a moment, a while, overnight or for days.
     double u = unit();
     double away = u < 0.2    ? 0
@@ -598,9 +617,10 @@ void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch) {
     }
     topUpDue_ = true;
     auto& store = game_.game().store();
-    if (!newPlayer && store.getInt("saveIntro") == 1) {
+    if (!newPlayer && !quit && store.getInt("saveIntro") == 1) {
         // Closed as she moved to the next shop: the hub, once built, finishes the move (or,
         // past the last shop, drops it). So an hour also reaches the later shops' panels.
+        // (She quits from the bare hub, never in a move.)
         store.setInt("saveMoveToLevel", store.getInt("saveMyLevel") + 1);
         remember("a move to the next shop left pending");
         ++report_.pendingMoves;
@@ -614,15 +634,12 @@ void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch) {
     ++report_.relaunches;
     sessionStart_ = report_.gameSeconds;
     nothingToPressSince_ = -1;
-    const bool windowed =
-        options_.windowEvery > 0 && report_.relaunches % options_.windowEvery == 1;
     // Guests stop waiting only once every one is served, which random taps seldom manage
     // before the next wave; so now and then she did, and closed the app: the next launch
     // offers the ad that calls guests (at every launch that can, until one has been seen
     // through to its close).
     if (!newPlayer && (!reached("HouseAdCard.Btn_Close") || unit() < 0.25))
         servedEveryGuest(beforeRelaunch);
-    if (windowed) openWindow();
     check();
 }
 

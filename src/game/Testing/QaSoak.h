@@ -51,8 +51,8 @@ struct QaSoakOptions {
     double newPlayerSeconds = 6 * 3600;
     /// A soak at least this long must have reached every place of reach(); 0: never checked.
     double reachSeconds = 3600;
-    /// Every this many sessions, from the second on, one plays in the window (when the soak
-    /// has one); 0: none does.
+    /// Of every this many sessions' time, the second session's span plays in the window
+    /// (when the soak has one); 1: all of it; 0: none.
     int windowEvery = 3;
 };
 
@@ -151,6 +151,7 @@ private:
     void backKey();
     void press(QaSoakWindow::Pointer kind, engine::Vec2 p);
     void openWindow();
+    void syncWindow();
     void closeWindow();
     void servedEveryGuest(const std::function<void()>& beforeRelaunch);
     bool reached(const std::string& place) const;
@@ -158,7 +159,7 @@ private:
     bool leadsToUnreached(const std::string& handler) const;
     void drag(engine::Element& e);
     void waitAfterStep();
-    void betweenSessions(const std::function<void()>& beforeRelaunch);
+    void betweenSessions(const std::function<void()>& beforeRelaunch, bool quit);
     void pauseAndResume();
     void check();
     void frames(long long n);
