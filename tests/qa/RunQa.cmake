@@ -10,9 +10,7 @@
 #                                           quote inside a message is written \")
 #   # qa-lines: 3                           the number of result lines
 # TWICE runs the script a second time from standard input on another fresh store and
-# requires the same output, byte for byte, and the same screenshots. XVFB_RUN (the path of
-# xvfb-run) runs the driver on a virtual X display of its own, so a window it opens is an X
-# window.
+# requires the same output, byte for byte, and the same screenshots.
 
 foreach(var QA SCRIPT WORK)
   if(NOT DEFINED ${var})
@@ -49,11 +47,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/first")
 
 set(common --seed 1 --clock 2026-12-22T10:00:00 --culture en_US --time-zone UTC)
-set(launcher "")
-if(DEFINED XVFB_RUN)
-  set(launcher "${XVFB_RUN}" --auto-servernum "--server-args=-screen 0 1280x1024x24")
-endif()
-execute_process(COMMAND ${launcher} "${QA}" --store "${WORK}/first.db" ${common} ${extra_args} "${SCRIPT}"
+execute_process(COMMAND "${QA}" --store "${WORK}/first.db" ${common} ${extra_args} "${SCRIPT}"
                 WORKING_DIRECTORY "${WORK}/first"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
 message("${output}")

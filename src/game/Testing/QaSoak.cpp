@@ -366,6 +366,12 @@ bool QaSoak::leadsToUnreached(const std::string& handler) const {
                                                 "ShoppingManager.Btn_Confirm_Buy",
                                                 "ShoppingManager.Btn_Confirm_BuyAll",
                                                 "ShopUpgradeList.Btn_Upgrade"};
+        // The cash shop opens from the fourth shop: the way there is the moves.
+        std::vector<std::string> onward = gauge;
+        onward.push_back("ShopUpgradeManager.Btn_Confirm_StartInterior");
+        std::vector<std::string> cashShop = onward;
+        cashShop.insert(cashShop.end(),
+                        {"CashShopManager.Btn_OpenCashShop", "CashShopManager.Btn_DressItem"});
         const std::vector<std::string> closet = {
             "MainManager.Btn_GoToDressUp", "ClosetManager.Btn_OpenCloset",
             "ClosetManager.Btn_SaveDress", "ClosetManager.Btn_Confirm"};
@@ -382,8 +388,8 @@ bool QaSoak::leadsToUnreached(const std::string& handler) const {
             {"ManagementList.Btn_Confirm", {"ManagementManager.Btn_OpenManagement"}},
             {"RoomShopManager.Btn_Confirm_Buy",
              {"RoomShopManager.Btn_OpenRoomShop", "RoomShopManager.Btn_RoomItem"}},
-            {"CashShopManager.Btn_Confirm_Buy",
-             {"CashShopManager.Btn_OpenCashShop", "CashShopManager.Btn_DressItem"}},
+            {"CashShopManager.Btn_OpenCashShop", onward},
+            {"CashShopManager.Btn_Confirm_Buy", cashShop},
             {"DressUpManager.Btn_ChangeColor", {"MainManager.Btn_GoToDressUp"}},
             {"FullScreen.OpenFullScreen", {"MainManager.Btn_GoToDressUp"}},
             {"ClosetManager.Btn_OpenCloset", closet},
@@ -617,10 +623,12 @@ void QaSoak::betweenSessions(const std::function<void()>& beforeRelaunch, bool q
     }
     topUpDue_ = true;
     auto& store = game_.game().store();
-    if (!newPlayer && !quit && store.getInt("saveIntro") == 1) {
-        // Closed as she moved to the next shop: the hub, once built, finishes the move (or,
-        // past the last shop, drops it). So an hour also reaches the later shops' panels.
-        // (She quits from the bare hub, never in a move.)
+    // Closed as she moved to the next shop: the hub, once built, finishes the move (or, past
+    // the last shop, drops it). So an hour also reaches the later shops' panels. Not after
+    // she quit until she has moved on by herself once: moved at every quit, she would never
+    // stay in a shop long enough to fill its gauge.
+    if (!newPlayer && (!quit || reached("ShopUpgradeManager.Btn_Confirm_StartInterior")) &&
+        store.getInt("saveIntro") == 1) {
         store.setInt("saveMoveToLevel", store.getInt("saveMyLevel") + 1);
         remember("a move to the next shop left pending");
         ++report_.pendingMoves;
