@@ -270,10 +270,14 @@ Commands:
                            expect sound
   soak DURATION [SEED]     plays DURATION of game time (1h, 24h) as a restless player:
                            taps on random visible elements that take the press (seeded by
-                           SEED, else --seed), stray taps, drags and pauses, a relaunch every
-                           20 minutes of game time with the wall clock jumping meanwhile
-                           (minutes to days), and every 6 hours a new player (the store
-                           emptied). After every step: both wallet keys >= 0, only
+                           SEED, else --seed), stray taps, drags, pauses and the back key, a
+                           relaunch every 20 minutes of game time with the wall clock jumping
+                           meanwhile (minutes to days), and every 6 hours a new player (the
+                           store emptied). The second 20 minutes of every hour play in a
+                           window (X when DISPLAY is set, else SDL's dummy driver): the taps
+                           are its events and it draws one frame in six. An hour or more
+                           must reach every panel and scene. After every step: both wallet
+                           keys >= 0, only
                            the game's own keys in the store, each of its kind, no visible
                            text without anything to read, nothing logged as an error,
                            something to press within two minutes; at the end the store

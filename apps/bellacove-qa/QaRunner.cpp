@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "SoakWindow.h"
 #include "engine/Component.h"
 #include "engine/Element.h"
 #include "engine/RichText.h"
@@ -849,7 +850,8 @@ void QaRunner::soak(const Command& c, Json& j) {
         for (auto& l : takeLog()) out.push_back({l.level, std::move(l.message)});
         return out;
     });
-    game::qa::QaSoakReport r = soak.run([this] { renderer_.reset(); });
+    SoakWindow window(game_->resources());
+    game::qa::QaSoakReport r = soak.run([this] { renderer_.reset(); }, &window);
     soundsSeen_ = game_->audio().events().size();
     if (!r.failure.empty()) throw Failure(r.failure);
     j["seed"] = o.seed;
@@ -869,6 +871,15 @@ void QaRunner::soak(const Command& c, Json& j) {
     j["integrity"] = r.integrityOk;
     j["topUps"] = r.topUps;
     j["pendingMoves"] = r.pendingMoves;
+    j["backKeys"] = r.backKeys;
+    j["quits"] = r.quits;
+    j["looks"] = r.looks;
+    j["servedAll"] = r.servedAll;
+    j["windowSessions"] = r.windowSessions;
+    j["windowFrames"] = r.windowFrames;
+    j["windowHours"] = ElementJson::rounded(r.windowSeconds / 3600, 3);
+    j["windowDriver"] = r.windowDriver;
+    j["reached"] = game::qa::QaSoak::reach().size() - r.unreached.size();
     j["unreached"] = r.unreached;
     Json handlers = Json::object();
     for (auto& [h, n] : r.handlers) handlers[h] = n;

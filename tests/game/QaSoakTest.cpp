@@ -139,5 +139,104 @@ TEST_F(QaSoakShippedTest, ShortSoakPlaysAcrossRelaunchesAndPasses) {
     EXPECT_EQ(report.scenes.count("Main"), 1u);
 }
 
+// The window's sessions: every frame goes through it (its events first, then the step, then
+// the draw), the soak's pointer and back key come in as its events, and the screen it took
+// is given back when it closes. A window that cannot open ends the soak.
+class RecordingWindow final : public qa::QaSoakWindow {
+public:
+    std::string open(engine::Host& h) override {
+        if (!refuse.empty()) return refuse;
+        host = &h;
+        ++opens;
+        h.setScreenSize({540, 960});
+        return {};
+    }
+    void close() override {
+        ++closes;
+        host = nullptr;
+    }
+    void beforeFrame() override {
+        ++before;
+        // What came in since the last frame, handed over as a window does.
+        for (auto& [kind, p] : pending) {
+            if (kind == Pointer::Down) host->pointerDown(p);
+            if (kind == Pointer::Move) host->pointerMove(p);
+            if (kind == Pointer::Up) host->pointerUp(p);
+        }
+        pending.clear();
+        if (escape) host->keyEscape();
+        escape = false;
+        drawnWhileClosed += host == nullptr;
+    }
+    void afterFrame() override { ++after; }
+    void pointer(Pointer kind, engine::Vec2 p) override {
+        pending.emplace_back(kind, p);
+        ++pointers;
+    }
+    void backKey() override {
+        escape = true;
+        ++backKeys;
+    }
+    std::string driver() const override { return "recording"; }
+
+    std::string refuse;
+    engine::Host* host = nullptr;
+    std::vector<std::pair<Pointer, engine::Vec2>> pending;
+    bool escape = false;
+    int opens = 0, closes = 0, drawnWhileClosed = 0;
+    long long before = 0, after = 0, pointers = 0, backKeys = 0;
+};
+
+TEST_F(QaSoakShippedTest, EveryOtherSessionsTimePlaysInTheWindowAndGivesItsScreenBack) {
+    launch();
+    const engine::Vec2 screen = host().screenSize();
+    QaSoakOptions o;
+    o.seconds = 250;
+    o.seed = 5;
+    o.sessionSeconds = 60;
+    o.windowEvery = 2;
+    RecordingWindow window;
+    auto report = QaSoak(game(), o, {}).run({}, &window);
+    EXPECT_EQ(report.failure, "");
+    // The minutes from 1:00 and from 3:00 of game time, whatever the sessions.
+    ASSERT_GE(report.relaunches, 3);
+    EXPECT_EQ(window.opens, report.windowSessions);
+    EXPECT_GE(window.opens, 2);
+    EXPECT_EQ(window.closes, window.opens);
+    EXPECT_EQ(window.drawnWhileClosed, 0);
+    EXPECT_EQ(window.before, report.windowFrames);
+    EXPECT_EQ(window.after, report.windowFrames);
+    EXPECT_NEAR(report.windowSeconds, report.windowFrames / 60.0, 1e-6);
+    EXPECT_GT(report.windowSeconds, 100);
+    EXPECT_LT(report.windowSeconds, report.gameSeconds - 100);
+    EXPECT_EQ(report.windowDriver, "recording");
+    // Its taps reached the game: each tap is a press and a release.
+    EXPECT_GT(window.pointers, 40);
+    EXPECT_TRUE(window.pending.empty());
+    EXPECT_LE(window.backKeys, report.backKeys);
+    EXPECT_EQ(host().screenSize(), screen);
+
+    window.refuse = "no display";
+    report = QaSoak(game(), o, {}).run({}, &window);
+    EXPECT_NE(report.failure.find("the window did not open: no display"), std::string::npos)
+        << report.failure;
+}
+
+// A soak long enough to be asked for every place fails on the ones it missed, by name.
+TEST_F(QaSoakShippedTest, AnUnreachedPlaceFailsASoakThatHadToReachIt) {
+    launch();
+    QaSoakOptions o;
+    o.seconds = 90;
+    o.seed = 5;
+    o.reachSeconds = 90;
+    auto report = QaSoak(game(), o, {}).run();
+    EXPECT_NE(report.failure.find("the soak never reached "), std::string::npos) << report.failure;
+    EXPECT_NE(report.failure.find("scene DressUp"), std::string::npos) << report.failure;
+    EXPECT_NE(report.failure.find("AdsManager.Btn_OpenAds"), std::string::npos) << report.failure;
+    ASSERT_FALSE(report.unreached.empty());
+    o.reachSeconds = 91;
+    EXPECT_EQ(QaSoak(game(), o, {}).run().failure, "");
+}
+
 }  // namespace
 }  // namespace bellacove::game::testing

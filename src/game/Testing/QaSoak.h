@@ -2,7 +2,8 @@
 // The soak: a long, seeded session of random taps through the real input routing, across
 // relaunches, with the wall clock jumping while the game is closed. After every step it
 // checks what must hold at any moment of play; the first fault ends the soak with what was
-// found and the taps that led there.
+// found and the taps that led there. Some sessions play in a window (QaSoakWindow): the
+// taps go through its events and its renderer draws the frames.
 //
 // Checks after every step:
 //   - the wallet is never negative (saved::myCoin, saved::myCash >= 0);
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Log.h"
 
 namespace bellacove::engine {
@@ -47,9 +49,29 @@ struct QaSoakOptions {
     /// as a reinstall leaves it): the first shop is over within an hour or two of play, and
     /// until the next shop exists there is little else to do.
     double newPlayerSeconds = 6 * 3600;
-    /// A soak at least this long must have reached every place of reach() (an hour mostly
-    /// does, three always did); 0: never checked.
-    double reachSeconds = 3 * 3600;
+    /// A soak at least this long must have reached every place of reach(); 0: never checked.
+    double reachSeconds = 3600;
+    /// Of every this many sessions' time, the second session's span plays in the window
+    /// (when the soak has one); 1: all of it; 0: none.
+    int windowEvery = 3;
+};
+
+/// A window for some of the soak's sessions: the soak's pointer and back key go in as the
+/// window's own events, and it draws each frame the game builds.
+class QaSoakWindow {
+public:
+    enum class Pointer { Down, Move, Up };
+    virtual ~QaSoakWindow() = default;
+    /// Opens over the running game (which it may resize to its own screen); an empty text,
+    /// or why no window could be had.
+    virtual std::string open(engine::Host& host) = 0;
+    virtual void close() = 0;
+    virtual void beforeFrame() = 0;  ///< its pending events handed to the host
+    virtual void afterFrame() = 0;   ///< the frame drawn
+    virtual void pointer(Pointer kind, engine::Vec2 hostPoint) = 0;
+    virtual void backKey() = 0;
+    /// The video and render drivers, for the report.
+    virtual std::string driver() const = 0;
 };
 
 struct QaSoakReport {
@@ -61,6 +83,14 @@ struct QaSoakReport {
     long long relaunches = 0;
     long long newPlayers = 0;  ///< relaunches on an emptied store
     long long clockJumps = 0;
+    long long backKeys = 0;   ///< the back key (Escape), pressed
+    long long quits = 0;      ///< sessions she ended herself (the quit question)
+    long long looks = 0;      ///< steps she only looked, when all she could press would close
+    long long servedAll = 0;  ///< relaunches after every guest was served (counted in relaunches)
+    long long windowSessions = 0;
+    long long windowFrames = 0;  ///< frames stepped and drawn in the window
+    double windowSeconds = 0;
+    std::string windowDriver;
     double gameSeconds = 0;
     double jumpedSeconds = 0;                   ///< wall clock moved while closed or paused
     std::map<std::string, long long> handlers;  ///< presses per Component.Handler
@@ -95,7 +125,8 @@ public:
 
     /// Plays until the game time is spent or a check fails. `beforeRelaunch` runs before
     /// each relaunch (the QA driver drops its renderer there).
-    QaSoakReport run(const std::function<void()>& beforeRelaunch = {});
+    QaSoakReport run(const std::function<void()>& beforeRelaunch = {},
+                     QaSoakWindow* window = nullptr);
 
     // The checks, each a list of what is wrong (empty: all is well).
     static std::vector<std::string> walletFaults(const platform::PreferencesStore& store);
@@ -117,9 +148,18 @@ private:
     void step();
     void tap(engine::Element& e);
     void strayTap();
+    void backKey();
+    void press(QaSoakWindow::Pointer kind, engine::Vec2 p);
+    void openWindow();
+    void syncWindow();
+    void closeWindow();
+    void servedEveryGuest(const std::function<void()>& beforeRelaunch);
+    bool reached(const std::string& place) const;
+    bool onErrands() const;
+    bool leadsToUnreached(const std::string& handler) const;
     void drag(engine::Element& e);
     void waitAfterStep();
-    void betweenSessions(const std::function<void()>& beforeRelaunch);
+    void betweenSessions(const std::function<void()>& beforeRelaunch, bool quit);
     void pauseAndResume();
     void check();
     void frames(long long n);
@@ -133,6 +173,9 @@ private:
 
     HeadlessGame& game_;
     QaSoakOptions options_;
+    QaSoakWindow* window_ = nullptr;
+    bool windowOpen_ = false;
+    engine::Vec2 screenBeforeWindow_;
     DrainLog drainLog_;
     std::mt19937_64 rng_;
     QaSoakReport report_;
