@@ -106,6 +106,19 @@ def _plain_head():
     return d
 
 
+# The lower legs in the preview skin tone: seen alone, a front view of a pair of shoes is two
+# rounded blobs side by side that read as lips; on a pair of ankles they read as shoes.
+SHIN_L = "M250 780 L295 780 C294 840 293 878 291 902 L259 902 C257 868 254 826 250 780 Z"
+
+
+def _shins():
+    d = B.canvas()
+    line = P.multiply(P.T_LINE, P.SKIN)
+    for path in (SHIN_L, B.mirror(SHIN_L)):
+        d.path(path, fill=P.SKIN, stroke=line, stroke_width=5, stroke_linejoin="round")
+    return d
+
+
 def preview(family, layer):
     """The item as it looks worn: tintable layers in a sample colour, hair on a head."""
     doc = layer if family not in TINTED else multiply_colours(layer, PREVIEW[family])
@@ -117,6 +130,11 @@ def preview(family, layer):
         out = _plain_head()
         out.extend(doc)
         return out, bbox(doc)
+    if family == "shoes":
+        out = _shins()
+        out.extend(doc)
+        x0, y0, x1, y1 = bbox(doc)
+        return out, (x0, min(y0, 836), x1, y1)
     if family == "hair_back":
         out = B.canvas()
         out.extend(doc)

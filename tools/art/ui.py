@@ -111,7 +111,11 @@ def complete_mark(active):
                  stroke_width=5)
         picto.draw(d, "check", 14, 12, 72, P.WHITE)
     else:
-        d.circle(50, 50, 40, fill=P.WHITE, stroke="#C9C0C7", stroke_width=6, stroke_dasharray="12 8")
+        # Twelve whole dashes round the ring: a pattern that does not divide the circumference
+        # leaves a short stray dash where the stroke starts and ends.
+        period = 2 * math.pi * 40 / 12
+        d.circle(50, 50, 40, fill=P.WHITE, stroke="#C9C0C7", stroke_width=6,
+                 stroke_dasharray="%.3f %.3f" % (period * 0.6, period * 0.4))
     return d
 
 
@@ -290,8 +294,10 @@ def receipt(w=760, h=1000):
                                          h - 40) for i in range(16))
     body = "M30 40 Q30 20 50 20 L%g 20 Q%g 20 %g 40 L%g %g %s Z" % (w - 50, w - 30, w - 30, w - 30, h - 40, teeth)
     d.path(body, fill=P.WHITE, stroke="#D9C6CF", stroke_width=5, stroke_linejoin="round")
-    for y in range(200, h - 120, 110):
-        d.line(70, y, w - 70, y, stroke="#EAD9E0", stroke_width=4, stroke_dasharray="14 10")
+    # The rules lie between the checkout's rows (clothes, tip | total | cash), never through
+    # them, so no line reads as striking a word out; the one above the total is the sum line.
+    for y, width in ((h * 0.275, 4), (h * 0.425, 6), (h * 0.58, 4)):
+        d.line(70, y, w - 70, y, stroke="#EAD9E0", stroke_width=width, stroke_dasharray="14 10")
     d.path(heart(w / 2, 110, 30), fill=P.PINK, stroke=P.line_for(P.PINK), stroke_width=4)
     return d
 
