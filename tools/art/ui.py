@@ -324,12 +324,17 @@ def bubble(w, h, tail="bottom", colour=P.WHITE, border="#E7C3D0"):
     d = new(w, h)
     bh = h - 50
     line = border
-    if tail == "bottom":
+    if tail is None:
+        t = None
+    elif tail == "bottom":
         t = "M%g %g L%g %g L%g %g Z" % (w * 0.3, bh - 10, w * 0.26, h - 6, w * 0.44, bh - 10)
     elif tail == "left":
         t = "M30 %g L2 %g L40 %g Z" % (bh * 0.5, bh * 0.8, bh * 0.7)
     else:
         t = "M%g %g L%g %g L%g %g Z" % (w - 30, bh * 0.5, w - 2, bh * 0.8, w - 40, bh * 0.7)
+    if t is None:  # a message card: the cat who speaks sits inside it
+        d.path(rounded_rect(10, 10, w - 20, h - 20, 60), fill=colour, stroke=line, stroke_width=5)
+        return d
     d.path(t, fill=colour, stroke=line, stroke_width=10, stroke_linejoin="round")
     d.path(rounded_rect(10, 10, w - 20, bh - 10, min(60, bh / 2 - 10)), fill=colour, stroke=line, stroke_width=5)
     d.path(t, fill=colour)
@@ -756,7 +761,7 @@ def generate(w, read_table):
         "UI/Icon_Coin": money_icon("coin"), "UI/Icon_Cash": money_icon("cash"),
         "UI/Icon_Unknown": unknown_item(),
         "UI/Panel_Large": panel(960, 1400), "UI/Panel_Medium": panel(900, 1000), "UI/Panel_Small": panel(840, 600),
-        "UI/Panel_Message": bubble(880, 420, "left"), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
+        "UI/Panel_Message": bubble(880, 640, None), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
         "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(), "UI/Panel_Packing": packing_table(),
         "UI/Frame_Item": frame_item(), "UI/Frame_Item_Selected": frame_item(True), "UI/Frame_Row": frame_row(),
         "UI/Frame_Slot": slot(), "UI/Frame_Closet": closet_card(), "UI/Frame_Language": frame_item(False, 700, 130),

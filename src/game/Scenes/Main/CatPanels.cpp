@@ -56,11 +56,12 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
                                    0, -22, 440, 140);
 
     engine::Element* card = nullptr;
-    auto& popup = modal(canvas, "Panel_SystemMessage", 560, card);
-    ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, -40, 220, 234);
+    // The cat sits inside her message box, above her words, not over what the box covers.
+    auto& popup = modal(canvas, "Panel_SystemMessage", 600, card);
+    ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, 120, 190, 202);
     m.panel_SystemMessage = &popup;
     m.text_SystemMessage = &ui::label(*card, "Text_SystemMessage", "", 54, ui::rgb(0x5D3A4A),
-                                      ui::kCenter, 0, 20, 780, 260);
+                                      ui::kCenter, 0, 25, 800, 210);
     auto& ok =
         ui::image(*card, "Btn_Close", "UI/UI_Confirm_Active_Short", ui::kBottom, 0, -90, 300, 120);
     ui::bindPress(ok, m, "Btn_CloseSystemMessage", &CatMessageManager::Btn_CloseSystemMessage);
