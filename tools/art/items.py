@@ -106,16 +106,22 @@ def _plain_head():
     return d
 
 
-# The lower legs in the preview skin tone: seen alone, a front view of a pair of shoes is two
-# rounded blobs side by side that read as lips; on a pair of ankles they read as shoes.
-SHIN_L = "M250 780 L295 780 C294 840 293 878 291 902 L259 902 C257 868 254 826 250 780 Z"
+# The ankles in the preview skin tone, fading out upwards: seen alone, a front view of a pair
+# of shoes is two rounded blobs side by side that read as lips; on a pair of ankles it reads
+# as shoes. Only the list icons get them; the packed picture is the pair alone.
+SHIN_L = "M252 820 L295 820 C294 856 293 880 291 902 L259 902 C257 876 255 850 252 820 Z"
+SHIN_TOP = 846
 
 
 def _shins():
     d = B.canvas()
     line = P.multiply(P.T_LINE, P.SKIN)
-    for path in (SHIN_L, B.mirror(SHIN_L)):
-        d.path(path, fill=P.SKIN, stroke=line, stroke_width=5, stroke_linejoin="round")
+    fade = d.linear([(0, P.SKIN, 0), (0.35, P.SKIN, 1), (1, P.SKIN, 1)])
+    for side in (SHIN_L, B.mirror(SHIN_L)):
+        d.path(side, fill=fade)
+    for edge in ("M293 866 C293 882 292 892 291 902", "M257 866 C258 882 258 892 259 902"):
+        for path in (edge, B.mirror(edge)):
+            d.path(path, fill="none", stroke=line, stroke_width=5, stroke_linecap="round")
     return d
 
 
@@ -130,11 +136,6 @@ def preview(family, layer):
         out = _plain_head()
         out.extend(doc)
         return out, bbox(doc)
-    if family == "shoes":
-        out = _shins()
-        out.extend(doc)
-        x0, y0, x1, y1 = bbox(doc)
-        return out, (x0, min(y0, 836), x1, y1)
     if family == "hair_back":
         out = B.canvas()
         out.extend(doc)
@@ -168,4 +169,9 @@ def build(image, category=None, colour=None, look=None):
     family, variant = parse(image, category)
     layer = draw_layer(family, variant, colour, look)
     shown, box = preview(family, layer)
+    if family == "shoes":
+        on_ankles = _shins()
+        on_ankles.extend(shown)
+        x0, y0, x1, y1 = box
+        return layer, icon(on_ankles, (x0, min(y0, SHIN_TOP), x1, y1), family), packed(shown, box, family)
     return layer, icon(shown, box, family), packed(shown, box, family)
