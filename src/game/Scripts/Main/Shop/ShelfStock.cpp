@@ -12,13 +12,14 @@
 namespace bellacove::game {
 namespace {
 
-// The looks' shelves: two boards each side of the window, three folded piles on each.
-constexpr float kShelfLeft[] = {40, 800};
-constexpr float kBoardTop[] = {470, 700};
-constexpr float kShelfW = 240;
+// The looks' shelves every screen shape shows: two boards each side of the window, three
+// folded piles on each.
+constexpr float kShelfLeft[] = {215, 735};
+constexpr float kBoardTop[] = {372, 446};
+constexpr float kShelfW = 150;
 constexpr int kPerShelf = 3;
-constexpr float kLookW = 1080;
-constexpr float kLookH = 1920;
+constexpr float kLookW = 1100;
+constexpr float kLookH = 1500;
 
 }  // namespace
 

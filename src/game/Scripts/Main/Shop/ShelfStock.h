@@ -31,12 +31,12 @@ public:
     /// Puts the places on the shown look's shelves.
     void Place();
 
-    /// Where place i sits on a look, in its 1080 x 1920 picture's pixels (the middle of the
+    /// Where place i sits on a look, in its 1100 x 1500 picture's pixels (the middle of the
     /// item's bottom edge, on the shelf's board), and the items' drawn size there.
     static constexpr int kPlaces = 12;
     static float placeX(int i);
     static float placeY(int i);
-    static constexpr float kItemPx = 84;
+    static constexpr float kItemPx = 50;
 };
 
 }  // namespace bellacove::game
