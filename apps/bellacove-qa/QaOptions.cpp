@@ -182,7 +182,8 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
   --serve                  answer commands from standard input one at a time (above)
   --check-text             every shot also checks every text on screen: it fits its
                            element at or above the readable size with every word whole,
-                           and texts of one kind in a list's cells share one size, else
+                           texts of one kind in a list's cells share one size, and no
+                           shown text is blank (an empty ribbon or button), else
                            the shot fails naming the element, language and text
   --cut-actions            after every write of the store, its files as a kill would
                            leave them are opened: they must hold the store before the

@@ -833,10 +833,13 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
                          " px (" + m.smallElement + ") and " + std::to_string(m.largest) + " px (" +
                          m.largeElement + ")");
     }
+    // A text that shows nothing to read is a blank plate, ribbon or button.
+    for (const std::string& blank : game::qa::QaSoak::unresolvedTexts(host(), nullptr))
+        faults.push_back(shotName + ", " + blank + ": nothing to read");
     j["textsChecked"] = checked;
     if (known > 0) j["knownTextFaults"] = known;
     if (faults.empty()) return;
-    std::string message = std::to_string(faults.size()) + " text(s) do not fit:";
+    std::string message = std::to_string(faults.size()) + " text(s) do not fit or show nothing:";
     for (const auto& f : faults) message += "\n  " + f;
     throw Failure(message);
 }

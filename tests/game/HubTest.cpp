@@ -64,6 +64,43 @@ TEST_F(HubTest, HintsByLevel) {
     EXPECT_FALSE(cat.panel_Tutorial_DressUp->activeSelf());
 }
 
+// The hints stand by what they are about: the dress-up hint's hand points down at the
+// dress-up button wherever the row of hub buttons puts it, and the guest alarm's bubble comes
+// down to the cat, its tail (a quarter in from its left) over her.
+TEST_F(HubTest, HintsPointAtWhatTheyAreAbout) {
+    playIntoMain();
+    prefs().setInt("saveMyLevel", 1);  // the hub offers dress-up from the second shop
+    host().loadScene("Main");
+    game().frames(1);
+    auto& cat = *CatMessageManager::instance;
+    cat.Tutorial_DressUp();
+    ASSERT_TRUE(cat.panel_Tutorial_DressUp->activeInTree());
+    game().frames(2);
+    engine::Element* button = host().find("Canvas/HubButtons/Btn_GoToDressUp");
+    ASSERT_TRUE(button && button->activeInTree());
+    const engine::RectF b = button->screenRect;
+    const engine::RectF hand = cat.image_Tutorial_DressUp->find("Hand")->screenRect;
+    EXPECT_GT(hand.center().x, b.x);
+    EXPECT_LT(hand.center().x, b.x + b.w);
+    EXPECT_GT(hand.y + hand.h, b.y - 20);  // its fingertip reaches the button
+    EXPECT_LT(hand.y + hand.h, b.y + b.h / 2);
+    cat.panel_Tutorial_DressUp->setActive(false);
+
+    cat.OpenCatMessage_GuestAlarm();
+    game().frames(2);
+    const engine::RectF bubble = cat.image_CatMessage_GuestAlarm->screenRect;
+    engine::Element* shown = nullptr;
+    for (const char* name : {"Cat01", "Cat02", "Cat03"})
+        if (auto* c = host().find(std::string("Canvas/Cats/") + name); c->activeInTree()) shown = c;
+    ASSERT_NE(shown, nullptr);
+    const engine::RectF c = shown->screenRect;
+    const float tail = bubble.x + bubble.w * 0.26f;
+    EXPECT_GT(tail, c.x);
+    EXPECT_LT(tail, c.x + c.w);
+    EXPECT_LE(bubble.y + bubble.h, c.y + c.h * 0.15f);
+    EXPECT_GT(bubble.y + bubble.h, c.y - 60 * host().canvasScale());
+}
+
 TEST_F(HubTest, PlayHintsShareOnePanel) {
     playIntoMain();
     auto& cat = *CatMessageManager::instance;

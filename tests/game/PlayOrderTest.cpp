@@ -379,6 +379,13 @@ TEST_F(PlayOrderTest, MissingItemShowsBuyButtonAndThePlayHintOnce) {
     EXPECT_TRUE(ShoppingManager::boolBuyPlayItem);
     EXPECT_TRUE(shop->panel_ShoppingBuy->activeInTree());
     EXPECT_EQ(shop->strDressItemImage, "113_D_Hat01");
+    // Over the request, the buy panel's close button stands clear of the request's own
+    // once both cards have popped up.
+    game().run(0.5);
+    const engine::RectF buyClose = shop->panel_ShoppingBuy->find("Card/Btn_Close")->screenRect;
+    const engine::RectF requestClose = p.panel_PlayInfo->find("Card/Btn_ClosePlayInfo")->screenRect;
+    EXPECT_GT(buyClose.w, 0);
+    EXPECT_FALSE(buyClose.intersects(requestClose));
     tap(shop->btn_Confirm_Buy);
     EXPECT_EQ(prefs().getInt("saveMyDress113_D_Hat01"), 1);
     EXPECT_FALSE(shop->panel_ShoppingBuy->activeInTree());

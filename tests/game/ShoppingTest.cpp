@@ -10,6 +10,7 @@
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/PricePlate.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
+#include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
 #include "game/Scripts/Main/Shopping/ShoppingManager.h"
 
@@ -186,6 +187,35 @@ TEST_F(ShoppingTest, BuyAllTakesTheTotalFromTheWalletAndTheShopBalance) {
     EXPECT_EQ(shop().textTotalPrice->text().text, "<color=#ffffff>0</color>");
     EXPECT_FALSE(pressable(shop().btn_Confirm_BuyAll));
     EXPECT_EQ(shop().btn_Confirm_BuyAll->sprite().path, "UI/UI_Confirm_Inactive_Short");
+}
+
+// What the shop owns of its stock stands on the look's shelves (left of the window, which the
+// player's card does not cover, first), and a purchase puts it there at once.
+TEST_F(ShoppingTest, TheShelvesShowTheStockOwned) {
+    openWithUnowned({1, 4, 5}, 1200);
+    auto shelved = [] {
+        std::vector<std::string> out;
+        for (auto* e : ShelfStock::instance->itemList)
+            if (e->activeInTree()) out.push_back(e->sprite().path);
+        return out;
+    };
+    EXPECT_EQ(shelved(),
+              (std::vector<std::string>{"Icon/Dress/I_109_D_Top01", "Icon/Dress/I_111_D_Socks01",
+                                        "Icon/Dress/I_112_D_Shoes01"}));
+    tap(cell(5));
+    tap(shop().btn_Confirm_Buy);
+    EXPECT_EQ(shelved(),
+              (std::vector<std::string>{"Icon/Dress/I_109_D_Top01", "Icon/Dress/I_111_D_Socks01",
+                                        "Icon/Dress/I_112_D_Shoes01", "Icon/Dress/I_109_D_Top02"}));
+    game().frames(1);
+    const engine::Vec2 screen = host().screenSize();
+    for (auto* e : ShelfStock::instance->itemList) {
+        if (!e->activeInTree()) continue;
+        const engine::RectF r = e->screenRect;
+        EXPECT_GT(r.x, 0) << e->path();
+        EXPECT_LT(r.x + r.w, screen.x / 2) << e->path();
+        EXPECT_LT(r.y + r.h, screen.y / 2) << e->path();  // on the wall, not the floor
+    }
 }
 
 TEST_F(ShoppingTest, AlarmBadgeOnlyOnceTheGoalsAreMetWithStockLeft) {

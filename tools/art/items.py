@@ -106,6 +106,25 @@ def _plain_head():
     return d
 
 
+# The ankles in the preview skin tone, fading out upwards: seen alone, a front view of a pair
+# of shoes is two rounded blobs side by side that read as lips; on a pair of ankles it reads
+# as shoes. Only the list icons get them; the packed picture is the pair alone.
+SHIN_L = "M252 820 L295 820 C294 856 293 880 291 902 L259 902 C257 876 255 850 252 820 Z"
+SHIN_TOP = 846
+
+
+def _shins():
+    d = B.canvas()
+    line = P.multiply(P.T_LINE, P.SKIN)
+    fade = d.linear([(0, P.SKIN, 0), (0.35, P.SKIN, 1), (1, P.SKIN, 1)])
+    for side in (SHIN_L, B.mirror(SHIN_L)):
+        d.path(side, fill=fade)
+    for edge in ("M293 866 C293 882 292 892 291 902", "M257 866 C258 882 258 892 259 902"):
+        for path in (edge, B.mirror(edge)):
+            d.path(path, fill="none", stroke=line, stroke_width=5, stroke_linecap="round")
+    return d
+
+
 def preview(family, layer):
     """The item as it looks worn: tintable layers in a sample colour, hair on a head."""
     doc = layer if family not in TINTED else multiply_colours(layer, PREVIEW[family])
@@ -150,4 +169,9 @@ def build(image, category=None, colour=None, look=None):
     family, variant = parse(image, category)
     layer = draw_layer(family, variant, colour, look)
     shown, box = preview(family, layer)
+    if family == "shoes":
+        on_ankles = _shins()
+        on_ankles.extend(shown)
+        x0, y0, x1, y1 = box
+        return layer, icon(on_ankles, (x0, min(y0, SHIN_TOP), x1, y1), family), packed(shown, box, family)
     return layer, icon(shown, box, family), packed(shown, box, family)

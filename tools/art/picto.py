@@ -377,10 +377,18 @@ def lock(doc, c):
 
 
 def hammer(doc, c):
-    _s(doc, "M30 86 L62 40", P.line_for(P.COCOA), 16)
-    _s(doc, "M30 86 L62 40", P.HONEY, 8)
-    _o(doc, "M44 22 L72 8 Q80 6 84 14 L94 34 Q96 42 88 44 L60 58 Z", c)
-    _s(doc, "M56 24 L70 50", P.shade(c, 0.25), 4)
+    # A wooden handle under a crosswise head with a striking face at each end: the T shape is
+    # what tells a hammer from a spatula or a ladle.
+    doc.open(transform="rotate(-32 50 54)")
+    _o(doc, rounded_rect(44, 34, 12, 60, 6), P.HONEY, P.line_for(P.COCOA))
+    _o(doc, rounded_rect(42.5, 72, 15, 20, 6), P.ROSE)
+    _s(doc, "M46 80 L54 78 M46 86 L54 84", P.light(P.ROSE, 0.5), 2.5)
+    _o(doc, rounded_rect(22, 14, 56, 26, 9), c)
+    for x in (10, 76):
+        _o(doc, rounded_rect(x, 10, 14, 34, 5), P.shade(c, 0.22))
+    doc.path(rounded_rect(28, 18, 40, 6, 3), fill=P.WHITE, opacity=0.6)
+    doc.path(rounded_rect(13, 14, 4, 24, 2), fill=P.WHITE, opacity=0.45)
+    doc.close()
 
 
 def star_icon(doc, c):

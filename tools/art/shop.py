@@ -13,7 +13,7 @@ import furniture as F
 import palette as P
 import picto
 import ui
-from shapes import rounded_rect, scallop
+from shapes import heart, rounded_rect, scallop
 from svg import Doc
 
 # One look per shop level, in the order of the shop table: awning colour, wallpaper, floor.
@@ -89,17 +89,36 @@ def background(index):
 
 
 def box():
+    """A wrapped present: dotted paper, a ribbon tied in a bow and a heart tag, so a piece
+    still to be bought looks like a surprise waiting, not a missing picture."""
     d = Doc(240, 240)
     F.floor_shadow(d, 120, 226, 96, 12)
     c = P.LAVENDER
-    F.rr(d, 36, 96, 168, 124, 16, c)
-    F.rr(d, 24, 70, 192, 44, 14, P.light(c, 0.2))
-    d.rect(108, 70, 24, 150, fill=P.PINK)
-    d.path("M120 70 C84 20 44 46 76 70 M120 70 C156 20 196 46 164 70", fill="none", stroke=P.line_for(P.PINK),
-           stroke_width=10, stroke_linecap="round")
-    d.path("M120 70 C84 20 44 46 76 70 M120 70 C156 20 196 46 164 70", fill="none", stroke=P.PINK, stroke_width=5,
-           stroke_linecap="round")
-    picto.draw(d, "question", 60, 120, 80, P.WHITE)
+    F.rr(d, 36, 100, 168, 120, 16, c)
+    for x, y in ((62, 132), (100, 190), (170, 128), (150, 196), (66, 196), (178, 172), (80, 164)):
+        d.circle(x, y, 6, fill=P.WHITE, opacity=0.8)
+    F.rr(d, 24, 74, 192, 42, 14, P.light(c, 0.2))
+    for x, y in ((48, 94), (196, 92)):
+        d.circle(x, y, 5, fill=P.WHITE, opacity=0.8)
+    line = P.line_for(P.PINK)
+    d.rect(106, 74, 28, 146, fill=P.PINK, stroke=line, stroke_width=3)
+    d.rect(112, 74, 5, 146, fill=P.WHITE, opacity=0.45)
+    # The bow: two loops and two tails over the knot.
+    for side in (-1, 1):
+        loop = "M120 72 C%g 22 %g 34 %g 66 Q%g 76 120 72 Z" % (
+            120 + side * 20, 120 + side * 78, 120 + side * 64, 120 + side * 34)
+        d.path(loop, fill=P.PINK, stroke=line, stroke_width=5, stroke_linejoin="round")
+        d.path("M%g 52 Q%g 44 %g 48" % (120 + side * 30, 120 + side * 44, 120 + side * 56), fill="none",
+               stroke=P.WHITE, stroke_width=4, opacity=0.6, stroke_linecap="round")
+        tail = "M120 76 L%g 110 L%g 104 L%g 112 L%g 78 Z" % (
+            120 + side * 22, 120 + side * 30, 120 + side * 36, 120 + side * 10)
+        d.path(tail, fill=P.shade(P.PINK, 0.08), stroke=line, stroke_width=4, stroke_linejoin="round")
+    d.circle(120, 72, 13, fill=P.light(P.PINK, 0.2), stroke=line, stroke_width=5)
+    # A little tag on a string, with a heart.
+    d.path("M160 116 Q172 130 172 142", fill="none", stroke=line, stroke_width=3)
+    d.path(rounded_rect(156, 140, 34, 44, 8), fill=P.CREAM, stroke=P.line_for(P.CREAM), stroke_width=3)
+    d.circle(173, 148, 3, fill=P.line_for(P.CREAM))
+    d.path(heart(173, 166, 11), fill=P.ROSE, stroke=P.line_for(P.ROSE), stroke_width=2)
     return d
 
 

@@ -111,7 +111,11 @@ def complete_mark(active):
                  stroke_width=5)
         picto.draw(d, "check", 14, 12, 72, P.WHITE)
     else:
-        d.circle(50, 50, 40, fill=P.WHITE, stroke="#C9C0C7", stroke_width=6, stroke_dasharray="12 8")
+        # Twelve whole dashes round the ring: a pattern that does not divide the circumference
+        # leaves a short stray dash where the stroke starts and ends.
+        period = 2 * math.pi * 40 / 12
+        d.circle(50, 50, 40, fill=P.WHITE, stroke="#C9C0C7", stroke_width=6,
+                 stroke_dasharray="%.3f %.3f" % (period * 0.6, period * 0.4))
     return d
 
 
@@ -290,8 +294,10 @@ def receipt(w=760, h=1000):
                                          h - 40) for i in range(16))
     body = "M30 40 Q30 20 50 20 L%g 20 Q%g 20 %g 40 L%g %g %s Z" % (w - 50, w - 30, w - 30, w - 30, h - 40, teeth)
     d.path(body, fill=P.WHITE, stroke="#D9C6CF", stroke_width=5, stroke_linejoin="round")
-    for y in range(200, h - 120, 110):
-        d.line(70, y, w - 70, y, stroke="#EAD9E0", stroke_width=4, stroke_dasharray="14 10")
+    # The rules lie between the checkout's rows (clothes, tip | total | cash), never through
+    # them, so no line reads as striking a word out; the one above the total is the sum line.
+    for y, width in ((h * 0.275, 4), (h * 0.425, 6), (h * 0.58, 4)):
+        d.line(70, y, w - 70, y, stroke="#EAD9E0", stroke_width=width, stroke_dasharray="14 10")
     d.path(heart(w / 2, 110, 30), fill=P.PINK, stroke=P.line_for(P.PINK), stroke_width=4)
     return d
 
@@ -318,12 +324,17 @@ def bubble(w, h, tail="bottom", colour=P.WHITE, border="#E7C3D0"):
     d = new(w, h)
     bh = h - 50
     line = border
-    if tail == "bottom":
+    if tail is None:
+        t = None
+    elif tail == "bottom":
         t = "M%g %g L%g %g L%g %g Z" % (w * 0.3, bh - 10, w * 0.26, h - 6, w * 0.44, bh - 10)
     elif tail == "left":
         t = "M30 %g L2 %g L40 %g Z" % (bh * 0.5, bh * 0.8, bh * 0.7)
     else:
         t = "M%g %g L%g %g L%g %g Z" % (w - 30, bh * 0.5, w - 2, bh * 0.8, w - 40, bh * 0.7)
+    if t is None:  # a message card: the cat who speaks sits inside it
+        d.path(rounded_rect(10, 10, w - 20, h - 20, 60), fill=colour, stroke=line, stroke_width=5)
+        return d
     d.path(t, fill=colour, stroke=line, stroke_width=10, stroke_linejoin="round")
     d.path(rounded_rect(10, 10, w - 20, bh - 10, min(60, bh / 2 - 10)), fill=colour, stroke=line, stroke_width=5)
     d.path(t, fill=colour)
@@ -750,11 +761,11 @@ def generate(w, read_table):
         "UI/Icon_Coin": money_icon("coin"), "UI/Icon_Cash": money_icon("cash"),
         "UI/Icon_Unknown": unknown_item(),
         "UI/Panel_Large": panel(960, 1400), "UI/Panel_Medium": panel(900, 1000), "UI/Panel_Small": panel(840, 600),
-        "UI/Panel_Message": bubble(880, 420, "left"), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
+        "UI/Panel_Message": bubble(880, 640, None), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
         "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(), "UI/Panel_Packing": packing_table(),
         "UI/Frame_Item": frame_item(), "UI/Frame_Item_Selected": frame_item(True), "UI/Frame_Row": frame_row(),
         "UI/Frame_Slot": slot(), "UI/Frame_Closet": closet_card(), "UI/Frame_Language": frame_item(False, 700, 130),
-        "UI/Bubble_Speech": bubble(620, 300), "UI/Bubble_Alarm": bubble(480, 230, "right"),
+        "UI/Bubble_Speech": bubble(620, 300), "UI/Bubble_Alarm": bubble(480, 230),
         "UI/Bubble_Request": bubble(680, 440),
         "UI/Gage_Back": gauge_back(), "UI/Gage_Fill": gauge_fill(),
         "UI/Swatch": swatch(), "UI/Swatch_Ring": swatch_ring(), "UI/Bg_ColorPalette": palette_back(),

@@ -70,7 +70,8 @@ std::string hms(double seconds) {
 
 const std::vector<QaSoak::TextException>& QaSoak::textExceptions() {
     static const std::vector<TextException> kExceptions = {
-        // The bag shows the name the player gave her shop, and nothing before she gives one.
+        // The bag prints the name the player gave her shop, and nothing before she gives one;
+        // the default name stands on the plate beside it until then.
         {"Text_BagName", "the bag carries the typed shop name, empty until one is typed"},
     };
     return kExceptions;

@@ -28,10 +28,10 @@ void layers(engine::Element& bag, engine::Element*& body, engine::Element*& patt
     for (auto* e : {body, pattern, handle}) e->sprite().preserveAspect = true;
 }
 
-engine::Element& nameOnPlate(engine::Element& bag) {
+engine::Element& nameOnPlate(engine::Element& bag, const std::string& name) {
     const engine::Vec2 size = bag.transform().size;
     const float k = std::min(size.x / kPictureW, size.y / kPictureH);
-    auto& text = ui::label(bag, "Text_BagName", "", 64 * k, hub::kInk, ui::kCenter, 0,
+    auto& text = ui::label(bag, name, "", 64 * k, hub::kInk, ui::kCenter, 0,
                            (kPlateCentreY - kPictureH / 2) * k, kPlateW * k, kPlateH * k);
     text.text().bold = true;
     text.text().minFontSize = kPrintMinSize;

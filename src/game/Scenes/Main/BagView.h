@@ -2,6 +2,8 @@
 // How a shopping bag is put together in a scene: three pictures over each other, and the
 // shop's name printed on the plate of the bag's picture.
 
+#include <string>
+
 #include "engine/Element.h"
 
 namespace bellacove::game::bag {
@@ -12,6 +14,6 @@ void layers(engine::Element& bag, engine::Element*& body, engine::Element*& patt
 
 /// The name's text on the plate of the large bag drawn in `bag` (its pictures are 600 x 700
 /// and keep their shape): the text stays inside the plate, shrinking to fit.
-engine::Element& nameOnPlate(engine::Element& bag);
+engine::Element& nameOnPlate(engine::Element& bag, const std::string& name = "Text_BagName");
 
 }  // namespace bellacove::game::bag

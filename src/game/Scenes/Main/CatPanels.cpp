@@ -2,6 +2,7 @@
 
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scripts/Global/HideAfter.h"
+#include "game/Scripts/Global/PointAt.h"
 #include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/Main/CatManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double kAlarmSeconds = 3.5;
 constexpr int kPopupOrder = 40;
+constexpr const char* kDressUpButton = "HubButtons/Btn_GoToDressUp";
 
 // A modal panel: a soft backdrop that takes every press, and a card in the middle. Short
 // cards are the cat's message box; tall ones a plain panel, which stretches without
@@ -44,20 +46,22 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     }
 
     auto& m = managers.child("CatMessageManager").add<CatMessageManager>();
+    // Over the cat, its tail coming down to her head, as if she said it.
     auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/Bubble_Alarm", ui::kBottom,
-                            160, -800, 520, 200);
+                            150, -600, 520, 250);
     alarm.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     alarm.add<HideAfter>(kAlarmSeconds);  // gone as the guests arrive
     m.image_CatMessage_GuestAlarm = &alarm;
     m.text_GuestAlarm = &ui::label(alarm, "Text_GuestAlarm", "", 44, ui::rgb(0x5D3A4A), ui::kCenter,
-                                   0, -10, 440, 140);
+                                   0, -22, 440, 140);
 
     engine::Element* card = nullptr;
-    auto& popup = modal(canvas, "Panel_SystemMessage", 560, card);
-    ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, -40, 220, 234);
+    // The cat sits inside her message box, above her words, not over what the box covers.
+    auto& popup = modal(canvas, "Panel_SystemMessage", 600, card);
+    ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, 120, 190, 202);
     m.panel_SystemMessage = &popup;
     m.text_SystemMessage = &ui::label(*card, "Text_SystemMessage", "", 54, ui::rgb(0x5D3A4A),
-                                      ui::kCenter, 0, 20, 780, 260);
+                                      ui::kCenter, 0, 25, 800, 210);
     auto& ok =
         ui::image(*card, "Btn_Close", "UI/UI_Confirm_Active_Short", ui::kBottom, 0, -90, 300, 120);
     ui::bindPress(ok, m, "Btn_CloseSystemMessage", &CatMessageManager::Btn_CloseSystemMessage);
@@ -86,11 +90,18 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     dismiss.handlerName = "Dismiss";
     dismiss.onPress = [&dressUp] { dressUp.setActive(false); };
     m.panel_Tutorial_DressUp = &dressUp;
+    // The picture stands right over the dress-up button wherever the row puts it, a hand
+    // under it pointing down at the button; the bubble above, its tail at the picture.
     m.image_Tutorial_DressUp =
         &ui::image(dressUp, "Image_Tutorial_DressUp", "UI/Image_Tutorial_DressUp", ui::kBottomLeft,
                    200, -420, 300, 300);
     m.image_Tutorial_DressUp->animation() = {engine::Tween::Bob, true, 0, 1.0f, 16};
+    m.image_Tutorial_DressUp->add<PointAt>(kDressUpButton, engine::Vec2{0, -235});
+    auto& hand =
+        ui::image(*m.image_Tutorial_DressUp, "Hand", "UI/Image_Hand", ui::kBottom, 0, 45, 100, 125);
+    hand.transform().rotation = 180;
     auto& bubble = ui::image(dressUp, "Bubble", "UI/Bubble_Speech", ui::kCenter, 0, 200, 900, 360);
+    bubble.add<PointAt>(kDressUpButton, engine::Vec2{216, -560});
     m.text_Tutorial_DressUp = &ui::label(bubble, "Text_Tutorial_DressUp", "", 50, ui::rgb(0x5D3A4A),
                                          ui::kCenter, 0, -10, 800, 280);
     // Nothing on the hint is a button: say that any tap puts it away.

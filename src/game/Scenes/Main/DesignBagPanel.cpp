@@ -66,6 +66,7 @@ void buildDesignBagPanel(engine::Scene& scene, engine::Element& managers,
     auto& large = ui::place(card, "Image_DesignBag", ui::kTop, 0, kBagTop, kBagWidth, kBagHeight);
     bag::layers(large, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
     m.textBagName = &bag::nameOnPlate(large);
+    m.textDefaultName = &bag::nameOnPlate(large, "Text_BagNameDefault");
 
     // The shop's name: typed in the field, kept by the save button beside it.
     auto& row = ui::image(card, "NameRow", "UI/Frame_Row", ui::kTop, -70, kNameRowTop, 780, 140);

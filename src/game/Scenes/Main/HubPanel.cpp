@@ -107,7 +107,9 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
 
 BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) {
     auto& panel = modal(canvas, std::move(name), layers::kShopConfirm);
-    auto& card = ui::image(panel, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 820, 900);
+    // A little below the middle: opened over a guest's request, its close button must not sit
+    // on the request's own.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Small", ui::kCenter, 0, 100, 820, 900);
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     auto& category = ui::label(card, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);

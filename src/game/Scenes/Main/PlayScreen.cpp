@@ -62,7 +62,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     m.textTitle->text().bold = true;
     m.textTitle->text().wrap = false;
     auto& close =
-        ui::image(card, "Btn_ClosePlayInfo", "UI/Btn_Close", ui::kTopRight, -70, 70, 120, 120);
+        ui::image(card, "Btn_ClosePlayInfo", "UI/Btn_Close", ui::kTopRight, -45, 45, 120, 120);
     ui::bindPress(close, m, "Btn_ClosePlayInfo", &PlayManager::Btn_ClosePlayInfo);
 
     // The guest's wish, part by part: the item (or the category in free play), a pink frame
@@ -186,10 +186,15 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
     m.textScoreMessage =
         &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 460, 170);
 
+    // Beside the figure at her waist, clear of her hair and face, with its word on the ribbon.
     auto& perfect =
-        ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kTop, -260, 600, 420, 216);
+        ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kTop, -335, 800, 380, 196);
     perfect.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.image_Perfect = &perfect;
+    m.textPerfect =
+        &ui::label(perfect, "Text_Perfect", "", 46, kWhite, ui::kCenter, 0, -4, 300, 72);
+    m.textPerfect->text().bold = true;
+    m.textPerfect->text().outline = ui::rgb(0xB8456E);
 
     buildInventory(panel, m, character);
 
@@ -232,6 +237,7 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
     bag.animation() = {engine::Tween::Pulse, true, 0, 1.6f, 0.4f};
     bag::layers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
     m.textBagName = &bag::nameOnPlate(bag);
+    bag::nameOnPlate(bag, "Text_BagNameDefault");
 
     auto& end =
         confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kBottom, 0, -170, 560, 170);
@@ -262,6 +268,9 @@ void buildCheckoutPanel(engine::Element& root, PlayManager& m) {
                "Text_Clothes");
     receiptRow(receipt, -130, 46, "UI/Icon_Coin", m.textTip, m.textTipPrice, "Text_Tip");
     receiptRow(receipt, 10, 56, "UI/Icon_Coin", m.textTotal, m.textTotalPrice, "Text_Total");
+    auto& cashName = ui::label(receipt, "Text_Cash", "", 46, kInk, ui::kCenter, -110, 120, 300, 80);
+    cashName.text().align = engine::Align::Left;
+    m.textCash = &cashName;
     ui::image(receipt, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, 70, 120, 64, 64);
     auto& cash = ui::label(receipt, "Text_CashCount", "", 50, kInk, ui::kCenter, 185, 120, 170, 80);
     cash.text().align = engine::Align::Right;
@@ -335,6 +344,8 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
         show.image_SmallBagBody = m.image_SmallBagBody;
         show.image_SmallBagPattern = m.image_SmallBagPattern;
         show.image_SmallBagHandle = m.image_SmallBagHandle;
+        show.textDefaultName =
+            canvas.find("Play/Panel_Packing/Image_DesignBag/Text_BagNameDefault");
     }
 
     buildRequestPanel(root, m);

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
 #include "game/Scripts/Main/Shop/UnlockFurniture.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr float kLookDepth = 500;     ///< behind everything that stands in the shop
 constexpr float kCounterDepth = -10;  ///< in front of the look, far behind the guests
 constexpr float kPieceDepth = -20;
+constexpr float kShelfDepth = 450;  ///< on the look's shelves, behind the counter and pieces
 
 // The look's picture (11 x 15 units) in the world: the wall's foot at y 3.4, just behind the
 // back row of guests; StageCamera keeps the stage inside it on every screen shape.
@@ -120,6 +122,17 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
             buildPiece(look, images[i], slot, origin);
         }
         shopManager.shopList.push_back(&look);
+    }
+
+    // The stock the player has bought, on the shown look's shelves.
+    auto& shelves = scene.world().child("ShelfStock");
+    auto& stock = managers.child("ShelfStock").add<ShelfStock>();
+    for (int i = 0; i < ShelfStock::kPlaces; ++i) {
+        auto& item = shelves.child("Item" + std::to_string(i));
+        item.transform().z = kShelfDepth;
+        item.sprite().preserveAspect = true;
+        item.setActive(false);
+        stock.itemList.push_back(&item);
     }
 }
 

@@ -101,10 +101,18 @@ void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
     m.panel_StartInterior = &confirm;
     auto& box = ui::image(confirm, "Card", "UI/Panel_Small", ui::kCenter, 0, 0, 860, 640);
     box.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
+    // The card's ribbon carries the question's subject, the green button what it does.
+    m.textTitleStartInterior =
+        &ui::label(box, "Text_Title_StartInterior", "", 44, kInk, ui::kTop, 0, 58, 470, 78);
+    m.textTitleStartInterior->text().bold = true;
     m.text_Description_StartInterior = &ui::label(box, "Text_Description_StartInterior", "", 44,
-                                                  kInk, ui::kCenter, 0, -60, 740, 300);
+                                                  kInk, ui::kCenter, 0, -20, 740, 280);
     auto& yes =
         ui::image(box, "Btn_Confirm_StartInterior", "UI/Btn_Ok", ui::kBottom, 150, -110, 260, 120);
+    m.textConfirmStartInterior = &ui::label(yes, "Text_Confirm_StartInterior", "", 46,
+                                            engine::Color::white(), ui::kCenter, 0, -4, 220, 80);
+    m.textConfirmStartInterior->text().bold = true;
+    m.textConfirmStartInterior->text().outline = ui::rgb(0x3E8A6A);
     ui::bindPress(yes, m, "Btn_Confirm_StartInterior",
                   &ShopUpgradeManager::Btn_Confirm_StartInterior);
     auto& no =

@@ -12,7 +12,9 @@
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/DesignBag/ShopName.h"
 #include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
+#include "game/Scripts/Main/Main/InteriorManager.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -33,6 +35,7 @@ DesignBagManager::DesignBagManager() {
     expose("image_BagPattern", image_BagPattern);
     expose("textTitle", textTitle);
     expose("textBagName", textBagName);
+    expose("textDefaultName", textDefaultName);
     expose("textInputName", textInputName);
 }
 
@@ -91,7 +94,9 @@ void DesignBagManager::ShowSavedBag() {
     setSprite(image_BagBody, "DesignBag/" + saved::designBagBody.get());
     setSprite(image_BagHandle, "DesignBag/" + saved::designBagHandle.get());
     setSprite(image_BagPattern, "DesignBag/" + saved::designBagPattern.get());
-    setText(textBagName, engine::escapeRichText(saved::shownText(saved::shopName.get())));
+    const std::string name = saved::shownText(saved::shopName.get());
+    setText(textBagName, engine::escapeRichText(name));
+    ShowDefaultName(name);
     MarkChosen();
 }
 
@@ -117,8 +122,15 @@ void DesignBagManager::Btn_SaveName() {
     std::string name;
     if (textInputName) name = textInputName->textInput().text;
     setText(textBagName, engine::escapeRichText(name));
+    ShowDefaultName(name);
     saved::shopName.set(name);
     ClearInput();
+}
+
+void DesignBagManager::ShowDefaultName(const std::string& name) {
+    if (!textDefaultName) return;
+    setText(textDefaultName, InteriorManager::kDefaultShopName);
+    show(textDefaultName, isBlankShopName(name));
 }
 
 void DesignBagManager::ClearInput() {

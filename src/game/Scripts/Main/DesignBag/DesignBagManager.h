@@ -27,6 +27,8 @@ public:
     engine::Element* image_BagPattern = nullptr;
     engine::Element* textTitle = nullptr;
     engine::Element* textBagName = nullptr;
+    /// The default name, printed on the plate while the shop has no name of its own.
+    engine::Element* textDefaultName = nullptr;
     engine::Element* textInputName = nullptr;  ///< a single-line text field
 
     std::vector<std::string> strList_Category;
@@ -52,6 +54,7 @@ private:
     /// Frames the saved choice of each category in the list.
     void MarkChosen();
     void ClearInput();
+    void ShowDefaultName(const std::string& name);
 };
 
 }  // namespace bellacove::game

@@ -7,6 +7,8 @@
 #include "engine/RichText.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Main/DesignBag/ShopName.h"
+#include "game/Scripts/Main/Main/InteriorManager.h"
 #include "platform/PreferencesStore.h"
 
 namespace bellacove::game {
@@ -18,6 +20,7 @@ ShowDesignBag::ShowDesignBag() {
     expose("image_BagBody", image_BagBody);
     expose("image_BagPattern", image_BagPattern);
     expose("image_BagHandle", image_BagHandle);
+    expose("textDefaultName", textDefaultName);
     expose("image_SmallBagBody", image_SmallBagBody);
     expose("image_SmallBagPattern", image_SmallBagPattern);
     expose("image_SmallBagHandle", image_SmallBagHandle);
@@ -45,8 +48,13 @@ void ShowDesignBag::Redraw() {
     setSprite(image_BagHandle, "DesignBag/" + handle);
     setSprite(image_BagPattern, "DesignBag/" + pattern);
     // The player's name is printed as typed: her tags are letters, not markup. An empty or
-    // blank name prints nothing; only the other places fall back to the default name.
-    setText(textBagName, engine::escapeRichText(saved::shownText(saved::shopName.get())));
+    // blank name leaves that text as it is, and the view's default name shows beside it.
+    const std::string name = saved::shownText(saved::shopName.get());
+    setText(textBagName, engine::escapeRichText(name));
+    if (textDefaultName) {
+        setText(textDefaultName, InteriorManager::kDefaultShopName);
+        show(textDefaultName, isBlankShopName(name));
+    }
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);
     setSprite(image_SmallBagPattern, "DesignBag/Small_" + pattern);

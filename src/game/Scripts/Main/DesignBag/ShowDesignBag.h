@@ -19,6 +19,9 @@ public:
     engine::Element* image_SmallBagBody = nullptr;
     engine::Element* image_SmallBagPattern = nullptr;
     engine::Element* image_SmallBagHandle = nullptr;
+    /// Printed on the plate in the name's place while the shop has no name of its own, so the
+    /// bag is never handed over with a blank plate; optional.
+    engine::Element* textDefaultName = nullptr;
 
     ShowDesignBag();
     ~ShowDesignBag() override;

@@ -111,6 +111,8 @@ PlayManager::PlayManager() {
     expose("textTotalPrice", textTotalPrice);
     expose("textShopName", textShopName);
     expose("textCashCount", textCashCount);
+    expose("textCash", textCash);
+    expose("textPerfect", textPerfect);
     expose("image_SmallDesignBag", image_SmallDesignBag);
     expose("image_bgPlay", image_bgPlay);
     expose("character", character);
@@ -160,6 +162,8 @@ void PlayManager::onStart() {
     setText(textClothes, SystemTextManager::Text(309));
     setText(textTip, SystemTextManager::Text(310));
     setText(textTotal, "★ " + SystemTextManager::Text(311));
+    setText(textCash, SystemTextManager::Text(902));
+    setText(textPerfect, SystemTextManager::Text(901));
     guestCash = saved::guestCash.get();
     setText(textCashCount, "x " + culture().formatN0(guestCash));
 }

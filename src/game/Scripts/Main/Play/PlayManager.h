@@ -91,6 +91,8 @@ public:
     engine::Element* textTotalPrice = nullptr;
     engine::Element* textShopName = nullptr;
     engine::Element* textCashCount = nullptr;
+    engine::Element* textCash = nullptr;     ///< the receipt's name of the cash row
+    engine::Element* textPerfect = nullptr;  ///< the word on the match stamp
     engine::Element* image_SmallDesignBag = nullptr;
     engine::Element* image_bgPlay = nullptr;
     engine::Element* character = nullptr;

@@ -26,6 +26,8 @@ ShopUpgradeManager::ShopUpgradeManager() {
     expose("icon_CheckAlarm", icon_CheckAlarm);
     expose("panel_StartInterior", panel_StartInterior);
     expose("text_Description_StartInterior", text_Description_StartInterior);
+    expose("textTitleStartInterior", textTitleStartInterior);
+    expose("textConfirmStartInterior", textConfirmStartInterior);
     expose("panel_Interior", panel_Interior);
 }
 
@@ -47,6 +49,8 @@ void ShopUpgradeManager::onStart() {
     setText(text_Title, "● " + SystemTextManager::Text(206));
     setText(text_Description, "★ " + SystemTextManager::Text(304));
     setText(text_Description_StartInterior, SystemTextManager::Text(308));
+    setText(textTitleStartInterior, SystemTextManager::Text(903));
+    setText(textConfirmStartInterior, SystemTextManager::Text(904));
 }
 
 void ShopUpgradeManager::DataShop() {

@@ -20,6 +20,8 @@ public:
     engine::Element* icon_CheckAlarm = nullptr;
     engine::Element* panel_StartInterior = nullptr;
     engine::Element* text_Description_StartInterior = nullptr;
+    engine::Element* textTitleStartInterior = nullptr;    ///< the confirmation's ribbon
+    engine::Element* textConfirmStartInterior = nullptr;  ///< the word on its confirm button
     engine::Element* panel_Interior = nullptr;
 
     static std::vector<int> intList_ShopId;

@@ -10,6 +10,7 @@
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/SystemTextManager.h"
+#include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
 
@@ -124,6 +125,7 @@ bool ShopManagerBase::forSale(const std::string& image) const {
 
 void ShopManagerBase::pay(const std::vector<std::string>& images, int amount, bool fromShop) {
     for (const auto& image : images) rules_.ownership(image).set(1);
+    ShelfStock::RefreshShown();
     if (MyMoneyManager::instance)
         MyMoneyManager::instance->LoseMoney(std::string(rules_.moneyType), amount);
     if (fromShop) {
