@@ -27,6 +27,7 @@
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/Recording/SessionRecorder.h"
@@ -234,6 +235,7 @@ int main(int argc, char** argv) {
             {static_cast<float>(placement.width), static_cast<float>(placement.height)});
         options.screen = {asked.w, asked.h};
         earlyGame = std::async(std::launch::async, [&, early = options] {
+            engine::sdl::SdlThreadLocals locals;
             return std::make_unique<game::Game>(early, resources, audio, wallClock);
         });
     }

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlLibraries.h"
+#include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/SvgStrips.h"
 
 namespace bellacove::engine::sdl {
@@ -492,6 +493,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
 }
 
 void SpriteCache::work(std::stop_token stop) {
+    SdlThreadLocals locals;
     while (true) {
         std::shared_ptr<Job> job;
         {

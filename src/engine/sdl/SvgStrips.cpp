@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/sdl/SdlThreadLocals.h"
+
 namespace bellacove::engine::sdl {
 namespace {
 
@@ -165,7 +167,11 @@ SDL_Surface* rasteriseSvgInStrips(const std::string& svg, int width, int height,
     };
     {
         std::vector<std::jthread> helpers;
-        for (int i = 1; i < strips; ++i) helpers.emplace_back(draw, i);
+        for (int i = 1; i < strips; ++i)
+            helpers.emplace_back([&draw, i] {
+                SdlThreadLocals locals;
+                draw(i);
+            });
         draw(0);
     }
     SDL_Surface* out = nullptr;
