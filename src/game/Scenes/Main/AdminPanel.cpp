@@ -76,6 +76,7 @@ void buildAdminPanel(engine::Scene& scene, engine::Element& managers) {
                                kCellWidth - 60, kCellHeight - 40);
         text.text().bold = true;
         text.text().outline = hub::kPriceOutline;
+        text.text().sizeGroup = "Admin/Button";
     }
 }
 
