@@ -272,17 +272,30 @@ void BM_CsvReadShipped(benchmark::State& state) {
 }
 BENCHMARK(BM_CsvReadShipped)->DenseRange(-1, kShippedCount - 1)->Unit(benchmark::kMicrosecond);
 
+// The texts of the shipped table the benchmark's argument picks (-1: all of them), in memory.
+struct ShippedTexts {
+    int first = 0;
+    std::vector<std::shared_ptr<const std::string>> texts;
+    std::size_t bytes = 0;
+};
+
+ShippedTexts shippedTexts(int pick) {
+    ShippedTexts t;
+    t.first = pick < 0 ? 0 : pick;
+    const int last = pick < 0 ? kShippedCount : pick + 1;
+    for (int i = t.first; i < last; ++i) {
+        t.texts.push_back(shippedResources().loadText(kShipped[i]));
+        t.bytes += t.texts.back()->size();
+    }
+    return t;
+}
+
 // The same tables parsed alone, their texts in memory: what the std::regex reader is
 // compared with.
 void BM_CsvParseShipped(benchmark::State& state) {
     const int pick = static_cast<int>(state.range(0));
-    const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
-    std::vector<std::shared_ptr<const std::string>> texts;
-    std::size_t bytes = 0;
-    for (int i = first; i < last; ++i) {
-        texts.push_back(shippedResources().loadText(kShipped[i]));
-        bytes += texts.back()->size();
-    }
+    const auto [first, texts, bytes] = shippedTexts(pick);
+    const int last = first + static_cast<int>(texts.size());
     for (auto _ : state) {
         for (int i = first; i < last; ++i) {
             auto t = CSVReader::Parse(*texts[static_cast<std::size_t>(i - first)], kShipped[i]);
@@ -317,13 +330,7 @@ BENCHMARK(BM_CsvRegexBaseline)->Arg(kBaselineBytes)->Unit(benchmark::kMillisecon
 
 void BM_CsvRegexShipped(benchmark::State& state) {
     const int pick = static_cast<int>(state.range(0));
-    const int first = pick < 0 ? 0 : pick, last = pick < 0 ? kShippedCount : pick + 1;
-    std::vector<std::shared_ptr<const std::string>> texts;
-    std::size_t bytes = 0;
-    for (int i = first; i < last; ++i) {
-        texts.push_back(shippedResources().loadText(kShipped[i]));
-        bytes += texts.back()->size();
-    }
+    const auto [first, texts, bytes] = shippedTexts(pick);
     const RegexReader reader;
     for (auto _ : state) {
         for (const auto& text : texts) {
