@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/Element.h"
 #include "game/Platform/Services.h"
@@ -28,8 +29,12 @@ std::string houseText(const std::string& name) {
 engine::Element& textButton(ConsentForm& form, engine::Element& parent, const char* name,
                             const char* sprite, float y, const char* key) {
     auto& b = ui::image(parent, name, sprite, ui::kTop, 0, y, 640, 130);
-    auto& t = ui::label(b, "Text", "", 44, engine::Color::white(), ui::kCenter, 0, 0, 590, 100);
+    // White reads on the green pill; on the light grey ones (choices, not disabled) ink does.
+    bool green = std::string_view(sprite) == "UI/UI_Confirm_Active";
+    auto& t = ui::label(b, "Text", "", 44, green ? engine::Color::white() : kInk, ui::kCenter, 0, 0,
+                        590, 100);
     t.text().bold = true;
+    if (green) t.text().outline = kInk;
     form.texts.emplace_back(&t, key);
     return b;
 }
