@@ -170,6 +170,11 @@ bool inside(const engine::RectF& in, const engine::RectF& out) {
            in.x + in.w <= out.x + out.w + kSlack && in.y + in.h <= out.y + out.h + kSlack;
 }
 
+// A rotation that is not a number is drawn as none.
+bool upright(const engine::DrawSprite& s) {
+    return s.rotation == 0 || !std::isfinite(s.rotation);
+}
+
 }  // namespace
 
 bool SdlRenderer::drawable(const engine::DrawSprite& s, float viewW, float viewH) {
@@ -183,7 +188,7 @@ bool SdlRenderer::drawable(const engine::DrawSprite& s, float viewW, float viewH
 
 bool SdlRenderer::solidDraw(const engine::DrawSprite& s, const SpriteCache::Found& found) {
     return !found.core.empty() && found.w > 0 && found.h > 0 && toByte(s.tint.a) == 255 &&
-           (s.rotation == 0 || !std::isfinite(s.rotation));
+           upright(s);
 }
 
 engine::RectF SdlRenderer::coreRect(const engine::DrawSprite& s, const SpriteCache::Found& found) {
@@ -212,7 +217,7 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
                            [&](const engine::RectF& c) { return inside(seen, c); });
     };
     auto boundsOf = [](const engine::DrawSprite& s) {
-        if (s.rotation == 0 || !std::isfinite(s.rotation)) return s.rect;
+        if (upright(s)) return s.rect;
         float reach = std::hypot(s.rect.w, s.rect.h) / 2;
         engine::Vec2 c = s.rect.center();
         return engine::RectF{c.x - reach, c.y - reach, 2 * reach, 2 * reach};
@@ -226,7 +231,7 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
                 p.covered = true;
                 continue;
             }
-            bool upright = s->rotation == 0 || !std::isfinite(s->rotation);
+            bool isUpright = upright(*s);
             if ((p.covered = isCovered(boundsOf(*s), s->clip))) {
                 sprites_.touch(s->path, s->rect.w, s->rect.h, s->restSize);
                 continue;
@@ -247,7 +252,7 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
                 sprites_.hurry(needed);
             }
             p.found = sprites_.get(s->path, s->rect.w, s->rect.h, s->restSize);
-            if (p.found.flat && upright && !s->clip && sprites_.drawsInParts()) {
+            if (p.found.flat && isUpright && !s->clip && sprites_.drawsInParts()) {
                 // A veil under a card: the card's inside is left out of it.
                 double most = 0;
                 for (const engine::RectF& c : covers) {
@@ -289,15 +294,15 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, f
     SDL_SetTextureAlphaMod(texture, toByte(s.tint.a));
     if (!sprites_.drawsInParts()) {
         // An opaque picture drawn whole and upright covers what lies below: no blending.
-        bool upright = s.rotation == 0 || !std::isfinite(s.rotation);
-        bool blend = !found.opaque || toByte(s.tint.a) < 255 || !upright;
+        bool isUpright = upright(s);
+        bool blend = !found.opaque || toByte(s.tint.a) < 255 || !isUpright;
         SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         double area = visibleArea(r, viewW, viewH) / viewArea_;
         stats_.drawnScreens += area;
         if (blend) stats_.blendedScreens += area;
         ++stats_.sprites;
         SDL_FRect dst{r.x, r.y, r.w, r.h};
-        if (upright)
+        if (isUpright)
             SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
         else
             SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, s.rotation, nullptr,
@@ -339,7 +344,7 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, f
     double area = visibleArea({inked.x, inked.y, inked.w, inked.h}, viewW, viewH) / viewArea_;
     stats_.drawnScreens += area;
     ++stats_.sprites;
-    if (s.rotation != 0 && std::isfinite(s.rotation)) {
+    if (!upright(s)) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         stats_.blendedScreens += area;
         SDL_FPoint centre{r.x + r.w / 2 - inked.x, r.y + r.h / 2 - inked.y};
