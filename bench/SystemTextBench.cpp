@@ -15,7 +15,8 @@ using bellacove::game::SystemTextManager;
 
 void BM_SystemTextDataText(benchmark::State& state) {
     mainGame();
-    // The last row of the table; every call reads every row anyway.
+    // The settings panel's privacy label; the id does not change the cost, since every call
+    // visits every row of the table.
     const int id = static_cast<int>(state.range(0));
     SystemTextManager::DataText(id);
     if (SystemTextManager::stringSystemMessage.empty()) {
