@@ -147,6 +147,44 @@ TEST_F(HeadlessRendererTest, OpaqueInsidesCoverWhatLiesBelowAndEmptyCanvasIsSkip
     EXPECT_TRUE(near(pixel(s, 80, 40), kGreen));
 }
 
+// A prepared picture waits for its upload as its inked part alone, and an SVG's raster is
+// uploaded in its own channel order: drawn, it is the same pixels as one made at its draw.
+TEST_F(HeadlessRendererTest, APreparedPictureDrawsAsOneMadeAtItsDraw) {
+    const std::string speck =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect x="60" y="20" width="16" height="10" fill="#ff8000"/>)"
+        R"(<rect x="10" y="70" width="8" height="8" fill="#0040ff" fill-opacity="0.5"/></svg>)";
+    content.write("UI/Prepared.svg", speck);
+    content.write("UI/Drawn.svg", speck);
+    SpriteCache& sprites = renderer.sdlRenderer().sprites();
+    sprites.setDrawsInParts(true);
+    sprites.prepare({{"UI/Red", {200, 100}}, {"UI/Prepared", {100, 100}}});
+    sprites.finishPrepared();
+    size_t made = sprites.rasterised();
+    auto shown = [&](const char* path) {
+        renderer.render(frame(200, 100,
+                              {DrawSprite{"UI/Red", {0, 0, 200, 100}, Color::white()},
+                               DrawSprite{path, {50, 0, 100, 100}, Color::white()}}));
+        std::vector<Rgba> pixels;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 200; ++x) pixels.push_back(pixel(renderer.surface(), x, y));
+        return pixels;
+    };
+    std::vector<Rgba> prepared = shown("UI/Prepared");
+    EXPECT_EQ(sprites.rasterised(), made);  // nothing made at the draw
+    const SDL_Surface* s = renderer.surface();
+    EXPECT_TRUE(near(pixel(s, 50 + 68, 25), {255, 128, 0, 255}));
+    EXPECT_TRUE(near(pixel(s, 50 + 14, 74), {128, 32, 128, 255}, 6));
+    EXPECT_TRUE(near(pixel(s, 50 + 40, 50), {255, 0, 0, 255}));
+    auto found = sprites.get("UI/Prepared", 100, 100);
+    EXPECT_LT(static_cast<long long>(found.ink.w) * found.ink.h,
+              static_cast<long long>(found.w) * found.h / 2);
+    std::vector<Rgba> drawn = shown("UI/Drawn");
+    int differing = 0;
+    for (size_t i = 0; i < drawn.size(); ++i) differing += !near(drawn[i], prepared[i], 0);
+    EXPECT_EQ(differing, 0);
+}
+
 // A picture rasterised once and stretched would blur its edge; rasterised at each drawn size,
 // every pixel away from the circle's rim is fully in or fully out.
 TEST_F(HeadlessRendererTest, RasterisesSvgAtEachDrawnSize) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -22,11 +23,18 @@ int bucket(float pixels) {
                     (px + SpriteCache::kBucket - 1) / SpriteCache::kBucket * SpriteCache::kBucket);
 }
 
-// ARGB8888 (converted if need be), and whether every pixel has full alpha.
+// 32-bit pixels with alpha in the top byte, whichever way red and blue lie: the renderer
+// takes both as they are, so an SVG's raster (ABGR8888) is never copied into another.
+bool alphaOnTop(const SDL_Surface* surface) {
+    Uint32 f = surface->format->format;
+    return f == SDL_PIXELFORMAT_ARGB8888 || f == SDL_PIXELFORMAT_ABGR8888;
+}
+
+// Alpha on top (converted to ARGB8888 if need be), and whether every pixel has full alpha.
 SDL_Surface* normalised(SDL_Surface* surface, bool& opaque) {
     opaque = false;
     if (!surface) return nullptr;
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    if (!alphaOnTop(surface)) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         surface = argb;
@@ -65,6 +73,26 @@ std::string readFile(const std::filesystem::path& file) {
     return text;
 }
 
+// A copy of the surface's area (the surface is freed); the surface itself when the area is
+// most of it, or the copy cannot be made.
+SDL_Surface* cropped(SDL_Surface* s, const SpriteCache::Area& area, bool& done) {
+    done = false;
+    if (area.empty() ||
+        static_cast<long long>(area.w) * area.h * 10 > static_cast<long long>(s->w) * s->h * 9)
+        return s;
+    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, s->format->format);
+    if (!part) return s;
+    for (int y = 0; y < area.h; ++y)
+        std::memcpy(static_cast<uint8_t*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
+                    static_cast<const uint8_t*>(s->pixels) +
+                        static_cast<size_t>(area.y + y) * s->pitch +
+                        static_cast<size_t>(area.x) * 4,
+                    static_cast<size_t>(area.w) * 4);
+    SDL_FreeSurface(s);
+    done = true;
+    return part;
+}
+
 bool isFlat(const SDL_Surface* s) {
     uint32_t first = *static_cast<const uint32_t*>(s->pixels);
     for (int y = 0; y < s->h; ++y) {
@@ -85,7 +113,7 @@ int SpriteCache::defaultWorkers() {
 
 SpriteCache::Area SpriteCache::inkBox(const SDL_Surface* s) {
     constexpr int kRim = 2;
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+    if (!s || !alphaOnTop(s)) return {};
     int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) +
@@ -114,8 +142,7 @@ SpriteCache::Area SpriteCache::opaqueCore(const SDL_Surface* s) {
     constexpr int kMargin = 2;
     constexpr int kMinSide = 48;
     constexpr int kBands = 16;
-    if (!s || s->format->format != SDL_PIXELFORMAT_ARGB8888 || s->w < kMinSide || s->h < kMinSide)
-        return {};
+    if (!s || !alphaOnTop(s) || s->w < kMinSide || s->h < kMinSide) return {};
     auto solid = [&](int x, int y) { return (pixelAt(s, x, y) >> 24) == 0xFF; };
     // Each row's opaque run through the middle column.
     int cx = s->w / 2;
@@ -256,6 +283,8 @@ void SpriteCache::rasterise(Job& job) {
             }
             if (probe) {
                 job.surface = probe;
+                job.rasterW = probe->w;
+                job.rasterH = probe->h;
                 job.opaque = opaque;
                 job.core = opaque ? Area{0, 0, probe->w, probe->h} : Area{};
                 job.ink = {0, 0, probe->w, probe->h};
@@ -271,9 +300,12 @@ void SpriteCache::rasterise(Job& job) {
     }
     job.surface = normalised(surface, job.opaque);
     if (job.surface) {
-        Area whole{0, 0, job.surface->w, job.surface->h};
+        job.rasterW = job.surface->w;
+        job.rasterH = job.surface->h;
+        Area whole{0, 0, job.rasterW, job.rasterH};
         job.core = job.opaque ? whole : opaqueCore(job.surface);
         job.ink = job.opaque ? whole : inkBox(job.surface);
+        if (job.crop) job.surface = cropped(job.surface, job.ink, job.cropped);
     }
 }
 
@@ -281,15 +313,19 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
     const std::string& path = job.path;
     SDL_Surface* surface = job.surface;
     bool opaque = job.opaque;
-    int texW = surface ? surface->w : 0;
-    int texH = surface ? surface->h : 0;
+    int texW = surface ? job.rasterW : 0;
+    int texH = surface ? job.rasterH : 0;
     // Only the inked part is kept: a character's layer is mostly empty canvas.
-    Area ink = job.ink.empty() || !cropToInk_ ? Area{0, 0, texW, texH} : job.ink;
+    Area ink = job.cropped                      ? job.ink
+               : job.ink.empty() || !cropToInk_ ? Area{0, 0, texW, texH}
+                                                : job.ink;
     SDL_Texture* texture = nullptr;
     if (surface) {
+        int x = job.cropped ? 0 : ink.x;
+        int y = job.cropped ? 0 : ink.y;
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<uint8_t*>(surface->pixels) + ink.y * surface->pitch + ink.x * 4, ink.w,
-            ink.h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+            static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, ink.w, ink.h, 32,
+            surface->pitch, surface->format->format);
         if (part) {
             texture = SDL_CreateTextureFromSurface(renderer_, part);
             SDL_FreeSurface(part);
@@ -368,6 +404,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
             if (pending->state == Job::State::Queued) {
                 std::erase(queue_, pending);
                 pending->state = Job::State::Running;
+                pending->crop = false;  // uploaded at once: a cropped copy would only cost
                 lock.unlock();
                 rasterise(*pending);
                 ++rasterised_;
@@ -428,6 +465,7 @@ void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
         job->path = request.path;
         job->file = *pic.source.file;
         job->svg = pic.source.svg;
+        job->crop = cropToInk_;
         rasterSize(pic.source, request.size.x, request.size.y, job->w, job->h);
         job->bytes = job->w > 0 ? static_cast<size_t>(job->w) * job->h * 4
                                 : static_cast<size_t>(request.size.x * request.size.y * 4);
@@ -479,6 +517,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
         job->path = request.path;
         job->file = *pic.source.file;
         job->svg = pic.source.svg;
+        job->crop = cropToInk_;
         job->w = w;
         job->h = h;
         pic.pending.push_back(job);

@@ -71,10 +71,11 @@ public:
         Area ink;
         bool flat = false;  ///< one colour all over (a veil), so any part of it is the same
     };
-    /// The rectangle of an ARGB8888 surface outside which every pixel is fully transparent,
-    /// grown by a rim so filtering at its edge is unchanged.
+    /// The rectangle of an ARGB8888 (or ABGR8888) surface outside which every pixel is fully
+    /// transparent, grown by a rim so filtering at its edge is unchanged.
     static Area inkBox(const SDL_Surface* surface);
-    /// The large opaque rectangle of an ARGB8888 surface (empty when it would not pay).
+    /// The large opaque rectangle of an ARGB8888 (or ABGR8888) surface (empty when it would not
+    /// pay).
     static Area opaqueCore(const SDL_Surface* surface);
     /// The texture for a sprite drawn at width x height screen pixels that measures rest at
     /// rest (zero: the drawn size), or null.
@@ -141,7 +142,13 @@ private:
         bool svg = false;
         int w = 0;  ///< the raster's size (SVG), 0 for a picture's own size
         int h = 0;
-        SDL_Surface* surface = nullptr;
+        /// Keep only the inked part once made: a raster waiting for its upload holds no
+        /// empty canvas (set for prepared pictures when textures are cropped).
+        bool crop = false;
+        SDL_Surface* surface = nullptr;  ///< the raster, or only its ink when cropped
+        bool cropped = false;
+        int rasterW = 0;  ///< the whole raster's size, however much of it surface holds
+        int rasterH = 0;
         bool opaque = false;
         size_t bytes = 0;  ///< what its raster will take
         Area core;
