@@ -116,6 +116,20 @@ TEST_F(SpriteCacheTest, PreparedPicturesAreRasterisedOffTheMainThreadAndKnowIfTh
     EXPECT_EQ(cache.textures(), 3u);
 }
 
+// The workers make only so many raster bytes at once; a picture larger than that is made on
+// its own, and those queued beside it are made too.
+TEST_F(SpriteCacheTest, APictureLargerThanWhatTheWorkersMakeAtOnceIsMadeWithTheRest) {
+    constexpr float kSide = 1800;
+    ASSERT_GT(size_t{1800} * 1800 * 4, SpriteCache::kRasterisingBytes);
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 2);
+    cache.prepare({{"UI/B", {100, 100}}, {"UI/A", {kSide, kSide}}, {"UI/C", {100, 100}}});
+    cache.hurry({{"UI/Glass", {kSide, kSide}}});
+    cache.finishPrepared();
+    EXPECT_EQ(cache.rasterised(), 4u);
+    EXPECT_EQ(cache.textures(), 4u);
+    EXPECT_EQ(cache.pendingBytes(), 0u);
+}
+
 TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
     SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 0);
     // Shaped like the screen it covers, so its probe is not square.

@@ -537,19 +537,29 @@ void SpriteCache::work(std::stop_token stop) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+            auto next = [&] {
+                return !queue_.empty() &&
+                       (rasterising_ == 0 ||
+                        rasterisingBytes_ + queue_.front()->bytes <= kRasterisingBytes);
+            };
+            if (!wake_.wait(lock, stop, next)) return;
             job = std::move(queue_.front());
             queue_.pop_front();
             job->state = Job::State::Running;
+            ++rasterising_;
+            rasterisingBytes_ += job->bytes;
         }
         rasterise(*job);
         ++rasterised_;
         {
             std::lock_guard lock(mutex_);
             job->state = Job::State::Done;
+            --rasterising_;
+            rasterisingBytes_ -= job->bytes;
             finished_.push_back(std::move(job));
         }
         done_.notify_all();
+        wake_.notify_all();  // a job that waited for room may start
     }
 }
 

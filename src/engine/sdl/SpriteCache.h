@@ -40,6 +40,10 @@ public:
     /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
     static constexpr size_t kMaxBytes = size_t{48} << 20;
     static constexpr double kUploadMs = 3;
+    /// Raster bytes the workers make at once: a raster's making holds it about twice (its
+    /// strips and the whole), so a scene of many large pictures would otherwise have every
+    /// worker's at once on top of the budget. One job larger than this runs alone.
+    static constexpr size_t kRasterisingBytes = size_t{12} << 20;
     static constexpr long long kStripPixels = 256 * 1024;  ///< an SVG raster this large or
                                                            ///< more is drawn in strips
     static constexpr int kFlatProbe = 16;  ///< side of the probe that finds a flat picture  ///<
@@ -188,6 +192,8 @@ private:
     std::condition_variable_any wake_;  ///< a job queued, or stop
     std::condition_variable done_;      ///< a job finished
     std::deque<std::shared_ptr<Job>> queue_;
+    size_t rasterisingBytes_ = 0;  ///< what the workers are making now
+    int rasterising_ = 0;
     std::vector<std::shared_ptr<Job>> finished_;
     std::vector<std::jthread> workers_;
 };
