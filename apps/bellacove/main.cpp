@@ -23,6 +23,7 @@
 #include "Tour.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 #include "engine/WallClock.h"
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlAudio.h"
@@ -129,6 +130,7 @@ void reportFirstFrame() {
 
 int main(int argc, char** argv) {
     using namespace bellacove;
+    engine::markStart("main");
     platform::ProcessMemory::returnLargeBlocks();
     game::GameOptions options;
     options.consent = game::GameOptions::Consent::Ask;  // a player answers the form herself
@@ -236,7 +238,10 @@ int main(int argc, char** argv) {
         options.screen = {asked.w, asked.h};
         earlyGame = std::async(std::launch::async, [&, early = options] {
             engine::sdl::SdlThreadLocals locals;
-            return std::make_unique<game::Game>(early, resources, audio, wallClock);
+            engine::markStart("game: making");
+            auto made = std::make_unique<game::Game>(early, resources, audio, wallClock);
+            engine::markStart("game: made");
+            return made;
         });
     }
     // The title is built while the window's renderer starts, so the pictures of its first
@@ -256,9 +261,11 @@ int main(int argc, char** argv) {
                 game = std::make_unique<game::Game>(options, resources, audio,
                                                     recorder ? recorder->clock() : wallClock);
             }
+            engine::markStart("game: handed over");
             prepareIn(game->host(), shown);
             if (recorder) recorder->begin(*game);
             game->start();
+            engine::markStart("game: started");
             std::vector<engine::PictureRequest> firstFrame;
             for (const auto& command : game->host().buildDrawList().commands)
                 if (const auto* sprite = std::get_if<engine::DrawSprite>(&command))
@@ -310,9 +317,12 @@ int main(int argc, char** argv) {
             }
         }
         game->host().step(recorder ? recorder->frame(dt) : dt);
+        engine::markStart("frame stepped");
         window->renderer().render(game->host().buildDrawList());
+        engine::endStartTrace();
         if (exitAfterFirstFrame) {
             reportFirstFrame();
+            std::fputs(engine::startTimeline().c_str(), stderr);
             break;
         }
         if (!firstFrameShown) {

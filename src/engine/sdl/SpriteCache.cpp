@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/SvgStrips.h"
@@ -372,7 +373,9 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
                 rasterise(*pending);
                 ++rasterised_;
             } else {
+                markStart("waiting for a prepared picture");
                 done_.wait(lock, [&] { return pending->state == Job::State::Done; });
+                markStart("the prepared picture is ready");
                 std::erase(finished_, pending);
             }
         }
@@ -388,8 +391,10 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     job.svg = pic.source.svg;
     job.w = w;
     job.h = h;
+    markStart("a picture made while drawing: start");
     rasterise(job);
     ++rasterised_;
+    markStart("a picture made while drawing: end");
     return drawn(upload(pic, job));
 }
 
@@ -504,6 +509,7 @@ void SpriteCache::work(std::stop_token stop) {
             job->state = Job::State::Running;
         }
         rasterise(*job);
+        markStart("a prepared picture made");
         ++rasterised_;
         {
             std::lock_guard lock(mutex_);
