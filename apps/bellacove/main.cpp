@@ -270,7 +270,11 @@ int main(int argc, char** argv) {
             for (const auto& command : game->host().buildDrawList().commands)
                 if (const auto* sprite = std::get_if<engine::DrawSprite>(&command))
                     firstFrame.push_back({sprite->path, sprite->restSize});
-            shown.sdlRenderer().sprites().prepare(firstFrame);
+            // The first frame's rasters are kept on disk: the next start reads them back
+            // instead of rasterising them beside the graphics driver's start.
+            auto& sprites = shown.sdlRenderer().sprites();
+            sprites.keepOnDisk(engine::sdl::RasterStore(engine::sdl::RasterStore::defaultDir()));
+            sprites.prepare(firstFrame, engine::sdl::SpriteCache::Keep::OnDisk);
         } catch (...) {
             gameFailed = std::current_exception();
         }

@@ -220,7 +220,35 @@ bool SpriteCache::fits(int haveW, int haveH, int wantW, int wantH) {
            haveH <= 2 * wantH + kBucket;
 }
 
-void SpriteCache::rasterise(Job& job) {
+bool SpriteCache::rasterise(Job& job, const std::optional<RasterStore>& store) {
+    if (!job.kept || !store || !job.svg) {
+        make(job);
+        return true;
+    }
+    std::string source = readFile(job.file);
+    auto area = [](RasterStore::Rect r) { return Area{r.x, r.y, r.w, r.h}; };
+    if (auto kept = store->load(job.path, source, job.w, job.h)) {
+        job.surface = kept->surface;
+        job.opaque = kept->opaque;
+        job.flat = kept->flat;
+        job.core = area(kept->core);
+        job.ink = area(kept->ink);
+        return false;
+    }
+    make(job);
+    if (job.surface) {
+        auto rect = [](Area a) { return RasterStore::Rect{a.x, a.y, a.w, a.h}; };
+        store->save(job.path, source, job.w, job.h,
+                    {job.surface, job.opaque, job.flat, rect(job.core), rect(job.ink)});
+    }
+    return true;
+}
+
+void SpriteCache::counted(bool made) {
+    ++(made ? rasterised_ : restored_);
+}
+
+void SpriteCache::make(Job& job) {
     SDL_Surface* surface = nullptr;
     if (job.svg) {
         auto load = [&](int w, int h) -> SDL_Surface* {
@@ -370,8 +398,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
                 std::erase(queue_, pending);
                 pending->state = Job::State::Running;
                 lock.unlock();
-                rasterise(*pending);
-                ++rasterised_;
+                counted(rasterise(*pending, store_));
             } else {
                 markStart("waiting for a prepared picture");
                 done_.wait(lock, [&] { return pending->state == Job::State::Done; });
@@ -392,7 +419,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     job.w = w;
     job.h = h;
     markStart("a picture made while drawing: start");
-    rasterise(job);
+    make(job);
     ++rasterised_;
     markStart("a picture made while drawing: end");
     return drawn(upload(pic, job));
@@ -450,7 +477,7 @@ void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
     wake_.notify_all();
 }
 
-void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
+void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, Keep keep) {
     if (workers_.empty()) return;
     // What the last frame drew is drawn again next frame: it keeps its room.
     size_t kept = 0;
@@ -484,6 +511,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
         job->path = request.path;
         job->file = *pic.source.file;
         job->svg = pic.source.svg;
+        job->kept = keep == Keep::OnDisk;
         job->w = w;
         job->h = h;
         pic.pending.push_back(job);
@@ -508,9 +536,9 @@ void SpriteCache::work(std::stop_token stop) {
             queue_.pop_front();
             job->state = Job::State::Running;
         }
-        rasterise(*job);
-        markStart("a prepared picture made");
-        ++rasterised_;
+        bool made = rasterise(*job, store_);
+        markStart(made ? "a prepared picture made" : "a prepared picture read from disk");
+        counted(made);
         {
             std::lock_guard lock(mutex_);
             job->state = Job::State::Done;
