@@ -266,8 +266,9 @@ int main(int argc, char** argv) {
             if (recorder) recorder->begin(*game);
             game->start();
             engine::markStart("game: started");
+            const engine::DrawList frame = game->host().buildDrawList();
             std::vector<engine::PictureRequest> firstFrame;
-            for (const auto& command : game->host().buildDrawList().commands)
+            for (const auto& command : frame.commands)
                 if (const auto* sprite = std::get_if<engine::DrawSprite>(&command))
                     firstFrame.push_back({sprite->path, sprite->restSize});
             // The first frame's rasters are kept on disk: the next start reads them back
@@ -275,6 +276,8 @@ int main(int argc, char** argv) {
             auto& sprites = shown.sdlRenderer().sprites();
             sprites.keepOnDisk(engine::sdl::RasterStore(engine::sdl::RasterStore::defaultDir()));
             sprites.prepare(firstFrame, engine::sdl::SpriteCache::Keep::OnDisk);
+            // Its texts are composed on a thread of their own meanwhile.
+            shown.sdlRenderer().text().prepare(shown.sdlRenderer().textsAsDrawn(frame));
         } catch (...) {
             gameFailed = std::current_exception();
         }

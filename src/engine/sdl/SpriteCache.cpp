@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/StartTrace.h"
@@ -174,6 +175,7 @@ SpriteCache::~SpriteCache() {
     workers_.clear();  // joins
     for (auto& job : finished_)
         if (job->surface) SDL_FreeSurface(job->surface);
+    for (SDL_Surface* s : spent_) SDL_FreeSurface(s);
     for (auto& [path, pic] : pictures_)
         for (auto& r : pic.rasters)
             if (r.texture) SDL_DestroyTexture(r.texture);
@@ -325,7 +327,7 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
         }
     }
     size_t bytes = static_cast<size_t>(ink.w) * ink.h * 4;
-    if (surface) SDL_FreeSurface(surface);
+    release(surface);
     if (!texture) {
         if (pic.source.file)
             logWarning("cannot load image \"" + path + "\" (" + pic.source.file->string() +
@@ -531,7 +533,13 @@ void SpriteCache::work(std::stop_token stop) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            if (!wake_.wait(lock, stop, [&] { return !queue_.empty(); })) return;
+            if (!wake_.wait(lock, stop, [&] { return !queue_.empty() || !spent_.empty(); })) return;
+            if (!spent_.empty()) {
+                std::vector<SDL_Surface*> spent = std::exchange(spent_, {});
+                lock.unlock();
+                for (SDL_Surface* s : spent) SDL_FreeSurface(s);
+                continue;
+            }
             job = std::move(queue_.front());
             queue_.pop_front();
             job->state = Job::State::Running;
@@ -546,6 +554,19 @@ void SpriteCache::work(std::stop_token stop) {
         }
         done_.notify_all();
     }
+}
+
+void SpriteCache::release(SDL_Surface* surface) {
+    if (!surface) return;
+    if (workers_.empty()) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        spent_.push_back(surface);
+    }
+    wake_.notify_one();
 }
 
 void SpriteCache::finishPrepared() {

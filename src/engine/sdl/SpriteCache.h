@@ -175,6 +175,9 @@ private:
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
     void work(std::stop_token stop);
+    /// Frees an uploaded raster on a worker: unmapping a full-screen one takes the drawing
+    /// thread a couple of milliseconds, the first frame's among them.
+    void release(SDL_Surface* surface);
     /// Drops the least recently drawn, never what this frame drew, until `room` more fits.
     void evict(size_t room = 0);
 
@@ -196,6 +199,7 @@ private:
     std::condition_variable done_;      ///< a job finished
     std::deque<std::shared_ptr<Job>> queue_;
     std::vector<std::shared_ptr<Job>> finished_;
+    std::vector<SDL_Surface*> spent_;  ///< uploaded rasters for a worker to free
     std::vector<std::jthread> workers_;
 };
 
