@@ -43,7 +43,8 @@ Starts the game in a window.
 
 The window remembers its size, place and full screen (F11) in
 $XDG_CONFIG_HOME/bellacove/window.ini (else ~/.config/bellacove/). Escape closes the
-topmost panel; on the shop floor it asks whether to quit.
+topmost panel; on the shop floor it asks whether to quit. The title's pictures are kept,
+rasterised, in $XDG_CACHE_HOME/bellacove/rasters (else ~/.cache/bellacove/) for the next start.
 
 Options:
   --store PATH             preferences store file (default: $XDG_DATA_HOME/bellacove/preferences.db,

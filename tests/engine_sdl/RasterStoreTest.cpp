@@ -6,11 +6,13 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,36 @@ TEST_F(RasterStoreTest, ABrokenFileIsNotFound) {
     // A broken file is replaced by the next save.
     ASSERT_TRUE(store.save("UI/Title", "<svg/>", 12, 8, raster));
     EXPECT_TRUE(load("UI/Title", "<svg/>", 12, 8));
+}
+
+TEST(RasterStoreFolder, LivesInTheUsersCacheFolder) {
+    auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* v = std::getenv(name);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    auto put = [](const char* name, const std::optional<std::string>& v) {
+        if (v)
+            setenv(name, v->c_str(), 1);
+        else
+            unsetenv(name);
+    };
+    const auto cacheHome = saved("XDG_CACHE_HOME"), home = saved("HOME");
+    struct Case {
+        std::optional<std::string> cacheHome, home;
+        fs::path want;
+    } cases[] = {
+        {"/cache/home", "/home/player", "/cache/home/bellacove/rasters"},
+        {"relative/cache", "/home/player", "/home/player/.cache/bellacove/rasters"},
+        {std::nullopt, "/home/player", "/home/player/.cache/bellacove/rasters"},
+        {std::nullopt, std::nullopt, ""},  // nowhere: nothing is kept
+    };
+    for (const Case& c : cases) {
+        put("XDG_CACHE_HOME", c.cacheHome);
+        put("HOME", c.home);
+        EXPECT_EQ(RasterStore::defaultDir(), c.want) << c.cacheHome.value_or("(unset)");
+    }
+    put("XDG_CACHE_HOME", cacheHome);
+    put("HOME", home);
 }
 
 // Through the sprite cache: a start's first frame kept, and read back at the next.
