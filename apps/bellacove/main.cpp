@@ -23,6 +23,7 @@
 #include "Tour.h"
 #include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 #include "engine/WallClock.h"
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlAudio.h"
@@ -42,7 +43,8 @@ Starts the game in a window.
 
 The window remembers its size, place and full screen (F11) in
 $XDG_CONFIG_HOME/bellacove/window.ini (else ~/.config/bellacove/). Escape closes the
-topmost panel; on the shop floor it asks whether to quit.
+topmost panel; on the shop floor it asks whether to quit. The title's pictures are kept,
+rasterised, in $XDG_CACHE_HOME/bellacove/rasters (else ~/.cache/bellacove/) for the next start.
 
 Options:
   --store PATH             preferences store file (default: $XDG_DATA_HOME/bellacove/preferences.db,
@@ -129,6 +131,7 @@ void reportFirstFrame() {
 
 int main(int argc, char** argv) {
     using namespace bellacove;
+    engine::markStart("main");
     platform::ProcessMemory::returnLargeBlocks();
     game::GameOptions options;
     options.consent = game::GameOptions::Consent::Ask;  // a player answers the form herself
@@ -236,7 +239,10 @@ int main(int argc, char** argv) {
         options.screen = {asked.w, asked.h};
         earlyGame = std::async(std::launch::async, [&, early = options] {
             engine::sdl::SdlThreadLocals locals;
-            return std::make_unique<game::Game>(early, resources, audio, wallClock);
+            engine::markStart("game: making");
+            auto made = std::make_unique<game::Game>(early, resources, audio, wallClock);
+            engine::markStart("game: made");
+            return made;
         });
     }
     // The title is built while the window's renderer starts, so the pictures of its first
@@ -256,14 +262,23 @@ int main(int argc, char** argv) {
                 game = std::make_unique<game::Game>(options, resources, audio,
                                                     recorder ? recorder->clock() : wallClock);
             }
+            engine::markStart("game: handed over");
             prepareIn(game->host(), shown);
             if (recorder) recorder->begin(*game);
             game->start();
+            engine::markStart("game: started");
+            const engine::DrawList frame = game->host().buildDrawList();
             std::vector<engine::PictureRequest> firstFrame;
-            for (const auto& command : game->host().buildDrawList().commands)
+            for (const auto& command : frame.commands)
                 if (const auto* sprite = std::get_if<engine::DrawSprite>(&command))
                     firstFrame.push_back({sprite->path, sprite->restSize});
-            shown.sdlRenderer().sprites().prepare(firstFrame);
+            // The first frame's rasters are kept on disk: the next start reads them back
+            // instead of rasterising them beside the graphics driver's start.
+            auto& sprites = shown.sdlRenderer().sprites();
+            sprites.keepOnDisk(engine::sdl::RasterStore(engine::sdl::RasterStore::defaultDir()));
+            sprites.prepare(firstFrame, engine::sdl::SpriteCache::Keep::OnDisk);
+            // Its texts are composed on a thread of their own meanwhile.
+            shown.sdlRenderer().text().prepare(shown.sdlRenderer().textsAsDrawn(frame));
         } catch (...) {
             gameFailed = std::current_exception();
         }
@@ -310,9 +325,12 @@ int main(int argc, char** argv) {
             }
         }
         game->host().step(recorder ? recorder->frame(dt) : dt);
+        engine::markStart("frame stepped");
         window->renderer().render(game->host().buildDrawList());
+        engine::endStartTrace();
         if (exitAfterFirstFrame) {
             reportFirstFrame();
+            std::fputs(engine::startTimeline().c_str(), stderr);
             break;
         }
         if (!firstFrameShown) {

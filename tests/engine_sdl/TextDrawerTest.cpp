@@ -177,6 +177,33 @@ TEST_F(TextDrawerTest, StaticTextIsComposedOnceAndTheCacheIsCapped) {
     EXPECT_EQ(cache.cachedTextures(), TextDrawer::kMaxEntries);
 }
 
+TEST_F(TextDrawerTest, APreparedTextDrawsAsOneComposedOnTheDrawingThread) {
+    DrawText outlined = textCommand({{"~ boutique ~", Color{1, 0, 0, 1}}}, RectF{20, 20, 360, 100},
+                                    48, Align::Center, true, true, Color::white());
+    DrawText popping = textCommand({{"Pop", Color::white()}}, RectF{20, 150, 160, 40}, 24);
+    popping.motionScale = 0.8f;
+    popping.rect.w *= 0.8f;
+    popping.rect.h *= 0.8f;
+    popping.fontPx *= 0.8f;
+    const DrawList frame{400, 300, kBackground, {outlined, popping}};
+    renderer.render(frame);
+    const SDL_Surface* s = renderer.surface();
+    std::vector<uint8_t> plain(static_cast<const uint8_t*>(s->pixels),
+                               static_cast<const uint8_t*>(s->pixels) + s->pitch * s->h);
+
+    HeadlessRenderer prepared(resources, 400, 300, fonts);
+    TextDrawer& text = prepared.sdlRenderer().text();
+    text.prepare(prepared.sdlRenderer().textsAsDrawn(frame));
+    // Asked while the thread composes, the drawer waits for it rather than share the fonts.
+    EXPECT_GT(text.layoutOf(outlined).px(), 0);
+    prepared.render(frame);
+    EXPECT_EQ(text.cachedTextures(), 2u);
+    const SDL_Surface* p = prepared.surface();
+    EXPECT_TRUE(std::equal(plain.begin(), plain.end(), static_cast<const uint8_t*>(p->pixels)));
+    // Prepared and never drawn: freed with the drawer.
+    text.prepare({textCommand({{"Never shown", Color::white()}}, RectF{0, 0, 200, 40}, 20)});
+}
+
 TEST_F(TextDrawerTest, WithoutUsableFontsTextIsSkipped) {
     test::LogCatcher log;
     for (auto chain : {std::vector<FontSet::Face>{},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -134,15 +135,22 @@ std::unordered_map<std::string, FontSet::Chain> discover() {
         {"ko", {ko, koHan, latin, symbols, ja, zh, emoji}},
         {"zh", {latin, zh, symbols, ja, ko, emoji}},
     };
+    // Each face is looked for once: the chains share most of theirs, and a match costs about
+    // a millisecond, on the way to the first frame's text.
+    std::map<std::string, std::optional<FontSet::Face>> found;
     for (const auto& [key, wants] : orders) {
         FontSet::Chain& chain = chains[key];
         for (const Want& want : wants) {
-            auto face = findFace(config, want);
+            std::string id = want.lang + (want.bitmap ? "|bitmap" : "|");
+            for (const std::string& family : want.families) id += "|" + family;
+            auto [at, added] = found.try_emplace(id);
+            if (added) at->second = findFace(config, want);
+            const auto& face = at->second;
             if (!face) continue;
             bool seen = std::any_of(chain.begin(), chain.end(), [&](const FontSet::Face& f) {
                 return f.file == face->file && f.index == face->index;
             });
-            if (!seen) chain.push_back(std::move(*face));
+            if (!seen) chain.push_back(*face);
         }
     }
     FcConfigDestroy(config);

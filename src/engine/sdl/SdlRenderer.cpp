@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 
 namespace bellacove::engine::sdl {
 namespace {
@@ -37,9 +38,11 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
 
 void SdlRenderer::render(const engine::DrawList& frame) {
     draw(frame);
+    markStart("frame drawn");
     sprites_.endFrame();
     if (present_) {
         SDL_RenderPresent(renderer_);
+        markStart("frame presented");
         shown_ = frame;
     } else {
         SDL_RenderFlush(renderer_);
@@ -83,6 +86,7 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
     std::vector<Planned> plan = planFrame(frame, viewW, viewH);
+    markStart("frame planned, its pictures ready");
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         if (plan[i].covered) continue;
         const auto& command = frame.commands[i];

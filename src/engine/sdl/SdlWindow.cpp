@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -42,14 +43,19 @@ SdlWindow::SdlWindow(engine::Resources& resources, int width, int height)
 SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted,
                      const WhileRendererStarts& whileRendererStarts)
     : libraries_(SdlLibraries::acquire()) {
+    markStart("SDL_ttf and SDL_image started");
     // Fontconfig's start and the font matching take as long as SDL's video start: side by side.
-    std::jthread fonts([] { FontSet::systemChains(); });
+    std::jthread fonts([] {
+        FontSet::systemChains();
+        markStart("system fonts matched");
+    });
     int width = wanted.width > 0 ? wanted.width : kDefaultWidth;
     int height = wanted.height > 0 ? wanted.height : kDefaultHeight;
     SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");  // long Japanese compositions
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw sdlFailure("cannot open a window (is there a display?)");
+    markStart("video started");
     // With no display SDL falls back to drivers that show nothing; a window nobody can see
     // is an error unless someone asked for it by name.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
@@ -85,6 +91,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
+    markStart("window created");
     fonts.join();
     renderer_ = std::make_unique<SdlRenderer>(nullptr, resources, true);
     if (whileRendererStarts) {
@@ -106,6 +113,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
             std::rethrow_exception(failed);
         }
     }
+    markStart("first frame queued");
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
@@ -120,6 +128,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw error;
     }
+    markStart("renderer created");
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(sdlRenderer_, &info) == 0)
         logInfo(std::string("renderer: ") + info.name);

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/Log.h"
+#include "engine/StartTrace.h"
 #include "engine/sdl/SdlLibraries.h"
 #include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/SvgStrips.h"
@@ -200,6 +202,7 @@ SpriteCache::~SpriteCache() {
     workers_.clear();  // joins
     for (auto& job : finished_)
         if (job->surface) SDL_FreeSurface(job->surface);
+    for (SDL_Surface* s : spent_) SDL_FreeSurface(s);
     for (auto& [path, pic] : pictures_)
         for (auto& r : pic.rasters)
             if (r.texture) SDL_DestroyTexture(r.texture);
@@ -246,7 +249,44 @@ bool SpriteCache::fits(int haveW, int haveH, int wantW, int wantH) {
            haveH <= 2 * wantH + kBucket;
 }
 
-void SpriteCache::rasterise(Job& job) {
+bool SpriteCache::rasterise(Job& job, const std::optional<RasterStore>& store) {
+    // The whole raster is kept on disk; only then is it cut down to its ink for the wait.
+    auto cropForWait = [&] {
+        if (job.crop && job.surface) job.surface = cropped(job.surface, job.ink, job.cropped);
+    };
+    if (!job.kept || !store || !job.svg) {
+        make(job);
+        cropForWait();
+        return true;
+    }
+    std::string source = readFile(job.file);
+    auto area = [](RasterStore::Rect r) { return Area{r.x, r.y, r.w, r.h}; };
+    if (auto kept = store->load(job.path, source, job.w, job.h)) {
+        job.surface = kept->surface;
+        job.rasterW = job.surface->w;
+        job.rasterH = job.surface->h;
+        job.opaque = kept->opaque;
+        job.flat = kept->flat;
+        job.core = area(kept->core);
+        job.ink = area(kept->ink);
+        cropForWait();
+        return false;
+    }
+    make(job);
+    if (job.surface) {
+        auto rect = [](Area a) { return RasterStore::Rect{a.x, a.y, a.w, a.h}; };
+        store->save(job.path, source, job.w, job.h,
+                    {job.surface, job.opaque, job.flat, rect(job.core), rect(job.ink)});
+    }
+    cropForWait();
+    return true;
+}
+
+void SpriteCache::counted(bool made) {
+    ++(made ? rasterised_ : restored_);
+}
+
+void SpriteCache::make(Job& job) {
     SDL_Surface* surface = nullptr;
     if (job.svg) {
         auto load = [&](int w, int h) -> SDL_Surface* {
@@ -305,7 +345,6 @@ void SpriteCache::rasterise(Job& job) {
         Area whole{0, 0, job.rasterW, job.rasterH};
         job.core = job.opaque ? whole : opaqueCore(job.surface);
         job.ink = job.opaque ? whole : inkBox(job.surface);
-        if (job.crop) job.surface = cropped(job.surface, job.ink, job.cropped);
     }
 }
 
@@ -332,7 +371,7 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
         }
     }
     size_t bytes = static_cast<size_t>(ink.w) * ink.h * 4;
-    if (surface) SDL_FreeSurface(surface);
+    release(surface);
     if (!texture) {
         if (pic.source.file)
             logWarning("cannot load image \"" + path + "\" (" + pic.source.file->string() +
@@ -406,10 +445,11 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
                 pending->state = Job::State::Running;
                 pending->crop = false;  // uploaded at once: a cropped copy would only cost
                 lock.unlock();
-                rasterise(*pending);
-                ++rasterised_;
+                counted(rasterise(*pending, store_));
             } else {
+                markStart("waiting for a prepared picture");
                 done_.wait(lock, [&] { return pending->state == Job::State::Done; });
+                markStart("the prepared picture is ready");
                 std::erase(finished_, pending);
             }
         }
@@ -425,8 +465,10 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     job.svg = pic.source.svg;
     job.w = w;
     job.h = h;
-    rasterise(job);
+    markStart("a picture made while drawing: start");
+    make(job);
     ++rasterised_;
+    markStart("a picture made while drawing: end");
     return drawn(upload(pic, job));
 }
 
@@ -483,7 +525,7 @@ void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
     wake_.notify_all();
 }
 
-void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
+void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, Keep keep) {
     if (workers_.empty()) return;
     // What the last frame drew is drawn again next frame: it keeps its room.
     size_t kept = 0;
@@ -518,6 +560,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures) {
         job->file = *pic.source.file;
         job->svg = pic.source.svg;
         job->crop = cropToInk_;
+        job->kept = keep == Keep::OnDisk;
         job->w = w;
         job->h = h;
         pic.pending.push_back(job);
@@ -542,15 +585,22 @@ void SpriteCache::work(std::stop_token stop) {
                        (rasterising_ == 0 ||
                         rasterisingBytes_ + queue_.front()->bytes <= kRasterisingBytes);
             };
-            if (!wake_.wait(lock, stop, next)) return;
+            if (!wake_.wait(lock, stop, [&] { return next() || !spent_.empty(); })) return;
+            if (!spent_.empty()) {
+                std::vector<SDL_Surface*> spent = std::exchange(spent_, {});
+                lock.unlock();
+                for (SDL_Surface* s : spent) SDL_FreeSurface(s);
+                continue;
+            }
             job = std::move(queue_.front());
             queue_.pop_front();
             job->state = Job::State::Running;
             ++rasterising_;
             rasterisingBytes_ += job->bytes;
         }
-        rasterise(*job);
-        ++rasterised_;
+        bool made = rasterise(*job, store_);
+        markStart(made ? "a prepared picture made" : "a prepared picture read from disk");
+        counted(made);
         {
             std::lock_guard lock(mutex_);
             job->state = Job::State::Done;
@@ -561,6 +611,19 @@ void SpriteCache::work(std::stop_token stop) {
         done_.notify_all();
         wake_.notify_all();  // a job that waited for room may start
     }
+}
+
+void SpriteCache::release(SDL_Surface* surface) {
+    if (!surface) return;
+    if (workers_.empty()) {
+        SDL_FreeSurface(surface);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        spent_.push_back(surface);
+    }
+    wake_.notify_one();
 }
 
 void SpriteCache::finishPrepared() {

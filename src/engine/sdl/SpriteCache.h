@@ -24,6 +24,7 @@
 #include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Resources.h"
+#include "engine/sdl/RasterStore.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -95,10 +96,14 @@ public:
     void hurry(const std::vector<engine::PictureRequest>& pictures);
     /// The SDL renderer rasters are uploaded to, for a cache made before it.
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
+    /// Where prepare(..., Keep::OnDisk) keeps its rasters between runs (none: nowhere).
+    void keepOnDisk(std::optional<RasterStore> store) { store_ = std::move(store); }
+    enum class Keep { InMemory, OnDisk };
     /// Queues pictures for rasterising off the main thread while they fit the budget beside
     /// what the last frame drew and what is already on its way; those already held count as
-    /// just drawn.
-    void prepare(const std::vector<engine::PictureRequest>& pictures);
+    /// just drawn. OnDisk: an SVG's raster is read from the disk store when it holds one
+    /// (a start's first frame, drawn again at the next start) and kept there when made.
+    void prepare(const std::vector<engine::PictureRequest>& pictures, Keep keep = Keep::InMemory);
     /// Ends a frame: uploads prepared rasters (for about kUploadMs), then drops the least
     /// recently drawn while over the budget.
     void endFrame();
@@ -112,6 +117,8 @@ public:
     size_t maxBytes() const { return maxBytes_; }
     /// Rasters made so far, on any thread: what a test of the cache counts.
     size_t rasterised() const { return rasterised_; }
+    /// Rasters read from the disk store instead of made.
+    size_t restored() const { return restored_; }
     /// Whether rasters keep only their inked part and may be drawn in parts (not on the
     /// software renderer).
     bool drawsInParts() const { return cropToInk_; }
@@ -144,7 +151,8 @@ private:
         std::string path;
         std::filesystem::path file;
         bool svg = false;
-        int w = 0;  ///< the raster's size (SVG), 0 for a picture's own size
+        bool kept = false;  ///< read from and kept in the disk store
+        int w = 0;          ///< the raster's size (SVG), 0 for a picture's own size
         int h = 0;
         /// Keep only the inked part once made: a raster waiting for its upload holds no
         /// empty canvas (set for prepared pictures when textures are cropped).
@@ -169,11 +177,18 @@ private:
     /// The raster size for a request (SVG: uniform scale of the picture, bucketed).
     void rasterSize(const Source& src, float width, float height, int& w, int& h) const;
     static bool fits(int haveW, int haveH, int wantW, int wantH);
-    static void rasterise(Job& job);
+    /// Makes the job's raster, or reads it from the store; false when it was read.
+    static bool rasterise(Job& job, const std::optional<RasterStore>& store);
+    static void make(Job& job);
+    /// Counts a rasterise() as made or restored.
+    void counted(bool made);
     std::optional<Found> adopt(Picture& pic, Job& job);
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
     void work(std::stop_token stop);
+    /// Frees an uploaded raster on a worker: unmapping a full-screen one takes the drawing
+    /// thread a couple of milliseconds, the first frame's among them.
+    void release(SDL_Surface* surface);
     /// Drops the least recently drawn, never what this frame drew, until `room` more fits.
     void evict(size_t room = 0);
 
@@ -187,6 +202,8 @@ private:
     size_t pendingBytes_ = 0;
     long long frame_ = 0;
     std::atomic<size_t> rasterised_ = 0;
+    std::atomic<size_t> restored_ = 0;
+    std::optional<RasterStore> store_;  ///< set before prepare() and not changed while it works
 
     std::mutex mutex_;
     std::condition_variable_any wake_;  ///< a job queued, or stop
@@ -195,6 +212,7 @@ private:
     size_t rasterisingBytes_ = 0;  ///< what the workers are making now
     int rasterising_ = 0;
     std::vector<std::shared_ptr<Job>> finished_;
+    std::vector<SDL_Surface*> spent_;  ///< uploaded rasters for a worker to free
     std::vector<std::jthread> workers_;
 };
 

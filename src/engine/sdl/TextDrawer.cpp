@@ -8,6 +8,7 @@
 #include <cstring>
 #include <map>
 
+#include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace bellacove::engine::sdl {
@@ -117,6 +118,9 @@ TextDrawer::TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
     : renderer_(renderer), fonts_(std::move(fonts)) {}
 
 TextDrawer::~TextDrawer() {
+    awaitPrepared();
+    for (auto& [key, c] : prepared_)
+        if (c.canvas) SDL_FreeSurface(c.canvas);
     for (auto& [key, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
@@ -130,7 +134,35 @@ bool TextDrawer::boxOf(const engine::DrawText& text, int& width, int& height) {
     return width > 0 && height > 0;
 }
 
+void TextDrawer::prepare(std::vector<engine::DrawText> texts) {
+    awaitPrepared();
+    if (!fonts_ || fonts_->empty() || texts.empty()) return;
+    preparing_ = std::thread([this, texts = std::move(texts)] {
+        SdlThreadLocals locals;
+        for (const engine::DrawText& t : texts) {
+            auto rest = atRest(t);
+            const engine::DrawText& drawn = rest ? *rest : t;
+            int width = 0;
+            int height = 0;
+            if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height))
+                continue;
+            std::string key = cacheKey(drawn, width, height);
+            if (entries_.contains(key) || prepared_.contains(key)) continue;
+            prepared_.emplace(std::move(key), compose(drawn, width, height));
+        }
+    });
+}
+
+void TextDrawer::awaitPrepared() {
+    if (preparing_.joinable()) preparing_.join();
+}
+
 TextLayout TextDrawer::layoutOf(const engine::DrawText& text) {
+    awaitPrepared();
+    return layout(text);
+}
+
+TextLayout TextDrawer::layout(const engine::DrawText& text) {
     int width = 0;
     int height = 0;
     if (!fonts_ || fonts_->empty() || !boxOf(text, width, height)) return {};
@@ -156,6 +188,7 @@ std::optional<engine::DrawText> TextDrawer::atRest(const engine::DrawText& text)
 }
 
 float TextDrawer::fittedPx(const engine::DrawText& text) {
+    awaitPrepared();
     if (auto rest = atRest(text)) return fittedPx(*rest) * text.motionScale;
     int width = 0;
     int height = 0;
@@ -163,7 +196,7 @@ float TextDrawer::fittedPx(const engine::DrawText& text) {
         return text.fontPx;
     std::string key = cacheKey(text, width, height);
     if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
-    TextLayout layout = layoutOf(text);
+    TextLayout layout = this->layout(text);
     float px = layout.px() > 0 ? static_cast<float>(layout.px()) : text.fontPx;
     if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
     fitted_.emplace(std::move(key), px);
@@ -171,6 +204,7 @@ float TextDrawer::fittedPx(const engine::DrawText& text) {
 }
 
 void TextDrawer::draw(const engine::DrawText& text) {
+    awaitPrepared();
     // A text under a tween is laid out at rest and stretched: one texture for the whole pop.
     if (auto rest = atRest(text)) {
         drawScaled(*rest, text.motionScale);
@@ -188,7 +222,14 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
     std::string key = cacheKey(text, width, height);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        it = entries_.emplace(std::move(key), make(text, width, height)).first;
+        Entry made;
+        if (auto ready = prepared_.find(key); ready != prepared_.end()) {
+            made = upload(ready->second);
+            prepared_.erase(ready);
+        } else {
+            made = make(text, width, height);
+        }
+        it = entries_.emplace(std::move(key), made).first;
         lru_.push_front(&it->first);
         it->second.lru = lru_.begin();
         bytes_ += it->second.bytes;
@@ -218,11 +259,15 @@ void TextDrawer::evict() {
 }
 
 TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int height) {
-    Entry entry;
+    return upload(compose(text, width, height));
+}
+
+TextDrawer::Composed TextDrawer::compose(const engine::DrawText& text, int width, int height) {
+    Composed entry;
     bool outlined = text.outline.a > 0;
     int inset =
         outlined ? std::max(1, static_cast<int>(std::lround(text.fontPx * kOutlineRatio))) : 0;
-    TextLayout layout = layoutOf(text);
+    TextLayout layout = this->layout(text);
     if (!layout.fonts() || layout.lines().empty()) return entry;
     FontSet::Sized& fonts = *layout.fonts();
     int outline =
@@ -290,15 +335,22 @@ TextDrawer::Entry TextDrawer::make(const engine::DrawText& text, int width, int 
         }
     }
 
+    return {canvas, ink.x, ink.y};
+}
+
+TextDrawer::Entry TextDrawer::upload(Composed composed) {
+    Entry entry;
+    SDL_Surface* canvas = composed.canvas;
+    if (!canvas) return entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+    entry.x = composed.x;
+    entry.y = composed.y;
+    entry.w = canvas->w;
+    entry.h = canvas->h;
     SDL_FreeSurface(canvas);
     if (!entry.texture) return entry;
     SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-    entry.x = ink.x;
-    entry.y = ink.y;
-    entry.w = ink.w;
-    entry.h = ink.h;
-    entry.bytes = static_cast<size_t>(ink.w) * ink.h * 4;
+    entry.bytes = static_cast<size_t>(entry.w) * entry.h * 4;
     return entry;
 }
 

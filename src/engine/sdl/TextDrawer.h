@@ -9,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/DrawList.h"
 #include "engine/sdl/FontSet.h"
@@ -34,6 +36,10 @@ public:
     TextDrawer& operator=(const TextDrawer&) = delete;
 
     void draw(const engine::DrawText& text);
+    /// Composes these texts, as draw() will be handed them, on a thread of their own while
+    /// the drawing thread is busy elsewhere (a window's renderer starting): their first draw
+    /// only uploads them. Every other call waits for that thread first.
+    void prepare(std::vector<engine::DrawText> texts);
     /// The size the text is drawn at once shrunk to fit its rectangle (its fontPx when it
     /// does not shrink); remembered, like the textures.
     float fittedPx(const engine::DrawText& text);
@@ -57,7 +63,18 @@ private:
         std::list<const std::string*>::iterator lru;
     };
 
+    /// A text's pixels before they are a texture: its ink, placed in its rectangle.
+    struct Composed {
+        SDL_Surface* canvas = nullptr;  ///< null: nothing visible
+        int x = 0;
+        int y = 0;
+    };
     Entry make(const engine::DrawText& text, int width, int height);
+    Composed compose(const engine::DrawText& text, int width, int height);
+    Entry upload(Composed composed);
+    void awaitPrepared();
+    /// layoutOf() without waiting: the preparing thread's own.
+    TextLayout layout(const engine::DrawText& text);
     /// The text as it lies with no tween's scale, when a tween scales it.
     static std::optional<engine::DrawText> atRest(const engine::DrawText& text);
     void drawScaled(const engine::DrawText& rest, float k);
@@ -70,6 +87,8 @@ private:
     std::list<const std::string*> lru_;  ///< keys of entries_, most recently drawn first
     size_t bytes_ = 0;
     std::unordered_map<std::string, float> fitted_;
+    std::thread preparing_;
+    std::unordered_map<std::string, Composed> prepared_;  ///< written by preparing_ only
 };
 
 }  // namespace bellacove::engine::sdl
