@@ -11,6 +11,10 @@ namespace bellacove::game::dressup {
 /// Drawn above the scene's interface, below the loading cover.
 inline constexpr int kPanelOrder = 40;
 
+/// The closet's tray holds the slot's page, its frame and the buttons under it: the dressing
+/// tray is at least this tall too, so the character stands at one place in both modes.
+inline constexpr float kClosetTrayHeight = 960;
+
 struct MessagePanel {
     engine::Element* panel;
     engine::Element* text;
