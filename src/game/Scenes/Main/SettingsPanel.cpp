@@ -43,7 +43,8 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
 
     auto& panel = hub::modal(canvas, "Panel_Settings", layers::kShopPanels);
     m.panel_Settings = &panel;
-    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1320);
+    // As tall as its three rows and the social button under them.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1080);
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     m.text_Title = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
