@@ -84,7 +84,7 @@ TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
 }
 
 // On every screen shape she stands on the floor wholly above the tray, with her shadow, in
-// the dressing mode and in the closet, and the tray holds its rows.
+// the dressing mode and in the closet, and the tray, as wide as the screen, holds its rows.
 TEST_F(DressUpTest, SheStandsAboveTheTrayOnEveryShape) {
     enterDressUp();
     engine::Element& me = *host().find("Canvas/MyCharacter");
@@ -97,6 +97,7 @@ TEST_F(DressUpTest, SheStandsAboveTheTrayOnEveryShape) {
         EXPECT_LE(shadow.y + shadow.h, t.y) << tray << " " << screen.x << "x" << screen.y;
         EXPECT_LE(c.y + c.h * FullScreen::kSoles, t.y) << tray << " " << screen.x;
         EXPECT_NEAR(t.y + t.h, host().gameArea().y, 1.f) << tray << " " << screen.x;
+        EXPECT_NEAR(t.w, screen.x, 1.f) << tray << " " << screen.x;  // no floor either side
         for (const char* name : inside) {
             const engine::RectF r = host().find(name)->screenRect;
             EXPECT_GE(r.y, t.y) << name << " " << screen.x << "x" << screen.y;

@@ -768,6 +768,7 @@ def generate(w, read_table):
         "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(), "UI/Panel_Packing": packing_table(),
         "UI/Frame_Item": frame_item(), "UI/Frame_Item_Selected": frame_item(True), "UI/Frame_Row": frame_row(),
         "UI/Frame_Tile": frame_row(460, 250, inset=False),
+        "UI/Frame_RowPlain": frame_row(880, 170, inset=False),
         "UI/Frame_Slot": slot(), "UI/Frame_Closet": closet_card(), "UI/Frame_Language": frame_item(False, 700, 130),
         "UI/Bubble_Speech": bubble(620, 300), "UI/Bubble_Alarm": bubble(480, 230),
         "UI/Bubble_Request": bubble(680, 440),

@@ -42,8 +42,7 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     auto& close =
         ui::image(closet, "Btn_CloseCloset", "UI/Btn_Close", ui::kTopRight, -110, 110, 150, 150);
     ui::bindPress(close, m, "Btn_CloseCloset", &ClosetManager::Btn_CloseCloset);
-    ui::image(closet, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -tray / 2, 1080, tray)
-        .receivesPointer = true;
+    dressup::tray(closet, tray);
     ui::image(closet, "Frame", "UI/Frame_Closet", ui::kBottom, 0, kFrameY, kFrameWidth,
               kFrameHeight);
     auto& back = ui::image(closet, "Btn_Back", "UI/Btn_Back", ui::kBottom, -380, kFrameY, 150, 150);

@@ -23,4 +23,8 @@ struct MessagePanel {
 };
 MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withClose);
 
+/// The tray along the screen's bottom edge, `height` tall and as wide as the screen on every
+/// shape; it takes the presses between its cells so they never reach what lies behind.
+engine::Element& tray(engine::Element& parent, float height);
+
 }  // namespace bellacove::game::dressup

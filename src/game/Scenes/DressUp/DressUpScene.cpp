@@ -136,9 +136,7 @@ void buildDressUpScene(engine::Scene& scene) {
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
     m.btn_ClearDress = &clear;
 
-    auto& trayBack =
-        ui::image(uiDress, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -tray / 2, 1080, tray);
-    trayBack.receivesPointer = true;  // a tap between cells never reaches what lies behind
+    dressup::tray(uiDress, tray);
 
     auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kBottom, 0,
                               kPaletteY - tray, 1060, 140);

@@ -23,8 +23,8 @@ constexpr float kGap = 24;
 // One row of the settings card: its label on the left and its control on the right.
 engine::Element& settingRow(engine::Element& card, const char* name, float y,
                             engine::Element*& label) {
-    auto& row = ui::image(card, name, "UI/Frame_Row", ui::kTop, 0, y, 880, 170);
-    label = &ui::label(row, "Text", "", 48, kInk, ui::kCenter, -200, 0, 420, 120);
+    auto& row = ui::image(card, name, "UI/Frame_RowPlain", ui::kTop, 0, y, 880, 170);
+    label = &ui::label(row, "Text", "", 48, kInk, ui::kCenter, -190, 0, 420, 120);
     label->text().bold = true;
     label->text().align = engine::Align::Left;
     return row;
