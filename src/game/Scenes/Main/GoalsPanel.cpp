@@ -90,7 +90,7 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     m.panel_Goals = &panel;
     // Its height follows what it shows (the manager picks one of the two): the goals and the
     // way to the next shop, then the cleared shop's message when there is one.
-    m.goalsCardShort = 890;
+    m.goalsCardShort = 910;
     m.goalsCardTall = 1180;
     auto& card =
         ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, m.goalsCardShort);

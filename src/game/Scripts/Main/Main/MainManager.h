@@ -24,7 +24,7 @@ public:
     float gageH = 15;
     /// The goals card's height without and with the cleared shop's message under the goals:
     /// it is as tall as what it shows.
-    float goalsCardShort = 890;
+    float goalsCardShort = 910;
     float goalsCardTall = 1180;
 
     engine::Element* image_Gage = nullptr;
