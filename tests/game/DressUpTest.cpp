@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "DressUpFixture.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
@@ -80,6 +81,45 @@ TEST_F(DressUpTest, EachTabListsOnlyItsOwnedItems) {
     host().layout();
     EXPECT_EQ(me.screenRect.y, before.y);
     EXPECT_EQ(me.screenRect.h, before.h);
+}
+
+// On every screen shape she stands on the floor wholly above the tray, with her shadow, in
+// the dressing mode and in the closet, and the tray, as wide as the screen, holds its rows.
+TEST_F(DressUpTest, SheStandsAboveTheTrayOnEveryShape) {
+    enterDressUp();
+    engine::Element& me = *host().find("Canvas/MyCharacter");
+    auto check = [&](const char* tray, const std::vector<const char*>& inside,
+                     engine::Vec2 screen) {
+        const engine::RectF t = host().find(tray)->screenRect;
+        const engine::RectF c = me.screenRect;
+        const engine::RectF shadow = host().find("Canvas/MyCharacter/Shadow")->screenRect;
+        EXPECT_GE(c.y, 0) << tray << " " << screen.x << "x" << screen.y;
+        EXPECT_LE(shadow.y + shadow.h, t.y) << tray << " " << screen.x << "x" << screen.y;
+        EXPECT_LE(c.y + c.h * FullScreen::kSoles, t.y) << tray << " " << screen.x;
+        EXPECT_NEAR(t.y + t.h, host().gameArea().y, 1.f) << tray << " " << screen.x;
+        EXPECT_NEAR(t.w, screen.x, 1.f) << tray << " " << screen.x;  // no floor either side
+        for (const char* name : inside) {
+            const engine::RectF r = host().find(name)->screenRect;
+            EXPECT_GE(r.y, t.y) << name << " " << screen.x << "x" << screen.y;
+            EXPECT_LE(r.y + r.h, t.y + t.h) << name << " " << screen.x << "x" << screen.y;
+        }
+    };
+    const engine::Vec2 shapes[] = {{1080, 1920}, {1242, 2688}, {1536, 2048}, {720, 1280}};
+    for (auto screen : shapes) {
+        host().setScreenSize(screen);
+        game().frames(2);
+        host().layout();
+        check("Canvas/UI_Dress/Tray", {"Canvas/UI_Dress/Tabs", "Canvas/UI_Dress/Items"}, screen);
+    }
+    tap(host().find("Canvas/UI_Dress/Btn_OpenCloset"));
+    for (auto screen : shapes) {
+        host().setScreenSize(screen);
+        game().frames(2);
+        host().layout();
+        check("Canvas/UI_Closet/Tray",
+              {"Canvas/UI_Closet/Frame", "Canvas/UI_Closet/Page", "Canvas/UI_Closet/Btn_LoadDress"},
+              screen);
+    }
 }
 
 TEST_F(DressUpTest, PickReplacesTakeOffEmptiesTintCoversTheCategory) {

@@ -8,6 +8,7 @@
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Main/CatManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
+#include "game/Scripts/Main/Main/MainManager.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
 
 namespace bellacove::game::testing {
@@ -157,6 +158,32 @@ TEST_F(HubTest, CharacterWearsTheSavedOutfit) {
     EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/109_D_Top01"));
     EXPECT_FALSE(visible("Canvas/MyCharacter/Layers/110_D_Bottom01"));
     EXPECT_TRUE(MyCharacterManager::instance->ani_MyCharacter->animation().playing);
+}
+
+// The goals card is as tall as what it shows: the close button comes right under the way to
+// the next shop, or under the cleared shop's message when there is one.
+TEST_F(HubTest, GoalsCardFitsWhatItShows) {
+    playIntoMain();
+    auto& m = *MainManager::instance;
+    for (bool cleared : {false, true}) {
+        prefs().setInt("saveGoals", 0);
+        prefs().setInt("saveClearShop", cleared ? 1 : 0);
+        m.SetGoals();
+        game().frames(30);  // the card's pop is over
+        host().layout();
+        const engine::RectF card = host().find("Canvas/Panel_Goals/Card")->screenRect;
+        const engine::RectF button =
+            host().find("Canvas/Panel_Goals/Card/Btn_CloseGoals")->screenRect;
+        engine::Element* last = cleared ? m.image_CompleteMessage : m.text_Description_Upgrade;
+        ASSERT_TRUE(last->activeInTree()) << cleared;
+        const float lastBottom = last->screenRect.y + last->screenRect.h;
+        const float scale = host().canvasScale();
+        EXPECT_LE(lastBottom, button.y) << cleared;
+        EXPECT_LT(button.y - lastBottom, 80 * scale)
+            << "an empty band above the button " << cleared;
+        EXPECT_GE(button.y, card.y) << cleared;
+        EXPECT_LE(button.y + button.h, card.y + card.h) << cleared;
+    }
 }
 
 }  // namespace

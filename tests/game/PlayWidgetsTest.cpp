@@ -157,6 +157,30 @@ TEST_F(PlayInventoryListTest, EveryOfferedItemIsReachableByScrolling) {
     }
 }
 
+// At each screen shape the guest stands on the fitting room's floor (in front of the wall's
+// foot) just above the inventory strip: her feet and shadow show, and no empty floor is left
+// between her and the strip; what stands with her (the small bag) stays at her feet.
+TEST_F(PlayInventoryListTest, TheGuestStandsJustAboveTheStripOnEveryShape) {
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
+        host().setScreenSize(screen);
+        game().frames(1);
+        host().layout();
+        const float scale = host().canvasScale();
+        const engine::RectF guest = play().character->screenRect;
+        const engine::RectF strip = play().image_PlayInventory->screenRect;
+        const engine::RectF wallFoot = play().image_bgPlay->find("Floor")->screenRect;
+        const engine::RectF shadow = play().character->find("Shadow")->screenRect;
+        const engine::RectF bag = play().image_SmallDesignBag->screenRect;
+        const float soles = guest.y + guest.h * 0.935f;
+        EXPECT_GT(soles, wallFoot.y) << screen.x;
+        EXPECT_LE(shadow.y + shadow.h, strip.y) << screen.x;
+        EXPECT_LT(strip.y - soles, 120 * scale) << "empty floor under her at " << screen.x;
+        EXPECT_GE(guest.y, 0) << screen.x;
+        EXPECT_NEAR(bag.y + bag.h, soles + 10 * scale, 5 * scale) << screen.x;
+    }
+}
+
 // An item the list has scrolled away cannot be pressed, a tap where it lies outside the list
 // does nothing, and a drag that starts on an item scrolls without choosing it.
 TEST_F(PlayInventoryListTest, OutOfViewItemsAreNotPressableAndADragChoosesNothing) {

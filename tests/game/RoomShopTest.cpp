@@ -407,6 +407,10 @@ TEST_F(RoomShopTest, ShippedCatalogueScrollsAtFullSize) {
     expectCellsOnTheCard();
     // No cell is shrunk to fit: each keeps the size a finger can read and press.
     EXPECT_FLOAT_EQ(cell(0)->screenRect.w, 175 * host().canvasScale());
+    // With no gems the buy-all row says why it is off, under the list, not over its last row.
+    ASSERT_TRUE(m().text_ShortOfMoney->activeInTree());
+    const engine::RectF list = m().text_ShortOfMoney->parent()->parent()->find("List")->screenRect;
+    EXPECT_GE(m().text_ShortOfMoney->screenRect.y, list.y + list.h);
 }
 
 TEST_F(RoomShopTest, OpenButtonKeepsTheVisibilityTheHubGivesIt) {

@@ -107,6 +107,9 @@ TEST_F(ShoppingTest, ListShowsTheUnownedStockPricedAgainstTheWallet) {
         // ... and says why.
         EXPECT_TRUE(shop().text_ShortOfMoney->activeInTree());
         game().frames(1);
+        // ... under the list, not over its last row.
+        const engine::RectF list = shop().panel_Shopping->find("Card/List")->screenRect;
+        EXPECT_GE(shop().text_ShortOfMoney->screenRect.y, list.y + list.h) << c.coins;
         EXPECT_EQ(plate(5), c.top02 ? PricePlate::kDeep : PricePlate::kLight) << c.coins;
         EXPECT_EQ(plate(1), PricePlate::kDeep);
     }

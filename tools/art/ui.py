@@ -279,12 +279,15 @@ def frame_item(selected=False, w=200, h=200):
     return d
 
 
-def frame_row(w=880, h=210):
+def frame_row(w=880, h=210, inset=True):
+    """A list row with the square inset at its left that holds the row's icon; without the
+    inset, a tile whose picture and words lie anywhere on it."""
     d = new(w, h)
     d.path(rounded_rect(5, 10, w - 10, h - 14, 40), fill="#EBCFD9")
     d.path(rounded_rect(5, 5, w - 10, h - 16, 40), fill=d.linear([(0, P.WHITE), (1, "#FFF3EC")]), stroke="#E7C3D0",
            stroke_width=4)
-    d.path(rounded_rect(24, 22, h - 50, h - 50, 28), fill="#FBE8EE", stroke="#F0CFDA", stroke_width=3)
+    if inset:
+        d.path(rounded_rect(24, 22, h - 50, h - 50, 28), fill="#FBE8EE", stroke="#F0CFDA", stroke_width=3)
     return d
 
 
@@ -764,6 +767,8 @@ def generate(w, read_table):
         "UI/Panel_Message": bubble(880, 640, None), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
         "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(), "UI/Panel_Packing": packing_table(),
         "UI/Frame_Item": frame_item(), "UI/Frame_Item_Selected": frame_item(True), "UI/Frame_Row": frame_row(),
+        "UI/Frame_Tile": frame_row(460, 250, inset=False),
+        "UI/Frame_RowPlain": frame_row(880, 170, inset=False),
         "UI/Frame_Slot": slot(), "UI/Frame_Closet": closet_card(), "UI/Frame_Language": frame_item(False, 700, 130),
         "UI/Bubble_Speech": bubble(620, 300), "UI/Bubble_Alarm": bubble(480, 230),
         "UI/Bubble_Request": bubble(680, 440),

@@ -199,27 +199,29 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
     ui::bindPress(manage, f, "Btn_Manage", &ConsentForm::Btn_Manage);
 
     auto& options =
-        ui::image(form, "Panel_Options", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1000);
+        ui::image(form, "Panel_Options", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1300);
     options.receivesPointer = true;
     f.panelOptions = &options;
-    auto& manageTitle = ui::label(options, "Text_Title", "", 52, kInk, ui::kTop, 0, 30, 800, 80);
+    // The options cover the form, so one card and one title show, the save button where the
+    // button that opened them was.
+    auto& manageTitle = ui::label(options, "Text_Title", "", 56, kInk, ui::kTop, 0, 80, 800, 90);
     manageTitle.text().bold = true;
     f.texts.emplace_back(&manageTitle, "consent.manage");
     auto purpose = [&](const char* name, const char* key, float y, void (ConsentForm::*h)(),
                        engine::Element*& field) {
-        auto& row = ui::image(options, name, "UI/Frame_Row", ui::kTop, 0, y, 860, 170);
-        auto& t = ui::label(row, "Text", "", 42, kInk, ui::kCenter, -60, 0, 480, 140);
+        auto& row = ui::image(options, name, "UI/Frame_RowPlain", ui::kTop, 0, y, 860, 170);
+        auto& t = ui::label(row, "Text", "", 42, kInk, ui::kCenter, -80, 0, 520, 140);
         t.text().align = engine::Align::Left;
         f.texts.emplace_back(&t, key);
         auto& sw = ui::image(row, "Switch", "UI/UI_Button_Off", ui::kCenter, 300, 0, 200, 100);
         ui::bindPress(sw, f, name, h);
         field = &sw;
     };
-    purpose("Btn_Personalised", "consent.personalised", 200, &ConsentForm::Btn_Personalised,
+    purpose("Btn_Personalised", "consent.personalised", 300, &ConsentForm::Btn_Personalised,
             f.btnPersonalised);
-    purpose("Btn_Measurement", "consent.measurement", 400, &ConsentForm::Btn_Measurement,
+    purpose("Btn_Measurement", "consent.measurement", 500, &ConsentForm::Btn_Measurement,
             f.btnMeasurement);
-    auto& save = textButton(f, options, "Btn_Save", "UI/UI_Confirm_Active", 720, "consent.save");
+    auto& save = textButton(f, options, "Btn_Save", "UI/UI_Confirm_Active", 1040, "consent.save");
     ui::bindPress(save, f, "Btn_Save", &ConsentForm::Btn_Save);
     form.setActive(false);
 

@@ -1,5 +1,7 @@
 #include "game/Scenes/DressUp/ClosetPanel.h"
 
+#include <algorithm>
+
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/DressUp/DressUpPanels.h"
@@ -10,15 +12,20 @@ namespace bellacove::game {
 namespace {
 
 // The preview stands in its frame under the character, the pages either side of it, all on
-// the tray at the bottom of the screen (heights from its bottom edge, negative upwards).
-constexpr float kFrameY = -620;
+// the tray at the bottom of the screen: the page's number at the tray's top, the frame under
+// it and the buttons along the bottom (heights from the screen's bottom, negative upwards).
+constexpr float kPageY = 85;      ///< below the tray's top
+constexpr float kFrameTop = 115;  ///< below the tray's top; the page's plate overlaps it
 constexpr float kFrameWidth = 422;
-constexpr float kFrameHeight = 580;
+constexpr float kFrameHeight = 560;
+constexpr float kButtonsY = -170;
 
 }  // namespace
 
 void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
-                      engine::Element& me) {
+                      engine::Element& me, float tray) {
+    tray = std::max(tray, dressup::kClosetTrayHeight);
+    const float kFrameY = kFrameTop + kFrameHeight / 2 - tray;
     auto& canvas = scene.canvas();
     auto& m = managers.child("ClosetManager").add<ClosetManager>();
     DressUpManager& dress = *managers.find("DressUpManager")->get<DressUpManager>();
@@ -35,8 +42,7 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     auto& close =
         ui::image(closet, "Btn_CloseCloset", "UI/Btn_Close", ui::kTopRight, -110, 110, 150, 150);
     ui::bindPress(close, m, "Btn_CloseCloset", &ClosetManager::Btn_CloseCloset);
-    ui::image(closet, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -510, 1080, 1030)
-        .receivesPointer = true;
+    dressup::tray(closet, tray);
     ui::image(closet, "Frame", "UI/Frame_Closet", ui::kBottom, 0, kFrameY, kFrameWidth,
               kFrameHeight);
     auto& back = ui::image(closet, "Btn_Back", "UI/Btn_Back", ui::kBottom, -380, kFrameY, 150, 150);
@@ -45,20 +51,22 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     auto& next = ui::image(closet, "Btn_Next", "UI/Btn_Next", ui::kBottom, 380, kFrameY, 150, 150);
     ui::bindPress(next, m, "Btn_Next", &ClosetManager::Btn_Next);
     m.btn_Next = &next;
-    auto& page = ui::image(closet, "Page", "UI/Panel_Header", ui::kBottom, 0, -970, 320, 90);
+    auto& page =
+        ui::image(closet, "Page", "UI/Panel_Header", ui::kBottom, 0, kPageY - tray, 320, 90);
     m.text_Page =
         &ui::label(page, "Text_Page", "1 / 50", 46, ui::rgb(0x5D3A4A), ui::kCenter, 0, 0, 240, 70);
     m.text_Page->text().bold = true;
-    auto& load = ui::image(closet, "Btn_LoadDress", "UI/Btn_Load", ui::kBottom, 0, -200, 150, 150);
+    auto& load =
+        ui::image(closet, "Btn_LoadDress", "UI/Btn_Load", ui::kBottom, 0, kButtonsY, 150, 150);
     ui::bindPress(load, m, "Btn_LoadDress", &ClosetManager::Btn_LoadDress);
-    auto& erase =
-        ui::image(closet, "Btn_DeleteDress", "UI/Btn_Delete", ui::kBottom, 260, -200, 150, 150);
+    auto& erase = ui::image(closet, "Btn_DeleteDress", "UI/Btn_Delete", ui::kBottom, 260, kButtonsY,
+                            150, 150);
     ui::bindPress(erase, m, "Btn_DeleteDress", &ClosetManager::Btn_DeleteDress);
 
     auto& save = ui::fill(canvas, "UI_ClosetSave");
     m.ui_ClosetSave = &save;
     auto& saveButton =
-        ui::image(save, "Btn_SaveDress", "UI/Btn_Save", ui::kBottom, -260, -200, 150, 150);
+        ui::image(save, "Btn_SaveDress", "UI/Btn_Save", ui::kBottom, -260, kButtonsY, 150, 150);
     ui::bindPress(saveButton, m, "Btn_SaveDress", &ClosetManager::Btn_SaveDress);
 
     // The preview wears what the shown slot holds, over its frame.

@@ -7,8 +7,8 @@
 namespace bellacove::game {
 
 /// `uiDress` is the dressing interface (the closet button goes there) and `me` the character
-/// being dressed.
+/// being dressed; `tray` is the height of the dressing tray, which the closet's matches.
 void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
-                      engine::Element& me);
+                      engine::Element& me, float tray);
 
 }  // namespace bellacove::game

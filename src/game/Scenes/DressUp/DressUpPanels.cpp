@@ -27,4 +27,13 @@ MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withCl
     return {&panel, &text, &confirm, close};
 }
 
+engine::Element& tray(engine::Element& parent, float height) {
+    auto& t = ui::image(parent, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, 0, 0, height);
+    t.transform().anchorMin = {0, 1};
+    t.transform().anchorMax = {1, 1};
+    t.transform().pivot = {0.5f, 1};
+    t.receivesPointer = true;
+    return t;
+}
+
 }  // namespace bellacove::game::dressup

@@ -11,6 +11,10 @@ namespace bellacove::game::dressup {
 /// Drawn above the scene's interface, below the loading cover.
 inline constexpr int kPanelOrder = 40;
 
+/// The closet's tray holds the slot's page, its frame and the buttons under it: the dressing
+/// tray is at least this tall too, so the character stands at one place in both modes.
+inline constexpr float kClosetTrayHeight = 960;
+
 struct MessagePanel {
     engine::Element* panel;
     engine::Element* text;
@@ -18,5 +22,9 @@ struct MessagePanel {
     engine::Element* close;    ///< bind its press; null when the card has only the confirm button
 };
 MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withClose);
+
+/// The tray along the screen's bottom edge, `height` tall and as wide as the screen on every
+/// shape; it takes the presses between its cells so they never reach what lies behind.
+engine::Element& tray(engine::Element& parent, float height);
 
 }  // namespace bellacove::game::dressup

@@ -9,6 +9,7 @@
 #include "game/Scenes/Common/SceneBase.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/DressUp/ClosetPanel.h"
+#include "game/Scenes/DressUp/DressUpPanels.h"
 #include "game/Scenes/DressUp/RoomPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
@@ -56,20 +57,26 @@ Counts countRows() {
     return c;
 }
 
-// The tray under the character: palette, two rows of tabs, then the items of the tab.
-constexpr float kPaletteTop = 905;
-constexpr float kTabsTop = 1060;
-constexpr float kItemsTop = 1330;
-constexpr float kItemsBottom = 1890;
+// The tray at the bottom of the screen, laid out from its top edge down: palette, two rows
+// of tabs, then the items of the tab. It is as tall as its rows need, and the character
+// stands on the floor just above it on every screen shape.
+constexpr float kPaletteY = 85;  ///< the palette's middle
+constexpr float kTabsTop = 170;
+constexpr float kItemsTop = 440;
+constexpr float kTrayFoot = 30;    ///< under the last row of items
+constexpr float kItemsMost = 512;  ///< four rows of full-size cells; more rows shrink them
 constexpr float kTrayWidth = 1032;
 constexpr int kTabColumns = 8;
 constexpr int kItemColumns = 8;
 constexpr int kSwatchColumns = 16;
 constexpr float kGap = 8;
+// Between the tray's top and her soles: room for her shadow.
+constexpr float kStandGap = 40;
 
-engine::Element& grid(engine::Element& parent, std::string name, float top, float height,
-                      int columns, float cell, float gap) {
-    auto& g = ui::place(parent, std::move(name), ui::kTop, 0, top, kTrayWidth, height);
+// A grid on the tray whose top edge lies `top` below the tray's, which is `tray` tall.
+engine::Element& grid(engine::Element& parent, std::string name, float tray, float top,
+                      float height, int columns, float cell, float gap) {
+    auto& g = ui::place(parent, std::move(name), ui::kBottom, 0, top - tray, kTrayWidth, height);
     g.transform().pivot = {0.5f, 0};
     float used = columns * cell + (columns - 1) * gap;
     g.grid() = {columns, {cell, cell}, {gap, gap}, {(kTrayWidth - used) / 2, 0}};
@@ -88,13 +95,27 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& m = managers.child("DressUpManager").add<DressUpManager>();
     auto& full = managers.child("FullScreen").add<FullScreen>();
 
+    // The fullest category fits without scrolling: as many rows as it needs, the cells
+    // shrinking when there are many.
+    int rows =
+        std::max<int>(1, static_cast<int>((counts.largestTab + kItemColumns - 1) / kItemColumns));
+    float byWidth = (kTrayWidth - (kItemColumns - 1) * kGap) / kItemColumns;
+    float byHeight = (kItemsMost - (rows - 1) * kGap) / rows;
+    float itemCell = std::min(byWidth, byHeight);
+    float itemsHeight = rows * itemCell + (rows - 1) * kGap;
+    // The closet shares the tray's height, so she stands at one place in both modes.
+    float tray = std::max(kItemsTop + itemsHeight + kTrayFoot, dressup::kClosetTrayHeight);
+
     // The room (built below, in the world) is the backdrop. The character stands on its
-    // floor in the upper half, large enough to see a blush change.
-    auto& me = ui::place(canvas, "MyCharacter", ui::kTop, 0, 500, 456, 760);
+    // floor above the tray, large enough to see a blush change, her feet never under it.
+    constexpr float kHeight = 760;
+    auto& me = ui::place(canvas, "MyCharacter", ui::kBottom, 0,
+                         -(tray + kStandGap) - kHeight * (FullScreen::kSoles - 0.5f), 456, kHeight);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
     m.ani_CharacterIdle = &me;
-    // Her shadow on the floor, under her soles (the art's soles lie at 93.5 per cent).
-    ui::image(me, "Shadow", "UI/Image_Shadow", ui::kCenter, 0, 760 * (0.935f - 0.5f), 320, 68);
+    // Her shadow on the floor, under her soles.
+    ui::image(me, "Shadow", "UI/Image_Shadow", ui::kCenter, 0,
+              kHeight * (FullScreen::kSoles - 0.5f), 320, 68);
     m.imageList_Dress = buildCharacter(me, "Layers").layers;
 
     // Everything the full-screen view hides.
@@ -115,12 +136,10 @@ void buildDressUpScene(engine::Scene& scene) {
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
     m.btn_ClearDress = &clear;
 
-    auto& tray =
-        ui::image(uiDress, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, -510, 1080, 1030);
-    tray.receivesPointer = true;  // a tap between cells never reaches what lies behind
+    dressup::tray(uiDress, tray);
 
-    auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kTop, 0,
-                              kPaletteTop + 70, 1060, 140);
+    auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kBottom, 0,
+                              kPaletteY - tray, 1060, 140);
     m.bg_ColorPalette = &palette;
     auto& swatches = ui::place(palette, "Swatches", ui::kCenter, 0, 0, kTrayWidth, 118);
     float swatch = 56, swatchGap = 6;
@@ -137,7 +156,8 @@ void buildDressUpScene(engine::Scene& scene) {
     }
 
     float tabCell = (kTrayWidth - (kTabColumns - 1) * kGap) / kTabColumns;
-    auto& tabs = grid(uiDress, "Tabs", kTabsTop, 2 * tabCell + kGap, kTabColumns, tabCell, kGap);
+    auto& tabs =
+        grid(uiDress, "Tabs", tray, kTabsTop, 2 * tabCell + kGap, kTabColumns, tabCell, kGap);
     for (size_t i = 0; i < counts.tabs; ++i) {
         auto& t =
             ui::image(tabs, "Tab" + std::to_string(i), "", ui::kCenter, 0, 0, tabCell, tabCell);
@@ -146,15 +166,8 @@ void buildDressUpScene(engine::Scene& scene) {
         m.iconList_Tab.push_back(&t);
     }
 
-    // The fullest category fits without scrolling: as many rows as it needs, the cells
-    // shrinking when there are many.
-    int rows =
-        std::max<int>(1, static_cast<int>((counts.largestTab + kItemColumns - 1) / kItemColumns));
-    float byWidth = (kTrayWidth - (kItemColumns - 1) * kGap) / kItemColumns;
-    float byHeight = (kItemsBottom - kItemsTop - (rows - 1) * kGap) / rows;
-    float itemCell = std::min(byWidth, byHeight);
     auto& items =
-        grid(uiDress, "Items", kItemsTop, kItemsBottom - kItemsTop, kItemColumns, itemCell, kGap);
+        grid(uiDress, "Items", tray, kItemsTop, itemsHeight, kItemColumns, itemCell, kGap);
     for (size_t i = 0; i < m.imageList_Dress.size(); ++i) {
         auto& b = ui::image(items, "Item" + std::to_string(i), "UI/Icon_Unknown", ui::kCenter, 0, 0,
                             itemCell, itemCell);
@@ -168,8 +181,8 @@ void buildDressUpScene(engine::Scene& scene) {
         m.iconList_Dress.push_back(&b);
     }
 
-    m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kTop, 0,
-                                 (kItemsTop + kItemsBottom) / 2, 900, 200);
+    m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom,
+                                 0, kItemsTop + itemsHeight / 2 - tray, 900, 200);
     m.text_EmptyTab->setActive(false);
 
     auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
@@ -178,7 +191,7 @@ void buildDressUpScene(engine::Scene& scene) {
     full.btn_CloseFullScreen = &close;
     full.character = &me;
 
-    buildClosetPanel(scene, managers, uiDress, me);
+    buildClosetPanel(scene, managers, uiDress, me, tray);
     buildRoomPanel(scene, managers, uiDress, me);
 }
 

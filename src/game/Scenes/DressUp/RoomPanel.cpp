@@ -108,9 +108,7 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     ui::bindPress(clear, m, "Btn_Open_CatMessage_ClearRoom",
                   &RoomManager::Btn_Open_CatMessage_ClearRoom);
 
-    auto& tray = ui::image(editor, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, kTrayTop / 2,
-                           1080, -kTrayTop + 20);
-    tray.receivesPointer = true;  // a tap between cells never reaches the room behind
+    dressup::tray(editor, -kTrayTop + 20);
     float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
     for (size_t i = 0; i < rows.tabs; ++i) {
         float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);

@@ -51,8 +51,9 @@ void buildAdminPanel(engine::Scene& scene, engine::Element& managers) {
     auto& canvas = scene.canvas();
     auto& m = managers.child("AdminManager").add<AdminManager>();
 
-    // A small wrench on the left wall, under the settings, that only a developer run builds.
-    auto& open = ui::image(canvas, "Btn_Admin", "UI/Btn_Admin", ui::kTopLeft, 75, 360, 110, 110);
+    // A small wrench on the left wall, in line under the settings and as far from the edge,
+    // that only a developer run builds.
+    auto& open = ui::image(canvas, "Btn_Admin", "UI/Btn_Admin", ui::kTopLeft, 80, 360, 110, 110);
     open.setDrawingOrder(layers::kHud);
     ui::bindPress(open, m, "Btn_OpenAdmin", &AdminManager::Btn_OpenAdmin);
 

@@ -104,9 +104,10 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     bubble.add<PointAt>(kDressUpButton, engine::Vec2{216, -560});
     m.text_Tutorial_DressUp = &ui::label(bubble, "Text_Tutorial_DressUp", "", 50, ui::rgb(0x5D3A4A),
                                          ui::kCenter, 0, -10, 800, 280);
-    // Nothing on the hint is a button: say that any tap puts it away.
-    auto& anywhere = ui::label(dressUp, "Text_TapAnywhere", "", 40, engine::Color::white(),
-                               ui::kCenter, 0, -40, 860, 70);
+    // Nothing on the hint is a button: say that any tap puts it away, just over the bubble
+    // wherever the bubble stands.
+    auto& anywhere = ui::label(bubble, "Text_TapAnywhere", "", 40, engine::Color::white(), ui::kTop,
+                               0, -45, 860, 70);
     anywhere.text().bold = true;
     anywhere.text().outline = ui::rgb(0x5D3A4A);
     anywhere.animation() = {engine::Tween::Blink, true, 0, 1.6f, 1};

@@ -88,7 +88,12 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     panel.receivesPointer = true;
     panel.sprite().path = "UI/Panel_Dim";
     m.panel_Goals = &panel;
-    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1180);
+    // Its height follows what it shows (the manager picks one of the two): the goals and the
+    // way to the next shop, then the cleared shop's message when there is one.
+    m.goalsCardShort = 910;
+    m.goalsCardTall = 1180;
+    auto& card =
+        ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, m.goalsCardShort);
     card.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     m.textTitle = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,

@@ -107,25 +107,26 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
 
 BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) {
     auto& panel = modal(canvas, std::move(name), layers::kShopConfirm);
-    // A little below the middle: opened over a guest's request, its close button must not sit
-    // on the request's own.
-    auto& card = ui::image(panel, "Card", "UI/Panel_Small", ui::kCenter, 0, 100, 820, 900);
+    // Below the middle, its top edge under the close button of the card it opens over (a
+    // guest's request, or a shop's list with one row), so only its own close button reads as
+    // the way out; compact, with its picture, price and button close together.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Small", ui::kCenter, 0, 250, 820, 780);
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     auto& close = ui::image(card, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     auto& category = ui::label(card, "Text_Category", "", 48, kInk, ui::kTop, 0, 90, 600, 80);
     category.text().bold = true;
-    auto& frame = ui::image(card, "Frame", "UI/Frame_Item", ui::kTop, 0, 330, 340, 340);
-    auto& image = ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 300, 300);
+    auto& frame = ui::image(card, "Frame", "UI/Frame_Item", ui::kTop, 0, 310, 320, 320);
+    auto& image = ui::image(frame, "Image_BuyItem", "", ui::kCenter, 0, 0, 280, 280);
     image.sprite().preserveAspect = true;
-    auto& tag = priceTag(card, ui::kBottom, 0, -260, 380, 104);
-    ui::image(card, currency.name, currency.icon, ui::kBottom, -110, -260, 70, 70);
+    auto& tag = priceTag(card, ui::kBottom, 0, -235, 380, 104);
+    ui::image(card, currency.name, currency.icon, ui::kBottom, -110, -235, 70, 70);
     auto& price = ui::label(card, "Text_Price", "", 60, engine::Color::white(), ui::kBottom, 40,
-                            -260, 240, 80);
+                            -235, 240, 80);
     price.text().bold = true;
     price.text().outline = kPriceOutline;
     pricedBy(tag, price);
     auto& confirm =
-        ui::image(card, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0, -110, 440, 130);
+        ui::image(card, "Btn_Confirm_Buy", "UI/UI_Confirm_Active", ui::kBottom, 0, -100, 440, 130);
     auto& confirmText = ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
                                   ui::kCenter, 0, 0, 400, 100);
     confirmText.text().bold = true;

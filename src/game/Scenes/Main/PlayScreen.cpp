@@ -24,11 +24,14 @@ constexpr int kRequestSlots = 4;
 constexpr int kPackingSlots = 4;
 constexpr int kHearts = 4;
 
-// The guest stands on the fitting room's floor: the character (600 x 1000, centred 770 from
-// the screen's top) has her soles at 1205, the wall's foot is a little behind her at 1080 and
-// the floor runs from there to the screen's bottom, however tall the screen is.
-constexpr float kCharacterY = 770;
-constexpr float kSolesY = kCharacterY - 500 + 935;
+// The guest stands on the fitting room's floor just above the inventory strip, on every
+// screen shape: the character (600 x 1000) has her soles 640 above the screen's bottom (her
+// rug's front edge tucked under the strip's top at 580), the wall's foot lies behind her at
+// 1080 from the top and the floor runs from there to the screen's bottom. What stands with
+// her (the glow, the small bag, the match stamp, her words) is placed from her soles too, so
+// a tall screen moves them all down together instead of leaving an empty floor under her.
+constexpr float kSolesY = -640;  ///< from the screen's bottom
+constexpr float kCharacterY = kSolesY - (935 - 500);
 constexpr float kWallFootY = 1080;
 
 // Inventory: a list of two rows that scrolls sideways across the 1080 x 560 strip, under its
@@ -179,16 +182,16 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
         m.iconList_Heart.push_back(&heart);
     }
 
-    auto& bubble =
-        ui::image(panel, "Image_ScoreMessage", "UI/Bubble_Speech", ui::kTop, 250, 420, 540, 260);
+    auto& bubble = ui::image(panel, "Image_ScoreMessage", "UI/Bubble_Speech", ui::kBottom, 250,
+                             kCharacterY - 350, 540, 260);
     bubble.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     m.image_ScoreMessage = &bubble;
     m.textScoreMessage =
         &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 460, 170);
 
     // Beside the figure at her waist, clear of her hair and face, with its word on the ribbon.
-    auto& perfect =
-        ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kTop, -335, 800, 380, 196);
+    auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -335,
+                              kCharacterY + 30, 380, 196);
     perfect.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.image_Perfect = &perfect;
     m.textPerfect =
@@ -215,8 +218,10 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
 void buildPackingPanel(engine::Element& root, PlayManager& m) {
     auto& panel = ui::fill(root, "Panel_Packing");
     m.panel_Packing = &panel;
-    // The packing table: its sheet fills the middle of the picture, the pieces lie on it.
-    auto& card = ui::image(panel, "Card", "UI/Panel_Packing", ui::kTop, 0, 620, 1080, 900);
+    // The table over the bag on its rug, as one group about the screen's middle (heights from
+    // it), so a tall screen leaves no empty floor under the bag. The packing table: its sheet
+    // fills the middle of the picture, the pieces lie on it.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Packing", ui::kCenter, 0, -282, 1080, 900);
     for (int j = 0; j < kPackingSlots; ++j) {
         const float x = j % 2 == 0 ? -200.f : 200.f;
         const float y = j < 2 ? -165.f : 155.f;
@@ -232,8 +237,8 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
     }
 
     // The bag stands on the rug, its opening up to take the pieces.
-    ui::image(panel, "Rug", "UI/Play_Rug", ui::kTop, 0, 1570, 700, 150);
-    auto& bag = ui::place(panel, "Image_DesignBag", ui::kTop, 0, 1330, 500, 500);
+    ui::image(panel, "Rug", "UI/Play_Rug", ui::kCenter, 0, 668, 700, 150);
+    auto& bag = ui::place(panel, "Image_DesignBag", ui::kCenter, 0, 428, 500, 500);
     bag.animation() = {engine::Tween::Pulse, true, 0, 1.6f, 0.4f};
     bag::layers(bag, m.image_BagBody, m.image_BagPattern, m.image_BagHandle);
     m.textBagName = &bag::nameOnPlate(bag);
@@ -308,14 +313,14 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     floor.transform().pivot = {0.5f, 1};
     floor.sprite().path = "UI/Play_Floor";
 
-    auto& stage = ui::place(root, "CharacterCam", ui::kTop, 0, kCharacterY, 900, 1040);
+    auto& stage = ui::place(root, "CharacterCam", ui::kBottom, 0, kCharacterY, 900, 1040);
     auto& glow = ui::image(stage, "Glow", "UI/Image_Effect", ui::kCenter, 0, -60, 860, 860);
     glow.animation() = {engine::Tween::Pulse, true, 0, 3.0f, 0.6f};
     m.characterCam = &stage;
 
     // The rug and her shadow belong to the figure, so they leave with her while the bag is
     // packed.
-    auto& figure = ui::place(root, "Character", ui::kTop, 0, kCharacterY, 600, 1000);
+    auto& figure = ui::place(root, "Character", ui::kBottom, 0, kCharacterY, 600, 1000);
     figure.animation() = {engine::Tween::Bob, false, 0, 2.4f, 6};
     float soles = kSolesY - kCharacterY;
     ui::image(figure, "Rug", "UI/Play_Rug", ui::kCenter, 0, soles + 10, 840, 180);
@@ -328,7 +333,8 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     buildPackingPanel(root, m);
     // At checkout the small bag in the shop's design stands on the floor at the guest's side,
     // behind the receipt where the two meet on shorter screens.
-    auto& small = ui::place(root, "Image_SmallDesignBag", ui::kTop, 400, kSolesY - 115, 250, 250);
+    auto& small =
+        ui::place(root, "Image_SmallDesignBag", ui::kBottom, 400, kSolesY - 115, 250, 250);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
     m.image_SmallDesignBag = &small;

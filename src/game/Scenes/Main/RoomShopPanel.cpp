@@ -19,10 +19,11 @@ using hub::kInk;
 
 // A few cells even for a tiny table, so the grid keeps its look.
 constexpr int kMinCells = 12;
-// The grid's room on the large card: under the description, above the buy-all row.
+// The grid's room on the large card: under the description, above the buy-all row and the
+// line over it that says why buy-all is off.
 constexpr float kGridTop = 240;
 constexpr float kGridWidth = 950;
-constexpr float kGridHeight = 1120;
+constexpr float kGridHeight = 1080;
 constexpr float kCellWidth = 175;
 constexpr float kCellHeight = 205;
 constexpr float kSpacingX = 15;

@@ -23,8 +23,8 @@ constexpr float kGap = 24;
 // One row of the settings card: its label on the left and its control on the right.
 engine::Element& settingRow(engine::Element& card, const char* name, float y,
                             engine::Element*& label) {
-    auto& row = ui::image(card, name, "UI/Frame_Row", ui::kTop, 0, y, 880, 170);
-    label = &ui::label(row, "Text", "", 48, kInk, ui::kCenter, -200, 0, 420, 120);
+    auto& row = ui::image(card, name, "UI/Frame_RowPlain", ui::kTop, 0, y, 880, 170);
+    label = &ui::label(row, "Text", "", 48, kInk, ui::kCenter, -190, 0, 420, 120);
     label->text().bold = true;
     label->text().align = engine::Align::Left;
     return row;
@@ -43,7 +43,8 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
 
     auto& panel = hub::modal(canvas, "Panel_Settings", layers::kShopPanels);
     m.panel_Settings = &panel;
-    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1320);
+    // As tall as its three rows and the social button under them.
+    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1080);
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     m.text_Title = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,

@@ -36,7 +36,8 @@ int shopCount() {
 }
 
 engine::Element& entry(engine::Element& list, int i) {
-    auto& cell = ui::image(list, "Entry" + std::to_string(i), "UI/Frame_Row", ui::kCenter, 0, 0,
+    // A plain tile: the list row's icon inset would stand as an empty stripe behind the picture.
+    auto& cell = ui::image(list, "Entry" + std::to_string(i), "UI/Frame_Tile", ui::kCenter, 0, 0,
                            kCellW, kCellH);
     auto& e = cell.add<ShopUpgradeList>();
     // The name runs across the top of the cell, in up to two lines (a long one-word name in

@@ -24,8 +24,9 @@ constexpr float kCellW = 175;
 constexpr float kCellH = 205;
 constexpr float kGap = 10;
 constexpr float kInset = 7.5f;
-// The list at its tallest, and the card's room under it for the buy-all row.
-constexpr float kUnderList = 220;
+// The list at its tallest, and the card's room under it for the buy-all row and the line
+// over it that says why buy-all is off.
+constexpr float kUnderList = 240;
 constexpr float kListMost = hub::kLargeCardHeight - hub::kCardListTop - kUnderList;
 // The room the empty list's message takes.
 constexpr float kEmptyHeight = 240;

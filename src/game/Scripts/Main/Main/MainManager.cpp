@@ -151,7 +151,10 @@ void MainManager::SetGoals() {
     goal(saved::shopMoneyCash.get() >= totalPrice_Management, image_Check_Cash,
          image_CheckCircle_Cash);
 
-    if (saved::clearShop.get() != 0) {
+    bool cleared = saved::clearShop.get() != 0;
+    if (engine::Element* card = image_CompleteMessage ? image_CompleteMessage->parent() : nullptr)
+        card->transform().size.y = cleared ? goalsCardTall : goalsCardShort;
+    if (cleared) {
         show(image_CompleteMessage, true);
         if (ShoppingManager::instance) ShoppingManager::instance->CheckAlarm();
         if (saved::myLevel.get() == 0) saved::tutorialClear.set(1);

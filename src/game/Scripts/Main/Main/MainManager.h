@@ -22,6 +22,10 @@ public:
     int gageMaxCount = 0;
     float gageW = 486;
     float gageH = 15;
+    /// The goals card's height without and with the cleared shop's message under the goals:
+    /// it is as tall as what it shows.
+    float goalsCardShort = 910;
+    float goalsCardTall = 1180;
 
     engine::Element* image_Gage = nullptr;
     engine::Element* panel_Goals = nullptr;
