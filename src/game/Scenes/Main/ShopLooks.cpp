@@ -1,8 +1,12 @@
 #include "game/Scenes/Main/ShopLooks.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DataError.h"
@@ -20,7 +24,8 @@ namespace {
 constexpr float kLookDepth = 500;     ///< behind everything that stands in the shop
 constexpr float kCounterDepth = -10;  ///< in front of the look, far behind the guests
 constexpr float kPieceDepth = -20;
-constexpr float kShelfDepth = 450;  ///< on the look's shelves, behind the counter and pieces
+constexpr float kWallPieceDepth = -5;  ///< behind the counter, on the wall over it
+constexpr float kShelfDepth = 450;     ///< on the look's shelves, behind the counter and pieces
 
 // The look's picture (11 x 15 units) in the world: the wall's foot at y 3.4, just behind the
 // back row of guests; StageCamera keeps the stage inside it on every screen shape.
@@ -28,20 +33,46 @@ constexpr engine::Vec2 kLookAt{0, 0.9f};
 constexpr engine::Vec2 kLookSize{11, 15};
 
 struct Slot {
-    engine::Vec2 at;    ///< world position on the shop floor
+    engine::Vec2 at;    ///< world position in the shop
     engine::Vec2 size;  ///< the largest the piece is drawn (its picture keeps its shape)
 };
 
 // The counter stands against the back wall behind the back-row spots 6, 0 and 7, clear of
-// their heads; the pieces fill the strips the eight spots leave at the floor's sides: above,
-// beside and below spot 3 on the left, spot 1 on the right. Guests are drawn in front of all
-// of them.
+// their heads.
 constexpr Slot kCounter{{0.42f, 3.9f}, {2.0f, 1.09f}};
-constexpr Slot kPieceSlots[] = {
-    {{-2.8f, 2.9f}, {0.7f, 1.1f}}, {{2.7f, 2.75f}, {1.0f, 0.62f}},  {{-2.7f, -1.0f}, {0.9f, 1.1f}},
-    {{2.7f, -1.0f}, {0.9f, 1.1f}}, {{-2.7f, -2.65f}, {0.9f, 1.1f}}, {{2.7f, -2.65f}, {0.9f, 1.1f}},
+
+// Pieces that hang go on the wall over the counter's left end, in front of the window: below
+// the interface's top rows, above the back row's heads, left of where the ad offer shows
+// under the countdown. The first one's box, while it is still to be bought, sits on the counter.
+constexpr Slot kWallSlots[] = {
+    {{-0.2f, 4.71f}, {1.2f, 0.54f}},
+    {{-1.38f, 4.71f}, {0.9f, 0.54f}},
 };
-constexpr size_t kSlotCount = sizeof(kPieceSlots) / sizeof(kPieceSlots[0]);
+// The rest stand on the floor in the strips the eight spots leave at its sides, three a
+// side: on the left below where the cash shop's button sits, on the right below the player's
+// card, whatever the screen's shape, and all above the hub's buttons. Guests are drawn in
+// front of all of them.
+constexpr Slot kFloorSlots[] = {
+    {{-2.84f, 0.72f}, {0.68f, 0.96f}},  {{2.84f, 1.86f}, {0.68f, 0.96f}},
+    {{-2.84f, -1.0f}, {0.68f, 0.96f}},  {{2.84f, -1.0f}, {0.68f, 0.96f}},
+    {{-2.84f, -2.76f}, {0.68f, 0.96f}}, {{2.84f, -2.76f}, {0.68f, 0.96f}},
+};
+
+// What a piece is, read from its image name ("Shop04_Sign", "Sign01"): the part after the
+// shop's prefix, without the digits of its variant.
+std::string pieceKind(std::string_view image) {
+    if (auto cut = image.find('_'); cut != std::string_view::npos) image.remove_prefix(cut + 1);
+    while (!image.empty() && std::isdigit(static_cast<unsigned char>(image.back())))
+        image.remove_suffix(1);
+    return std::string(image);
+}
+
+// The kinds whose picture hangs or is fixed to the wall; every other piece stands.
+bool hangs(std::string_view image) {
+    static const std::set<std::string, std::less<>> kHanging = {"Sign", "Chandelier", "Window",
+                                                                "BagWall"};
+    return kHanging.count(pieceKind(image)) != 0;
+}
 
 // A piece that appears for the first time glows warm until it is seen again.
 constexpr engine::Color kNewPieceTint{1.0f, 0.9f, 0.72f, 1};
@@ -57,10 +88,10 @@ engine::Element& worldImage(engine::Element& parent, std::string name, std::stri
 }
 
 void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
-                engine::Vec2 origin) {
+                engine::Vec2 origin, float depth) {
     auto& piece = look.child(image);
     piece.at(slot.at.x - origin.x, slot.at.y - origin.y);
-    piece.transform().z = kPieceDepth;
+    piece.transform().z = depth;
     auto& unlock = piece.add<UnlockFurniture>();
     float box = std::min(slot.size.x, slot.size.y);
     unlock.imageBox = &worldImage(piece, "imageBox", "Shop/Box", {0, 0}, {box, box}, 0);
@@ -113,13 +144,18 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
         worldImage(look, "Counter", "Shop/Shop" + name + "_Counter",
                    {kCounter.at.x - origin.x, kCounter.at.y - origin.y}, kCounter.size,
                    kCounterDepth);
-        const auto& images = pieces[id];
-        for (size_t i = 0; i < images.size(); ++i) {
+        size_t onWall = 0, onFloor = 0;
+        for (const std::string& image : pieces[id]) {
+            if (hangs(image) && onWall < std::size(kWallSlots)) {
+                buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth);
+                continue;
+            }
             // More pieces than gaps: the extra ones share the floor strips, still behind
             // every guest.
-            Slot slot = kPieceSlots[i % kSlotCount];
-            if (i >= kSlotCount) slot.at.y += 0.5f;
-            buildPiece(look, images[i], slot, origin);
+            Slot slot = kFloorSlots[onFloor % std::size(kFloorSlots)];
+            if (onFloor >= std::size(kFloorSlots)) slot.at.y += 0.5f;
+            ++onFloor;
+            buildPiece(look, image, slot, origin, kPieceDepth);
         }
         shopManager.shopList.push_back(&look);
     }
