@@ -88,7 +88,10 @@ def background(index):
     rug_w, rug_h, rug_scale = 520, 220, 0.95
     d.open(transform="translate(%g %g) scale(%g)" % (cx - rug_w * rug_scale / 2, 900 - rug_h * rug_scale / 2,
                                                      rug_scale))
+    # In a soft tint of the shop's awning colour, so it belongs to the look.
+    F._MAIN.append(P.light(c, 0.55))
     d.extend(F.rug(index + 1))
+    F._MAIN.pop()
     d.close()
     d.rect(0, BG_FLOOR, BG_W, 60, fill=d.linear([(0, "#5E4452", 0.16), (1, "#5E4452", 0)]))
     d.rect(0, BG_FLOOR - 14, BG_W, 20, fill=P.WHITE)
