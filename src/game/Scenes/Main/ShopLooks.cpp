@@ -50,12 +50,13 @@ constexpr Slot kWallSlots[] = {
 };
 // The rest stand on the floor in the strips the eight spots leave at its sides, three a
 // side: on the left below where the cash shop's button sits, on the right below the player's
-// card, whatever the screen's shape, and all above the hub's buttons. Guests are drawn in
-// front of all of them.
+// card, whatever the screen's shape, and all above the hub's buttons. They are taken in a
+// zigzag down the floor, so a shop of few pieces still has some near the front. Guests are
+// drawn in front of all of them.
 constexpr Slot kFloorSlots[] = {
-    {{-2.84f, 0.72f}, {0.68f, 0.96f}},  {{2.84f, 1.86f}, {0.68f, 0.96f}},
-    {{-2.84f, -1.0f}, {0.68f, 0.96f}},  {{2.84f, -1.0f}, {0.68f, 0.96f}},
-    {{-2.84f, -2.76f}, {0.68f, 0.96f}}, {{2.84f, -2.76f}, {0.68f, 0.96f}},
+    {{-2.84f, 0.6f}, {0.68f, 1.25f}},   {{2.84f, -1.0f}, {0.68f, 1.25f}},
+    {{-2.84f, -2.65f}, {0.68f, 1.25f}}, {{2.84f, 1.75f}, {0.68f, 1.25f}},
+    {{-2.84f, -1.0f}, {0.68f, 1.25f}},  {{2.84f, -2.65f}, {0.68f, 1.25f}},
 };
 
 // What a piece is, read from its image name ("Shop04_Sign", "Sign01"): the part after the
@@ -145,7 +146,14 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
                    {kCounter.at.x - origin.x, kCounter.at.y - origin.y}, kCounter.size,
                    kCounterDepth);
         size_t onWall = 0, onFloor = 0;
+        bool counterTaken = false;
         for (const std::string& image : pieces[id]) {
+            // A new checkout counter takes the old one's place, in front of it.
+            if (pieceKind(image) == "Counter" && !counterTaken) {
+                counterTaken = true;
+                buildPiece(look, image, kCounter, origin, kPieceDepth);
+                continue;
+            }
             if (hangs(image) && onWall < std::size(kWallSlots)) {
                 buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth);
                 continue;
