@@ -4,13 +4,16 @@
 #include <cctype>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/DataError.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shop/ShelfStock.h"
@@ -88,16 +91,27 @@ engine::Element& worldImage(engine::Element& parent, std::string name, std::stri
     return e;
 }
 
+// A piece stands on its slot's foot: its picture, fitted to the slot with its shape kept,
+// and its box (no larger than a gift would be) are drawn from the slot's bottom edge up, so a
+// low piece such as a rug lies on the floor rather than floating at the slot's middle.
+constexpr float kBoxMost = 0.8f;
+
 void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
-                engine::Vec2 origin, float depth) {
+                engine::Vec2 origin, float depth, std::optional<engine::Vec2> picture) {
     auto& piece = look.child(image);
     piece.at(slot.at.x - origin.x, slot.at.y - origin.y);
     piece.transform().z = depth;
     auto& unlock = piece.add<UnlockFurniture>();
-    float box = std::min(slot.size.x, slot.size.y);
-    unlock.imageBox = &worldImage(piece, "imageBox", "Shop/Box", {0, 0}, {box, box}, 0);
-    auto& furniture =
-        worldImage(piece, "image_Furniture", "Shop/Furniture/" + image, {0, 0}, slot.size, 0);
+    float box = std::min({slot.size.x, slot.size.y, kBoxMost});
+    unlock.imageBox =
+        &worldImage(piece, "imageBox", "Shop/Box", {0, (box - slot.size.y) / 2}, {box, box}, 0);
+    engine::Vec2 drawn = slot.size;
+    if (picture && picture->x > 0 && picture->y > 0) {
+        float scale = std::min(slot.size.x / picture->x, slot.size.y / picture->y);
+        drawn = {picture->x * scale, picture->y * scale};
+    }
+    auto& furniture = worldImage(piece, "image_Furniture", "Shop/Furniture/" + image,
+                                 {0, (drawn.y - slot.size.y) / 2}, drawn, 0);
     furniture.sprite().tint = kNewPieceTint;
     furniture.animation() = {engine::Tween::Pulse, false, 0, 1.6f, 0.8f};
     unlock.image_Furniture = &furniture;
@@ -133,6 +147,9 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
 
     // Pieces are placed relative to the look.
     engine::Vec2 origin = kLookAt;
+    auto pictureOf = [&scene](const std::string& image) {
+        return scene.host().resources().imageSize("Shop/Furniture/" + image);
+    };
     for (int id : shops) {
         std::string name = std::to_string(id);
         auto& look = scene.world().child(name);
@@ -151,11 +168,12 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
             // A new checkout counter takes the old one's place, in front of it.
             if (pieceKind(image) == "Counter" && !counterTaken) {
                 counterTaken = true;
-                buildPiece(look, image, kCounter, origin, kPieceDepth);
+                buildPiece(look, image, kCounter, origin, kPieceDepth, pictureOf(image));
                 continue;
             }
             if (hangs(image) && onWall < std::size(kWallSlots)) {
-                buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth);
+                buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth,
+                           pictureOf(image));
                 continue;
             }
             // More pieces than gaps: the extra ones share the floor strips, still behind
@@ -163,7 +181,7 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
             Slot slot = kFloorSlots[onFloor % std::size(kFloorSlots)];
             if (onFloor >= std::size(kFloorSlots)) slot.at.y += 0.5f;
             ++onFloor;
-            buildPiece(look, image, slot, origin, kPieceDepth);
+            buildPiece(look, image, slot, origin, kPieceDepth, pictureOf(image));
         }
         shopManager.shopList.push_back(&look);
     }
