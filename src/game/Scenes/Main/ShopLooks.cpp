@@ -48,7 +48,7 @@ constexpr Slot kCounter{{0.42f, 3.9f}, {2.0f, 1.09f}};
 // the interface's top rows, above the back row's heads, left of where the ad offer shows
 // under the countdown. The first one's box, while it is still to be bought, sits on the counter.
 constexpr Slot kWallSlots[] = {
-    {{-0.2f, 4.71f}, {1.2f, 0.54f}},
+    {{-0.2f, 4.58f}, {1.2f, 0.8f}},
     {{-1.38f, 4.71f}, {0.9f, 0.54f}},
 };
 // The rest stand on the floor in the strips the eight spots leave at its sides, three a
@@ -93,11 +93,13 @@ engine::Element& worldImage(engine::Element& parent, std::string name, std::stri
 
 // A piece stands on its slot's foot: its picture, fitted to the slot with its shape kept,
 // and its box (no larger than a gift would be) are drawn from the slot's bottom edge up, so a
-// low piece such as a rug lies on the floor rather than floating at the slot's middle.
-constexpr float kBoxMost = 0.8f;
+// low piece such as a rug lies on the floor rather than floating at the slot's middle; a
+// piece that hangs is drawn from the slot's top edge down instead.
+constexpr float kBoxMost = 0.7f;
 
 void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
-                engine::Vec2 origin, float depth, std::optional<engine::Vec2> picture) {
+                engine::Vec2 origin, float depth, std::optional<engine::Vec2> picture,
+                bool hanging) {
     auto& piece = look.child(image);
     piece.at(slot.at.x - origin.x, slot.at.y - origin.y);
     piece.transform().z = depth;
@@ -111,7 +113,7 @@ void buildPiece(engine::Element& look, const std::string& image, const Slot& slo
         drawn = {picture->x * scale, picture->y * scale};
     }
     auto& furniture = worldImage(piece, "image_Furniture", "Shop/Furniture/" + image,
-                                 {0, (drawn.y - slot.size.y) / 2}, drawn, 0);
+                                 {0, (slot.size.y - drawn.y) / 2 * (hanging ? 1 : -1)}, drawn, 0);
     furniture.sprite().tint = kNewPieceTint;
     furniture.animation() = {engine::Tween::Pulse, false, 0, 1.6f, 0.8f};
     unlock.image_Furniture = &furniture;
@@ -168,12 +170,12 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
             // A new checkout counter takes the old one's place, in front of it.
             if (pieceKind(image) == "Counter" && !counterTaken) {
                 counterTaken = true;
-                buildPiece(look, image, kCounter, origin, kPieceDepth, pictureOf(image));
+                buildPiece(look, image, kCounter, origin, kPieceDepth, pictureOf(image), false);
                 continue;
             }
             if (hangs(image) && onWall < std::size(kWallSlots)) {
                 buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth,
-                           pictureOf(image));
+                           pictureOf(image), true);
                 continue;
             }
             // More pieces than gaps: the extra ones share the floor strips, still behind
@@ -181,7 +183,7 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
             Slot slot = kFloorSlots[onFloor % std::size(kFloorSlots)];
             if (onFloor >= std::size(kFloorSlots)) slot.at.y += 0.5f;
             ++onFloor;
-            buildPiece(look, image, slot, origin, kPieceDepth, pictureOf(image));
+            buildPiece(look, image, slot, origin, kPieceDepth, pictureOf(image), false);
         }
         shopManager.shopList.push_back(&look);
     }
