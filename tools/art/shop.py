@@ -55,9 +55,9 @@ def background(index):
         d.ellipse(x, y, r, r * 0.45, fill=P.WHITE, opacity=0.9)
     d.line(cx, wy + 18, cx, wy + wh, stroke=P.WHITE, stroke_width=10)
     # Wall shelves either side with folded clothes, inside the band every screen shows below
-    # the interface's top rows (the stock the player buys stands on them: ShelfStock's
+    # the interface's top rows and within the stage's width (the stock the player buys stands on them: ShelfStock's
     # kShelfLeft and kBoardTop), and a second pair further out for wide screens.
-    for x0, y in ((215, 392), (215, 466), (BG_W - 215 - 150, 392), (BG_W - 215 - 150, 466),
+    for x0, y in ((235, 392), (235, 466), (BG_W - 235 - 150, 392), (BG_W - 235 - 150, 466),
                   (20, 430), (BG_W - 20 - 150, 430)):
         d.path(rounded_rect(x0, y, 150, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
         for i in range(3):
