@@ -4,9 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
 
 #include "ShopContent.h"
 #include "engine/Log.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Main/StageCamera.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
@@ -148,39 +152,76 @@ TEST_F(ShopLooksTest, PiecesOfAHiddenLookKeepTheirEffectForWhenItIsShown) {
     EXPECT_TRUE(piece("12", "Sofa01").image_Effect->activeInTree());
 }
 
-// The counter and the pieces stand in the gaps between the eight spots, so no guest stands
-// in front of one, and they stay on the screen.
-TEST_F(ShopLooksTest, CounterAndPiecesKeepClearOfEveryGuestSpot) {
+// On every screen shape the counter and the pieces, bought or still boxed, stand in the
+// gaps between the eight spots, so no guest stands in front of one; each is on the screen
+// between the interface's top rows and the hub's buttons, under none of the interface's
+// buttons and cards; and each is on its band: what hangs on the wall over the counter, the
+// rest on the floor.
+TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
     enterMain();
     prefs().setInt("saveMyLevel", 2);
     prefs().setString("saveChangeSkin", "13");
     reloadMain();
-    game().frames(1);
-    host().layout();
-    // Every spot's figure as it stands there, whether a guest is there now or not.
-    std::vector<engine::RectF> guests;
     GuestManager& g = *GuestManager::instnace;
     ASSERT_EQ(g.guestPosList.size(), 8u);
-    for (size_t spot = 0; spot < 8; ++spot)
-        g.guestList[spot]->transform().position = {g.guestPosList[spot].x, g.guestPosList[spot].y};
-    host().layout();
-    for (size_t spot = 0; spot < 8; ++spot) guests.push_back(g.guestList[spot]->screenRect);
     auto overlaps = [](engine::RectF a, engine::RectF b) {
         return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
     };
-    std::vector<engine::Element*> things = {look("13")->find("Counter")};
-    for (const char* image : {"Lamp01", "Rug01", "Sign01", "Plant01", "Shelf01", "Piano01"}) {
-        things.push_back(piece("13", image).image_Furniture);
-        things.push_back(piece("13", image).imageBox);
-    }
-    engine::Vec2 screen = host().screenSize();
-    for (auto* e : things) {
-        SCOPED_TRACE(e->path());
-        engine::RectF r = e->screenRect;
-        EXPECT_GE(r.x, 0);
-        EXPECT_LE(r.x + r.w, screen.x);
-        for (size_t spot = 0; spot < guests.size(); ++spot)
-            EXPECT_FALSE(overlaps(r, guests[spot])) << "spot " << spot;
+    struct Piece {
+        const char* image;
+        bool hangs;
+    };
+    const Piece pieces[] = {{"Lamp01", false},  {"Rug01", false},   {"Sign01", true},
+                            {"Plant01", false}, {"Shelf01", false}, {"Piano01", false}};
+    const char* interfaceParts[] = {"Canvas/MyCharacterCard", "Canvas/Icon_CashShop",
+                                    "Canvas/GuestTimer", "Canvas/Btn_Settings",
+                                    "Canvas/Btn_OpenAds"};
+    for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        host().setScreenSize(screen);
+        game().frames(2);  // the canvas scale follows the shape, then the camera
+        // Every spot's figure as it stands there, whether a guest is there now or not.
+        for (size_t spot = 0; spot < 8; ++spot)
+            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
+                                                       g.guestPosList[spot].y};
+        host().layout();
+        std::vector<engine::RectF> guests;
+        for (size_t spot = 0; spot < 8; ++spot) guests.push_back(g.guestList[spot]->screenRect);
+        float top = StageCamera::kTopBand * host().canvasScale();
+        float bottom = host().find("Canvas/HubButtons")->screenRect.y;
+        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+
+        struct Thing {
+            engine::Element* e;
+            bool hangs;
+        };
+        std::vector<Thing> things = {{look("13")->find("Counter"), true}};
+        for (const Piece& p : pieces) {
+            things.push_back({piece("13", p.image).image_Furniture, p.hangs});
+            things.push_back({piece("13", p.image).imageBox, p.hangs});
+        }
+        for (const Thing& t : things) {
+            SCOPED_TRACE(t.e->path());
+            engine::RectF r = t.e->screenRect;
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, screen.x);
+            EXPECT_GE(r.y, top);
+            EXPECT_LE(r.y + r.h, bottom);
+            // Its foot: above the wall's foot when it hangs (the counter stands at it).
+            if (t.hangs)
+                EXPECT_LE(r.y + r.h, wallFoot + r.h * 0.1f);
+            else
+                EXPECT_GT(r.y + r.h, wallFoot);
+            for (size_t spot = 0; spot < guests.size(); ++spot)
+                EXPECT_FALSE(overlaps(r, guests[spot])) << "spot " << spot;
+            // The ad offer may show over the counter's end, never over a piece.
+            if (t.e == things.front().e) continue;
+            for (const char* part : interfaceParts) {
+                engine::Element* over = host().find(part);
+                ASSERT_NE(over, nullptr) << part;
+                EXPECT_FALSE(overlaps(r, over->screenRect)) << part;
+            }
+        }
     }
 }
 
@@ -227,6 +268,82 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
                              q.y < p.y + p.h)
                     << "spots " << a << " and " << b;
             }
+    }
+}
+
+// The shipped shops, every piece bought or still boxed, on every screen shape: each stands on
+// its band (a sign, chandelier, shop window or bag wall on the wall over the counter, a new
+// counter at the counter's place, the rest on the floor), inside the screen between the top
+// rows and the hub's buttons, under none of the interface's buttons and cards, and behind no
+// guest's spot.
+using ShippedShopLooksTest = GameTest;
+
+TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
+    launch();
+    game().run(1.5 + 11 + 1.5);
+    ASSERT_EQ(host().sceneName(), "Main");
+    GuestManager& g = *GuestManager::instnace;
+    auto& looks = ShopManager::instance->shopList;
+    ASSERT_EQ(looks.size(), 10u);
+    auto overlaps = [](engine::RectF a, engine::RectF b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    auto kindOf = [](std::string image) {
+        image = image.substr(image.find('_') + 1);
+        while (!image.empty() && std::isdigit(static_cast<unsigned char>(image.back())))
+            image.pop_back();
+        return image;
+    };
+    const std::set<std::string> wall = {"Sign", "Chandelier", "Window", "BagWall"};
+    const char* interfaceParts[] = {"Canvas/MyCharacterCard", "Canvas/Icon_CashShop",
+                                    "Canvas/GuestTimer", "Canvas/Btn_Settings",
+                                    "Canvas/Btn_OpenAds"};
+    for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        host().setScreenSize(screen);
+        game().frames(2);
+        for (size_t spot = 0; spot < 8; ++spot)
+            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
+                                                       g.guestPosList[spot].y};
+        host().layout();
+        float top = StageCamera::kTopBand * host().canvasScale();
+        float bottom = host().find("Canvas/HubButtons")->screenRect.y;
+        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+        engine::RectF counter = looks.front()->find("Counter")->screenRect;
+        size_t seen = 0;
+        for (engine::Element* look : looks)
+            for (const auto& child : look->children()) {
+                auto* piece = child->get<UnlockFurniture>();
+                if (!piece) continue;
+                ++seen;
+                const std::string kind = kindOf(child->name());
+                for (engine::Element* e : {piece->image_Furniture, piece->imageBox}) {
+                    SCOPED_TRACE(e->path());
+                    engine::RectF r = e->screenRect;
+                    EXPECT_GE(r.x, 0);
+                    EXPECT_LE(r.x + r.w, screen.x);
+                    EXPECT_GE(r.y, top);
+                    EXPECT_LE(r.y + r.h, bottom);
+                    float foot = r.y + r.h;
+                    if (kind == "Counter") {
+                        EXPECT_NEAR(foot, counter.y + counter.h, 1);
+                        EXPECT_NEAR(r.x + r.w / 2, counter.x + counter.w / 2, 1);
+                    } else if (wall.count(kind)) {
+                        EXPECT_LT(foot, wallFoot);
+                    } else {
+                        EXPECT_GT(foot, wallFoot);
+                    }
+                    for (size_t spot = 0; spot < 8; ++spot)
+                        EXPECT_FALSE(overlaps(r, g.guestList[spot]->screenRect)) << "spot " << spot;
+                    for (const char* part : interfaceParts) {
+                        // The ad offer may show over the counter's end, as over the old one.
+                        if (kind == "Counter" && part == std::string_view("Canvas/Btn_OpenAds"))
+                            continue;
+                        EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
+                    }
+                }
+            }
+        EXPECT_EQ(seen, Catalogue::management("English").size());  // every step has its piece
     }
 }
 

@@ -9,6 +9,7 @@
 #include "GuestShopContent.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/PricePlate.h"
+#include "game/Scripts/Main/Main/StageCamera.h"
 #include "game/Scripts/Main/Play/PlayManager.h"
 #include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "game/Scripts/Main/Shopping/ShoppingItem.h"
@@ -210,14 +211,25 @@ TEST_F(ShoppingTest, TheShelvesShowTheStockOwned) {
     EXPECT_EQ(shelved(),
               (std::vector<std::string>{"Icon/Dress/I_109_D_Top01", "Icon/Dress/I_111_D_Socks01",
                                         "Icon/Dress/I_112_D_Shoes01", "Icon/Dress/I_109_D_Top02"}));
-    game().frames(1);
-    const engine::Vec2 screen = host().screenSize();
-    for (auto* e : ShelfStock::instance->itemList) {
-        if (!e->activeInTree()) continue;
-        const engine::RectF r = e->screenRect;
-        EXPECT_GT(r.x, 0) << e->path();
-        EXPECT_LT(r.x + r.w, screen.x / 2) << e->path();
-        EXPECT_LT(r.y + r.h, screen.y / 2) << e->path();  // on the wall, not the floor
+    // On every screen shape they show below the interface's top rows, clear of the settings
+    // button beside the shelves.
+    for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        host().setScreenSize(screen);
+        game().frames(2);
+        const float top = StageCamera::kTopBand * host().canvasScale();
+        const engine::RectF settings = host().find("Canvas/Btn_Settings")->screenRect;
+        for (auto* e : ShelfStock::instance->itemList) {
+            if (!e->activeInTree()) continue;
+            const engine::RectF r = e->screenRect;
+            EXPECT_GT(r.x, 0) << e->path();
+            EXPECT_LT(r.x + r.w, screen.x / 2) << e->path();
+            EXPECT_LT(r.y + r.h, screen.y / 2) << e->path();  // on the wall, not the floor
+            EXPECT_GE(r.y, top) << e->path();
+            EXPECT_FALSE(r.x < settings.x + settings.w && settings.x < r.x + r.w &&
+                         r.y < settings.y + settings.h && settings.y < r.y + r.h)
+                << e->path();
+        }
     }
 }
 

@@ -54,10 +54,11 @@ def background(index):
     for x, y, r in ((cx - 70, wy + 80, 34), (cx + 60, wy + 110, 42)):
         d.ellipse(x, y, r, r * 0.45, fill=P.WHITE, opacity=0.9)
     d.line(cx, wy + 18, cx, wy + wh, stroke=P.WHITE, stroke_width=10)
-    # Wall shelves either side with folded clothes, inside the band every screen shows, and
-    # a second pair further out for wide screens.
-    for x0, y in ((215, 372), (215, 446), (BG_W - 215 - 150, 372), (BG_W - 215 - 150, 446),
-                  (20, 410), (BG_W - 20 - 150, 410)):
+    # Wall shelves either side with folded clothes, inside the band every screen shows below
+    # the interface's top rows and within the stage's width (the stock the player buys stands on them: ShelfStock's
+    # kShelfLeft and kBoardTop), and a second pair further out for wide screens.
+    for x0, y in ((235, 392), (235, 466), (BG_W - 235 - 150, 392), (BG_W - 235 - 150, 466),
+                  (20, 430), (BG_W - 20 - 150, 430)):
         d.path(rounded_rect(x0, y, 150, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
         for i in range(3):
             cc = F.col(index + i + int(y), i)
@@ -81,6 +82,16 @@ def background(index):
     fl = F.floor(index + 1, floor_look)
     d.open(transform="translate(0 %g) scale(1 %g)" % (BG_FLOOR, (BG_H - BG_FLOOR) / 1100))
     d.extend(fl)
+    d.close()
+    # A big rug in the middle of the floor, under the guests' middle spots, so the floor
+    # reads as a furnished shop however few guests stand on it.
+    rug_w, rug_h, rug_scale = 520, 220, 0.95
+    d.open(transform="translate(%g %g) scale(%g)" % (cx - rug_w * rug_scale / 2, 900 - rug_h * rug_scale / 2,
+                                                     rug_scale))
+    # In a soft tint of the shop's awning colour, so it belongs to the look.
+    F._MAIN.append(P.light(c, 0.55))
+    d.extend(F.rug(index + 1))
+    F._MAIN.pop()
     d.close()
     d.rect(0, BG_FLOOR, BG_W, 60, fill=d.linear([(0, "#5E4452", 0.16), (1, "#5E4452", 0)]))
     d.rect(0, BG_FLOOR - 14, BG_W, 20, fill=P.WHITE)

@@ -1,12 +1,19 @@
 #include "game/Scenes/Main/ShopLooks.h"
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DataError.h"
+#include "engine/Host.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Shop/ShelfStock.h"
@@ -20,7 +27,8 @@ namespace {
 constexpr float kLookDepth = 500;     ///< behind everything that stands in the shop
 constexpr float kCounterDepth = -10;  ///< in front of the look, far behind the guests
 constexpr float kPieceDepth = -20;
-constexpr float kShelfDepth = 450;  ///< on the look's shelves, behind the counter and pieces
+constexpr float kWallPieceDepth = -5;  ///< behind the counter, on the wall over it
+constexpr float kShelfDepth = 450;     ///< on the look's shelves, behind the counter and pieces
 
 // The look's picture (11 x 15 units) in the world: the wall's foot at y 3.4, just behind the
 // back row of guests; StageCamera keeps the stage inside it on every screen shape.
@@ -28,20 +36,47 @@ constexpr engine::Vec2 kLookAt{0, 0.9f};
 constexpr engine::Vec2 kLookSize{11, 15};
 
 struct Slot {
-    engine::Vec2 at;    ///< world position on the shop floor
+    engine::Vec2 at;    ///< world position in the shop
     engine::Vec2 size;  ///< the largest the piece is drawn (its picture keeps its shape)
 };
 
 // The counter stands against the back wall behind the back-row spots 6, 0 and 7, clear of
-// their heads; the pieces fill the strips the eight spots leave at the floor's sides: above,
-// beside and below spot 3 on the left, spot 1 on the right. Guests are drawn in front of all
-// of them.
+// their heads.
 constexpr Slot kCounter{{0.42f, 3.9f}, {2.0f, 1.09f}};
-constexpr Slot kPieceSlots[] = {
-    {{-2.8f, 2.9f}, {0.7f, 1.1f}}, {{2.7f, 2.75f}, {1.0f, 0.62f}},  {{-2.7f, -1.0f}, {0.9f, 1.1f}},
-    {{2.7f, -1.0f}, {0.9f, 1.1f}}, {{-2.7f, -2.65f}, {0.9f, 1.1f}}, {{2.7f, -2.65f}, {0.9f, 1.1f}},
+
+// Pieces that hang go on the wall over the counter's left end, in front of the window: below
+// the interface's top rows, above the back row's heads, left of where the ad offer shows
+// under the countdown. The first one's box, while it is still to be bought, sits on the counter.
+constexpr Slot kWallSlots[] = {
+    {{-0.2f, 4.58f}, {1.2f, 0.8f}},
+    {{-1.38f, 4.71f}, {0.9f, 0.54f}},
 };
-constexpr size_t kSlotCount = sizeof(kPieceSlots) / sizeof(kPieceSlots[0]);
+// The rest stand on the floor in the strips the eight spots leave at its sides, three a
+// side: on the left below where the cash shop's button sits, on the right below the player's
+// card, whatever the screen's shape, and all above the hub's buttons. They are taken in a
+// zigzag down the floor, so a shop of few pieces still has some near the front. Guests are
+// drawn in front of all of them.
+constexpr Slot kFloorSlots[] = {
+    {{-2.84f, 0.6f}, {0.68f, 1.25f}},   {{2.84f, -1.0f}, {0.68f, 1.25f}},
+    {{-2.84f, -2.65f}, {0.68f, 1.25f}}, {{2.84f, 1.75f}, {0.68f, 1.25f}},
+    {{-2.84f, -1.0f}, {0.68f, 1.25f}},  {{2.84f, -2.65f}, {0.68f, 1.25f}},
+};
+
+// What a piece is, read from its image name ("Shop04_Sign", "Sign01"): the part after the
+// shop's prefix, without the digits of its variant.
+std::string pieceKind(std::string_view image) {
+    if (auto cut = image.find('_'); cut != std::string_view::npos) image.remove_prefix(cut + 1);
+    while (!image.empty() && std::isdigit(static_cast<unsigned char>(image.back())))
+        image.remove_suffix(1);
+    return std::string(image);
+}
+
+// The kinds whose picture hangs or is fixed to the wall; every other piece stands.
+bool hangs(std::string_view image) {
+    static const std::set<std::string, std::less<>> kHanging = {"Sign", "Chandelier", "Window",
+                                                                "BagWall"};
+    return kHanging.count(pieceKind(image)) != 0;
+}
 
 // A piece that appears for the first time glows warm until it is seen again.
 constexpr engine::Color kNewPieceTint{1.0f, 0.9f, 0.72f, 1};
@@ -56,16 +91,29 @@ engine::Element& worldImage(engine::Element& parent, std::string name, std::stri
     return e;
 }
 
+// A piece stands on its slot's foot: its picture, fitted to the slot with its shape kept,
+// and its box (no larger than a gift would be) are drawn from the slot's bottom edge up, so a
+// low piece such as a rug lies on the floor rather than floating at the slot's middle; a
+// piece that hangs is drawn from the slot's top edge down instead.
+constexpr float kBoxMost = 0.7f;
+
 void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
-                engine::Vec2 origin) {
+                engine::Vec2 origin, float depth, std::optional<engine::Vec2> picture,
+                bool hanging) {
     auto& piece = look.child(image);
     piece.at(slot.at.x - origin.x, slot.at.y - origin.y);
-    piece.transform().z = kPieceDepth;
+    piece.transform().z = depth;
     auto& unlock = piece.add<UnlockFurniture>();
-    float box = std::min(slot.size.x, slot.size.y);
-    unlock.imageBox = &worldImage(piece, "imageBox", "Shop/Box", {0, 0}, {box, box}, 0);
-    auto& furniture =
-        worldImage(piece, "image_Furniture", "Shop/Furniture/" + image, {0, 0}, slot.size, 0);
+    float box = std::min({slot.size.x, slot.size.y, kBoxMost});
+    unlock.imageBox =
+        &worldImage(piece, "imageBox", "Shop/Box", {0, (box - slot.size.y) / 2}, {box, box}, 0);
+    engine::Vec2 drawn = slot.size;
+    if (picture && picture->x > 0 && picture->y > 0) {
+        float scale = std::min(slot.size.x / picture->x, slot.size.y / picture->y);
+        drawn = {picture->x * scale, picture->y * scale};
+    }
+    auto& furniture = worldImage(piece, "image_Furniture", "Shop/Furniture/" + image,
+                                 {0, (slot.size.y - drawn.y) / 2 * (hanging ? 1 : -1)}, drawn, 0);
     furniture.sprite().tint = kNewPieceTint;
     furniture.animation() = {engine::Tween::Pulse, false, 0, 1.6f, 0.8f};
     unlock.image_Furniture = &furniture;
@@ -101,6 +149,9 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
 
     // Pieces are placed relative to the look.
     engine::Vec2 origin = kLookAt;
+    auto pictureOf = [&scene](const std::string& image) {
+        return scene.host().resources().imageSize("Shop/Furniture/" + image);
+    };
     for (int id : shops) {
         std::string name = std::to_string(id);
         auto& look = scene.world().child(name);
@@ -113,13 +164,26 @@ void buildShopLooks(engine::Scene& scene, engine::Element& managers) {
         worldImage(look, "Counter", "Shop/Shop" + name + "_Counter",
                    {kCounter.at.x - origin.x, kCounter.at.y - origin.y}, kCounter.size,
                    kCounterDepth);
-        const auto& images = pieces[id];
-        for (size_t i = 0; i < images.size(); ++i) {
+        size_t onWall = 0, onFloor = 0;
+        bool counterTaken = false;
+        for (const std::string& image : pieces[id]) {
+            // A new checkout counter takes the old one's place, in front of it.
+            if (pieceKind(image) == "Counter" && !counterTaken) {
+                counterTaken = true;
+                buildPiece(look, image, kCounter, origin, kPieceDepth, pictureOf(image), false);
+                continue;
+            }
+            if (hangs(image) && onWall < std::size(kWallSlots)) {
+                buildPiece(look, image, kWallSlots[onWall++], origin, kWallPieceDepth,
+                           pictureOf(image), true);
+                continue;
+            }
             // More pieces than gaps: the extra ones share the floor strips, still behind
             // every guest.
-            Slot slot = kPieceSlots[i % kSlotCount];
-            if (i >= kSlotCount) slot.at.y += 0.5f;
-            buildPiece(look, images[i], slot, origin);
+            Slot slot = kFloorSlots[onFloor % std::size(kFloorSlots)];
+            if (onFloor >= std::size(kFloorSlots)) slot.at.y += 0.5f;
+            ++onFloor;
+            buildPiece(look, image, slot, origin, kPieceDepth, pictureOf(image), false);
         }
         shopManager.shopList.push_back(&look);
     }

@@ -12,11 +12,11 @@ StageCamera::View StageCamera::viewFor(engine::Vec2 area, float canvasScale) {
     float top = kTopBand * canvasScale;
     float bandH = std::max(1.f, area.y - (kTopBand + kBottomBand) * canvasScale);
     float ppu = std::min(area.x / (kRight - kLeft), bandH / (kTop - kBottom));
-    // The stage's middle sits at the band's middle.
-    float bandMidFromTop = top + bandH / 2;
-    float stageMidY = (kTop + kBottom) / 2;
+    float spare = bandH - (kTop - kBottom) * ppu;
+    float stageTopFromTop = top + spare * kSpareAbove;
     float half = area.y / (2 * ppu);
-    float y = stageMidY - (area.y / 2 - bandMidFromTop) / ppu;
+    // The camera's middle, the screen's middle, lies that far below the stage's top.
+    float y = kTop - (area.y / 2 - stageTopFromTop) / ppu;
     return {{(kLeft + kRight) / 2, y}, half};
 }
 

@@ -2,9 +2,11 @@
 // The main scene's camera on the shop floor. The guests' stage (every spot's figure with its
 // shadow, and the pieces around them) is framed whole between the interface's top rows (the
 // wallet, gauge and countdown) and its bottom row (the hub's buttons), as large as the
-// narrower of the two fits allows, centred in that band; the shop's look is drawn far enough
-// around the stage that it covers whatever else the screen shows. So a tall phone sees more
-// awning and floor, a tablet more wall and floor at the sides, and no guest is ever cut.
+// narrower of the two fits allows; the shop's look is drawn far enough around the stage that
+// it covers whatever else the screen shows. Height the band has to spare goes mostly above
+// the stage, so a tall phone sees the whole shop front (awning, window, shelves) over the
+// guests rather than a stretch of bare floor under them; a tablet sees more wall and floor at
+// the sides. No guest is ever cut.
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"
@@ -13,11 +15,14 @@ namespace bellacove::game {
 
 class StageCamera : public engine::Component {
 public:
-    /// The stage in world units: what must always be seen.
+    /// The stage in world units: what must always be seen. Its top takes in the band over
+    /// the counter where the hanging pieces are.
     static constexpr float kLeft = -3.2f;
     static constexpr float kRight = 3.2f;
-    static constexpr float kTop = 4.45f;
+    static constexpr float kTop = 5.0f;
     static constexpr float kBottom = -3.3f;
+    /// The share of the band's spare height that goes above the stage.
+    static constexpr float kSpareAbove = 0.75f;
     /// The interface rows kept clear, in the canvas's reference pixels from its top and bottom.
     static constexpr float kTopBand = 300;
     static constexpr float kBottomBand = 270;

@@ -14,8 +14,8 @@ namespace {
 
 // The looks' shelves every screen shape shows: two boards each side of the window, three
 // folded piles on each.
-constexpr float kShelfLeft[] = {215, 735};
-constexpr float kBoardTop[] = {372, 446};
+constexpr float kShelfLeft[] = {235, 715};
+constexpr float kBoardTop[] = {392, 466};
 constexpr float kShelfW = 150;
 constexpr int kPerShelf = 3;
 constexpr float kLookW = 1100;
