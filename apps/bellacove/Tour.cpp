@@ -102,7 +102,7 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
         switch (c.kind) {
             case Command::Kind::Screen:
                 if (!screens_.empty()) screens_.back().memory = platform::ProcessMemory::now();
-                screens_.push_back({c.word, {}, {}, {}, {}});
+                screens_.push_back({c.word, {}, {}, {}, {}, {}});
                 ++next_;
                 continue;
             case Command::Kind::StoreInt:
@@ -172,17 +172,18 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
     return Next::Finished;
 }
 
-void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnScreens) {
+void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnScreens, bool kept) {
     if (firstFrame_) {
         firstFrames_.push_back(milliseconds);
         firstFrame_ = false;
         return;
     }
-    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}});
+    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}});
     Screen& s = screens_.back();
     s.ms.push_back(milliseconds);
     s.blended.push_back(blendedScreens);
     s.drawn.push_back(drawnScreens);
+    if (!kept) s.drawnMs.push_back(milliseconds);
 }
 
 std::string Tour::report() const {
@@ -196,6 +197,8 @@ std::string Tour::report() const {
                ",\"blended_screens_max\":" + fixed(maxOf(s.blended)) +
                ",\"blended_screens_median\":" + fixed(median(s.blended)) +
                ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) +
+               ",\"kept_frames\":" + std::to_string(s.ms.size() - s.drawnMs.size()) +
+               ",\"drawn_median_ms\":" + fixed(median(s.drawnMs)) +
                ",\"rss_mb\":" + fixed(memory.residentMb) + ",\"peak_mb\":" + fixed(memory.peakMb) +
                "}";
     }

@@ -47,14 +47,16 @@ public:
     /// Before a frame: queues this frame's input (a tap's press or release), writes the
     /// store, and tells whether to go on, relaunch or stop.
     Next beforeFrame(engine::Host& host, platform::PreferencesStore& store);
-    /// After the frame was presented: its cost.
-    void afterFrame(double milliseconds, double blendedScreens, double drawnScreens);
+    /// After the frame was presented: its cost. kept: it showed what was on screen, so the
+    /// renderer drew and presented nothing.
+    void afterFrame(double milliseconds, double blendedScreens, double drawnScreens,
+                    bool kept = false);
     /// A new game was built (start or relaunch): its first frame is the next.
     void launched() { firstFrame_ = true; }
 
     /// The figures as JSON: per screen, its frames' median and worst times, blended area and
-    /// the memory resident as it ended (and the peak so far); the first frames of each
-    /// launch; the process's peak memory.
+    /// the memory resident as it ended (and the peak so far), how many frames were kept and
+    /// the median of those drawn; the first frames of each launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
 
@@ -64,6 +66,7 @@ private:
         std::vector<double> ms;
         std::vector<double> blended;
         std::vector<double> drawn;
+        std::vector<double> drawnMs;                    ///< the frames that were drawn (not kept)
         std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
     };
     using Clock = std::chrono::steady_clock;

@@ -342,7 +342,7 @@ int main(int argc, char** argv) {
         if (tour) {
             const auto& drawn = window->sdlRenderer().lastFrame();
             tour->afterFrame(std::chrono::duration<double, std::milli>(spent).count(),
-                             drawn.blendedScreens, drawn.drawnScreens);
+                             drawn.blendedScreens, drawn.drawnScreens, drawn.kept);
         }
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }

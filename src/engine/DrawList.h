@@ -24,6 +24,7 @@ struct DrawSprite {
     /// The size it has at rest, without the tweens' scale (a popping card's final size): its
     /// raster is made at this size and stretched while the tween runs. Zero: rect's size.
     Vec2 restSize = {};
+    friend bool operator==(const DrawSprite&, const DrawSprite&) = default;
 };
 
 /// A picture a renderer may rasterise ahead of its first draw, at the size it will be drawn.
@@ -50,12 +51,14 @@ struct DrawText {
     /// The tweens' scale in rect and font sizes: the text is laid out at rest (all divided by
     /// it) and its texture stretched, so a popping label is not laid out every frame.
     float motionScale = 1;
+    friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 struct DrawFill {
     RectF rect;
     Color color;
     std::optional<RectF> clip = std::nullopt;
+    friend bool operator==(const DrawFill&, const DrawFill&) = default;
 };
 
 using DrawCommand = std::variant<DrawSprite, DrawText, DrawFill>;
@@ -65,6 +68,7 @@ struct DrawList {
     int height = 0;
     Color background;
     std::vector<DrawCommand> commands;
+    friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace bellacove::engine

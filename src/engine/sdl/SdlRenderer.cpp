@@ -14,6 +14,10 @@
 namespace bellacove::engine::sdl {
 namespace {
 
+/// Drawing a frame in part on the kept canvas costs this much more, in screens drawn: the
+/// canvas's copy to the window and the wait for the canvas to be finished before it.
+constexpr double kCanvasCost = 1.5;
+
 uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
 }
@@ -28,81 +32,182 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, b
       sprites_(renderer, resources),
       text_(renderer, fonts_) {}
 
-SdlRenderer::~SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+}
 
 void SdlRenderer::attach(SDL_Renderer* renderer) {
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = nullptr;
     renderer_ = renderer;
     sprites_.attach(renderer);
     text_.attach(renderer);
 }
 
 void SdlRenderer::render(const engine::DrawList& frame) {
-    draw(frame);
+    View view = viewOf(frame);
+    std::vector<Planned> plan = planFrame(frame, view.w, view.h);
+    markStart("frame planned, its pictures ready");
+    if (!present_) {
+        // A target's frame is read back after each draw: drawn whole, nothing kept.
+        draw(frame, view, plan, std::nullopt);
+        sprites_.endFrame();
+        SDL_RenderFlush(renderer_);
+        return;
+    }
+    std::optional<engine::RectF> part = changedPart(frame, view, plan);
+    // The software renderer rounds clipped copies its own way: there the frame is drawn whole.
+    if (part && part->w > 0 && !sprites_.drawsInParts()) part.reset();
+    if (part && part->w <= 0) {
+        stats_ = {};
+        stats_.kept = true;
+        sprites_.endFrame();
+        return;
+    }
+    // Drawn again in part on the canvas and then copied whole, or drawn whole straight to the
+    // window: whichever costs less. The copy is one screen more, and finishing the canvas
+    // before it is copied costs about half a screen's drawing on Mesa's software renderer.
+    bool viaCanvas = false;
+    if (part) {
+        double whole = paintedScreens(frame, view, plan);
+        double share = static_cast<double>(part->w) * part->h / viewArea(view);
+        viaCanvas = share * whole + kCanvasCost < whole;
+    }
+    if (viaCanvas && (!canvas_ || canvasSize_ != output_)) {
+        if (canvas_) SDL_DestroyTexture(canvas_);
+        canvasSize_ = output_;
+        canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(output_.x), static_cast<int>(output_.y));
+        if (canvas_) SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+        canvasHolds_ = false;
+    }
+    // A canvas that does not hold the last frame is drawn whole once.
+    if (viaCanvas && !canvasHolds_) part.reset();
+    canvasHolds_ = false;
+    if (viaCanvas && canvas_ && SDL_SetRenderTarget(renderer_, canvas_) == 0) {
+        canvasHolds_ = true;
+        draw(frame, view, plan, part);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        // The whole frame once, without blending; the clear first is cheaper than not
+        // clearing on Mesa's software renderer, which then reads the old frame back.
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        stats_.drawnScreens += output_.x * output_.y / viewArea_ / view.sx / view.sy;
+    } else {
+        draw(frame, view, plan, std::nullopt);
+    }
     markStart("frame drawn");
     sprites_.endFrame();
-    if (present_) {
-        SDL_RenderPresent(renderer_);
-        markStart("frame presented");
-        shown_ = frame;
-    } else {
-        SDL_RenderFlush(renderer_);
-    }
+    SDL_RenderPresent(renderer_);
+    markStart("frame presented");
+    shown_ = frame;
+    shownPlan_ = std::move(plan);
+    shownOutput_ = output_;
+    shownArea_ = area_;
+    stale_ = false;
 }
 
-void SdlRenderer::draw(const engine::DrawList& frame) {
+double SdlRenderer::viewArea(const View& view) {
+    return std::max(1.0, static_cast<double>(view.w) * view.h);
+}
+
+double SdlRenderer::paintedScreens(const engine::DrawList& frame, const View& view,
+                                   const std::vector<Planned>& plan) {
+    double painted = 0;
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (plan[i].covered) continue;
+        engine::RectF r = reachOf(frame.commands[i], view);
+        painted += static_cast<double>(r.w) * r.h;
+    }
+    return painted / viewArea(view);
+}
+
+SdlRenderer::View SdlRenderer::viewOf(const engine::DrawList& frame) {
     int outW = 0;
     int outH = 0;
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    // The clear covers the whole output, the margins beside the area included.
-    SDL_RenderSetScale(renderer_, 1, 1);
-    SDL_RenderSetViewport(renderer_, nullptr);
+    output_ = {static_cast<float>(outW), static_cast<float>(outH)};
+    View v;
+    v.area = area_.value_or(engine::RectF{0, 0, output_.x, output_.y});
+    if (frame.width > 0 && frame.height > 0 &&
+        (frame.width != v.area.w || frame.height != v.area.h)) {
+        v.sx = v.area.w / frame.width;
+        v.sy = v.area.h / frame.height;
+    }
+    v.w = frame.width > 0 ? frame.width : v.area.w;
+    v.h = frame.height > 0 ? frame.height : v.area.h;
+    return v;
+}
+
+void SdlRenderer::draw(const engine::DrawList& frame, const View& view,
+                       const std::vector<Planned>& plan, std::optional<engine::RectF> part) {
+    stats_ = {};
+    viewArea_ = viewArea(view);
     const engine::Color& bg = frame.background;
     SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
-    SDL_RenderClear(renderer_);
-
-    engine::RectF area =
-        area_.value_or(engine::RectF{0, 0, static_cast<float>(outW), static_cast<float>(outH)});
-    float sx = 1;
-    float sy = 1;
-    if (frame.width > 0 && frame.height > 0 && (frame.width != area.w || frame.height != area.h)) {
-        sx = area.w / frame.width;
-        sy = area.h / frame.height;
+    dirty_.reset();
+    if (!part) {
+        // The clear covers the whole output, the margins beside the area included.
+        SDL_RenderSetScale(renderer_, 1, 1);
+        SDL_RenderSetViewport(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
     }
-    SDL_RenderSetScale(renderer_, sx, sy);
+    SDL_RenderSetScale(renderer_, view.sx, view.sy);
     if (area_) {
         // SDL takes the viewport in scaled units.
-        SDL_Rect viewport{
-            static_cast<int>(std::lround(area.x / sx)), static_cast<int>(std::lround(area.y / sy)),
-            static_cast<int>(std::lround(area.w / sx)), static_cast<int>(std::lround(area.h / sy))};
+        const engine::RectF& a = view.area;
+        SDL_Rect viewport{static_cast<int>(std::lround(a.x / view.sx)),
+                          static_cast<int>(std::lround(a.y / view.sy)),
+                          static_cast<int>(std::lround(a.w / view.sx)),
+                          static_cast<int>(std::lround(a.h / view.sy))};
         SDL_RenderSetViewport(renderer_, &viewport);
+    } else {
+        SDL_RenderSetViewport(renderer_, nullptr);
     }
-    float viewW = frame.width > 0 ? frame.width : area.w;
-    float viewH = frame.height > 0 ? frame.height : area.h;
-    stats_ = {};
-    viewArea_ = std::max(1.0, static_cast<double>(viewW) * viewH);
+    if (part) {
+        // Only what changed is drawn again, over the frame kept in the canvas: the part is
+        // filled with the background and everything that reaches into it drawn, clipped.
+        dirty_ = part;
+        clipTo(std::nullopt);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_FRect fill{part->x, part->y, part->w, part->h};
+        SDL_RenderFillRectF(renderer_, &fill);
+    }
 
-    GroupSizes groups = groupSizes(frame);
     engine::DrawText scratch;
-    std::vector<Planned> plan = planFrame(frame, viewW, viewH);
-    markStart("frame planned, its pictures ready");
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         if (plan[i].covered) continue;
         const auto& command = frame.commands[i];
+        if (part && reachOf(command, view).intersection(*part).w <= 0) continue;
         if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
-            if (clipTo(s->clip)) drawSprite(*s, plan[i], viewW, viewH);
+            if (clipTo(s->clip)) drawSprite(*s, plan[i], view.w, view.h);
         } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
-            if (clipTo(t->clip)) drawText(asDrawn(*t, groups, scratch), viewW, viewH);
+            if (!clipTo(t->clip)) continue;
+            if (plan[i].textPx < t->fontPx) {
+                scratch = *t;
+                scratch.fontPx = plan[i].textPx;
+                drawText(scratch, view.w, view.h);
+            } else {
+                drawText(*t, view.w, view.h);
+            }
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (clipTo(f->clip)) drawFill(*f);
         }
     }
+    dirty_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
 }
 
-bool SdlRenderer::clipTo(const std::optional<engine::RectF>& clip) {
+bool SdlRenderer::clipTo(const std::optional<engine::RectF>& wanted) {
+    std::optional<engine::RectF> clip = wanted;
+    if (dirty_) clip = clip ? clip->intersection(*dirty_) : *dirty_;
     if (clip == clip_) return !clip || (clip->w > 0 && clip->h > 0);
     clip_ = clip;
     if (!clip) {
@@ -179,6 +284,21 @@ bool upright(const engine::DrawSprite& s) {
     return s.rotation == 0 || !std::isfinite(s.rotation);
 }
 
+engine::RectF boundsOf(const engine::DrawSprite& s) {
+    if (upright(s)) return s.rect;
+    float reach = std::hypot(s.rect.w, s.rect.h) / 2;
+    engine::Vec2 c = s.rect.center();
+    return engine::RectF{c.x - reach, c.y - reach, 2 * reach, 2 * reach};
+}
+
+// A label's glyphs and outline may reach past its rectangle; a size that is not a number
+// reaches as far as unknown.
+engine::RectF textReach(const engine::DrawText& t, float unknown) {
+    const engine::RectF& r = t.rect;
+    float m = std::isfinite(t.fontPx) ? std::max(0.f, t.fontPx) : unknown;
+    return {r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m};
+}
+
 }  // namespace
 
 bool SdlRenderer::drawable(const engine::DrawSprite& s, float viewW, float viewH) {
@@ -220,12 +340,8 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
         return std::any_of(covers.begin(), covers.end(),
                            [&](const engine::RectF& c) { return inside(seen, c); });
     };
-    auto boundsOf = [](const engine::DrawSprite& s) {
-        if (upright(s)) return s.rect;
-        float reach = std::hypot(s.rect.w, s.rect.h) / 2;
-        engine::Vec2 c = s.rect.center();
-        return engine::RectF{c.x - reach, c.y - reach, 2 * reach, 2 * reach};
-    };
+    GroupSizes groups = groupSizes(frame);
+    engine::DrawText scratch;
     bool hurried = false;
     for (size_t i = frame.commands.size(); i-- > 0;) {
         const auto& command = frame.commands[i];
@@ -274,16 +390,66 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
             if (cover.w > 0 && cover.h > 0 && static_cast<double>(cover.w) * cover.h >= minCover)
                 covers.push_back(cover);
         } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
-            // A label's glyphs and outline may reach past its rectangle.
             const engine::RectF& r = t->rect;
-            float m = std::isfinite(t->fontPx) ? std::max(0.f, t->fontPx) : viewW + viewH;
-            if (finiteRect(r))
-                p.covered = isCovered({r.x - m, r.y - m, r.w + 2 * m, r.h + 2 * m}, t->clip);
+            if (finiteRect(r)) p.covered = isCovered(textReach(*t, viewW + viewH), t->clip);
+            p.textPx = asDrawn(*t, groups, scratch).fontPx;
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (finiteRect(f->rect)) p.covered = isCovered(f->rect, f->clip);
         }
     }
     return plan;
+}
+
+engine::RectF SdlRenderer::reachOf(const engine::DrawCommand& command, const View& view) {
+    const engine::RectF all{0, 0, view.w, view.h};
+    engine::RectF r = all;
+    const std::optional<engine::RectF>* clip = nullptr;
+    if (auto* s = std::get_if<engine::DrawSprite>(&command)) {
+        r = boundsOf(*s);
+        clip = &s->clip;
+    } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
+        r = textReach(*t, view.w + view.h);
+        clip = &t->clip;
+    } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
+        r = f->rect;
+        clip = &f->clip;
+    }
+    if (!finiteRect(r)) r = all;
+    if (clip && *clip && finiteRect(**clip)) r = r.intersection(clipPixels(**clip));
+    return r.intersection(all);
+}
+
+std::optional<engine::RectF> SdlRenderer::changedPart(const engine::DrawList& frame,
+                                                      const View& view,
+                                                      const std::vector<Planned>& plan) {
+    if (stale_ || !shown_ || output_ != shownOutput_ || area_ != shownArea_) return std::nullopt;
+    const engine::DrawList& last = *shown_;
+    if (frame.width != last.width || frame.height != last.height ||
+        frame.background != last.background || frame.commands.size() != last.commands.size())
+        return std::nullopt;
+    float x0 = view.w, y0 = view.h, x1 = 0, y1 = 0;
+    auto add = [&](const engine::RectF& r) {
+        if (!(r.w > 0) || !(r.h > 0)) return;
+        x0 = std::min(x0, r.x);
+        y0 = std::min(y0, r.y);
+        x1 = std::max(x1, r.x + r.w);
+        y1 = std::max(y1, r.y + r.h);
+    };
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        if (plan[i] == shownPlan_[i] && frame.commands[i] == last.commands[i]) continue;
+        add(reachOf(frame.commands[i], view));
+        add(reachOf(last.commands[i], view));
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return engine::RectF{};
+    // Whole pixels and a margin for the filtering at edges; beyond half the view the whole
+    // frame is drawn anyway.
+    constexpr float kMargin = 2;
+    x0 = std::max(0.f, std::floor(x0) - kMargin);
+    y0 = std::max(0.f, std::floor(y0) - kMargin);
+    x1 = std::min(std::ceil(view.w), std::ceil(x1) + kMargin);
+    y1 = std::min(std::ceil(view.h), std::ceil(y1) + kMargin);
+    if (static_cast<double>(x1 - x0) * (y1 - y0) > 0.5 * view.w * view.h) return std::nullopt;
+    return engine::RectF{x0, y0, x1 - x0, y1 - y0};
 }
 
 void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, float viewW,
@@ -411,7 +577,8 @@ bool SdlRenderer::savePng(const std::string& file) {
             logWarning("cannot save \"" + file + "\": no frame has been drawn");
             return false;
         }
-        draw(*shown_);
+        View view = viewOf(*shown_);
+        draw(*shown_, view, planFrame(*shown_, view.w, view.h), std::nullopt);
     }
     SDL_RenderSetScale(renderer_, 1, 1);
     int w = 0;

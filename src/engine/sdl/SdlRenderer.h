@@ -17,6 +17,7 @@
 #include "engine/sdl/TextDrawer.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace bellacove::engine::sdl {
 
@@ -33,7 +34,12 @@ public:
     void attach(SDL_Renderer* renderer);
 
     /// A frame whose size differs from its area (a resize in flight) is scaled to fill it.
+    /// A window's frame that would show the same pixels as the one on screen (the same
+    /// commands and pictures, nothing animating) is neither drawn nor presented again.
     void render(const engine::DrawList& frame) override;
+    /// The window's contents may be lost (exposed, resized, its renderer reset): the next
+    /// frame is drawn and presented even if it equals the last.
+    void redrawNext() { stale_ = true; }
     /// Draws frames into this part of the output (pixels), the rest in the frame's
     /// background; unset: the whole output.
     void setArea(std::optional<engine::RectF> area) { area_ = area; }
@@ -46,6 +52,7 @@ public:
         double drawnScreens = 0;
         double blendedScreens = 0;
         int sprites = 0;
+        bool kept = false;  ///< it equals the frame on screen: nothing drawn or presented
     };
     const FrameStats& lastFrame() const { return stats_; }
 
@@ -57,18 +64,43 @@ public:
     std::vector<engine::DrawText> textsAsDrawn(const engine::DrawList& frame);
 
 private:
-    std::optional<engine::RectF> clip_;  ///< the clip now set on the renderer
+    std::optional<engine::RectF> clip_;   ///< the clip now set on the renderer
+    std::optional<engine::RectF> dirty_;  ///< the part being drawn again: every clip within it
     using GroupSizes = std::unordered_map<std::string_view, float>;
     GroupSizes groupSizes(const engine::DrawList& frame);
     static const engine::DrawText& asDrawn(const engine::DrawText& t, const GroupSizes& groups,
                                            engine::DrawText& scratch);
-    void draw(const engine::DrawList& frame);
     struct Planned {
         bool covered = false;  ///< not drawn: hidden under an opaque picture, or nothing shows
         SpriteCache::Found found;
         /// Of a flat veil: the part an opaque picture above it covers, left undrawn.
         std::optional<engine::RectF> hole;
+        float textPx = 0;  ///< of a text: the size it is drawn at (its size group's)
+        friend bool operator==(const Planned&, const Planned&) = default;
     };
+    /// Where a frame lands in the output: its area, the scale into it and its size.
+    struct View {
+        engine::RectF area;
+        float sx = 1;
+        float sy = 1;
+        float w = 0;
+        float h = 0;
+    };
+    View viewOf(const engine::DrawList& frame);
+    /// Draws the frame as planned into the renderer's target: the whole of it (nullopt), or
+    /// only this part over the frame the target holds.
+    void draw(const engine::DrawList& frame, const View& view, const std::vector<Planned>& plan,
+              std::optional<engine::RectF> part);
+    /// Where the frame differs from the one shown, in frame pixels: an empty rectangle when
+    /// nowhere, nullopt when it is to be drawn whole (a new size, or most of it changed).
+    std::optional<engine::RectF> changedPart(const engine::DrawList& frame, const View& view,
+                                             const std::vector<Planned>& plan);
+    /// What a command may paint, its clip applied, inside the view.
+    static engine::RectF reachOf(const engine::DrawCommand& command, const View& view);
+    static double viewArea(const View& view);
+    /// About how many screens drawing the frame whole paints (the parts not covered).
+    static double paintedScreens(const engine::DrawList& frame, const View& view,
+                                 const std::vector<Planned>& plan);
     std::vector<Planned> planFrame(const engine::DrawList& frame, float viewW, float viewH);
     static bool drawable(const engine::DrawSprite& s, float viewW, float viewH);
     /// Drawn upright at full strength with an opaque core: the core covers what lies below.
@@ -89,6 +121,16 @@ private:
     SpriteCache sprites_;
     TextDrawer text_;
     std::optional<engine::DrawList> shown_;  ///< redrawn by savePng once presented
+    std::vector<Planned> shownPlan_;         ///< the textures shown_ was drawn with
+    /// A window's frame, kept between frames so only what changed is drawn again; then
+    /// copied whole to the window.
+    SDL_Texture* canvas_ = nullptr;
+    engine::Vec2 canvasSize_;
+    bool canvasHolds_ = false;  ///< the canvas holds shown_
+    engine::Vec2 output_;       ///< the output's size, as the last draw found it
+    engine::Vec2 shownOutput_;
+    std::optional<engine::RectF> shownArea_;
+    bool stale_ = true;  ///< the window may not show shown_
     std::optional<engine::RectF> area_;
     FrameStats stats_;
     double viewArea_ = 1;

@@ -226,6 +226,11 @@ bool SdlWindow::pumpEvents(engine::Host& host) {
 }
 
 void SdlWindow::handle(const SDL_Event& e, engine::Host& host, bool& running) {
+    // The window's contents may be gone (exposed, resized, shown again, textures lost), so
+    // the next frame is presented even when it draws what was shown.
+    if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+        e.type == SDL_RENDER_DEVICE_RESET)
+        renderer_->redrawNext();
     switch (e.type) {
         case SDL_QUIT:
             running = false;

@@ -62,6 +62,7 @@ public:
     struct Area {
         int x = 0, y = 0, w = 0, h = 0;
         bool empty() const { return w <= 0 || h <= 0; }
+        friend bool operator==(const Area&, const Area&) = default;
     };
     struct Found {
         SDL_Texture* texture = nullptr;
@@ -75,6 +76,7 @@ public:
         /// raster the texture holds, its top left at the texture's.
         Area ink;
         bool flat = false;  ///< one colour all over (a veil), so any part of it is the same
+        friend bool operator==(const Found&, const Found&) = default;
     };
     /// The rectangle of an ARGB8888 (or ABGR8888) surface outside which every pixel is fully
     /// transparent, grown by a rim so filtering at its edge is unchanged.
