@@ -47,14 +47,28 @@ public:
     /// Before a frame: queues this frame's input (a tap's press or release), writes the
     /// store, and tells whether to go on, relaunch or stop.
     Next beforeFrame(engine::Host& host, platform::PreferencesStore& store);
+    /// Where a frame's time went, in ms: the game's step, its draw list, and the renderer's
+    /// parts (what is not named is the rest of drawing: the copies themselves).
+    struct Parts {
+        double stepMs = 0;
+        double buildMs = 0;
+        double planMs = 0;  ///< finding pictures, of which:
+        double rasterMs = 0;
+        double waitMs = 0;
+        double uploadMs = 0;
+        int made = 0;  ///< rasters made on the main thread
+        double textMs = 0;
+        double presentMs = 0;
+    };
     /// After the frame was presented: its cost.
-    void afterFrame(double milliseconds, double blendedScreens, double drawnScreens);
+    void afterFrame(double milliseconds, double blendedScreens, double drawnScreens,
+                    const Parts& parts);
     /// A new game was built (start or relaunch): its first frame is the next.
     void launched() { firstFrame_ = true; }
 
-    /// The figures as JSON: per screen, its frames' median and worst times, blended area and
-    /// the memory resident as it ended (and the peak so far); the first frames of each
-    /// launch; the process's peak memory.
+    /// The figures as JSON: per screen, its frames' median and worst times, where the worst
+    /// frame's time went, blended area and the memory resident as it ended (and the peak so
+    /// far); the first frames of each launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
 
@@ -64,6 +78,7 @@ private:
         std::vector<double> ms;
         std::vector<double> blended;
         std::vector<double> drawn;
+        Parts worstParts;                               ///< of the slowest frame
         std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
     };
     using Clock = std::chrono::steady_clock;

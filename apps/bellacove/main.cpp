@@ -279,6 +279,7 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
         std::chrono::microseconds(8000);  // vsync paces us; this guards without it
+    constexpr double kPictureMs = 6;      // of a frame's 33 ms, for making pictures
     auto last = Clock::now();
     int status = 0;
     while (window->pumpEvents(game->host()) && !game->host().quitRequested()) {
@@ -310,21 +311,33 @@ int main(int argc, char** argv) {
             }
         }
         game->host().step(recorder ? recorder->frame(dt) : dt);
-        window->renderer().render(game->host().buildDrawList());
+        auto stepped = Clock::now();
+        engine::DrawList frame = game->host().buildDrawList();
+        auto built = Clock::now();
+        window->renderer().render(frame);
         if (exitAfterFirstFrame) {
             reportFirstFrame();
             break;
         }
         if (!firstFrameShown) {
             firstFrameShown = true;
+            // From here on no frame waits long for a picture: the first shows the title
+            // whole, later ones may show a panel's picture a few frames late, or softer.
+            window->sdlRenderer().sprites().setFrameBudget(kPictureMs);
             window->sdlRenderer().sprites().prepare(std::exchange(afterFirstFrame, {}));
             audio.open();
         }
         auto spent = Clock::now() - now;
         if (tour) {
             const auto& drawn = window->sdlRenderer().lastFrame();
-            tour->afterFrame(std::chrono::duration<double, std::milli>(spent).count(),
-                             drawn.blendedScreens, drawn.drawnScreens);
+            auto ms = [](Clock::duration d) {
+                return std::chrono::duration<double, std::milli>(d).count();
+            };
+            apps::Tour::Parts parts{
+                ms(stepped - now),       ms(built - stepped),   drawn.planMs,
+                drawn.pictures.rasterMs, drawn.pictures.waitMs, drawn.pictures.uploadMs,
+                drawn.pictures.made,     drawn.textMs,          drawn.presentMs};
+            tour->afterFrame(ms(spent), drawn.blendedScreens, drawn.drawnScreens, parts);
         }
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,12 @@
 
 namespace bellacove::engine::sdl {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -36,14 +43,18 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
 }
 
 void SdlRenderer::render(const engine::DrawList& frame) {
+    sprites_.resetCost();
     draw(frame);
     sprites_.endFrame();
+    auto presenting = Clock::now();
     if (present_) {
         SDL_RenderPresent(renderer_);
         shown_ = frame;
     } else {
         SDL_RenderFlush(renderer_);
     }
+    stats_.presentMs = msSince(presenting);
+    stats_.pictures = sprites_.cost();
 }
 
 void SdlRenderer::draw(const engine::DrawList& frame) {
@@ -80,9 +91,13 @@ void SdlRenderer::draw(const engine::DrawList& frame) {
     stats_ = {};
     viewArea_ = std::max(1.0, static_cast<double>(viewW) * viewH);
 
+    auto fitting = Clock::now();
     GroupSizes groups = groupSizes(frame);
+    stats_.textMs = msSince(fitting);
     engine::DrawText scratch;
+    auto planning = Clock::now();
     std::vector<Planned> plan = planFrame(frame, viewW, viewH);
+    stats_.planMs = msSince(planning);
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         if (plan[i].covered) continue;
         const auto& command = frame.commands[i];
@@ -386,7 +401,11 @@ double SdlRenderer::visibleArea(const engine::RectF& r, float viewW, float viewH
 void SdlRenderer::drawText(const engine::DrawText& t, float viewW, float viewH) {
     // Text off screen (a scrolled list) is not even laid out.
     const engine::RectF& r = t.rect;
-    if (r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0) text_.draw(t);
+    if (r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0) {
+        auto started = Clock::now();
+        text_.draw(t);
+        stats_.textMs += msSince(started);
+    }
 }
 
 void SdlRenderer::drawFill(const engine::DrawFill& f) {
