@@ -279,7 +279,9 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
         std::chrono::microseconds(8000);  // vsync paces us; this guards without it
-    constexpr double kPictureMs = 6;      // of a frame's 33 ms, for making pictures
+    // Of a frame's 33 ms, what making new pictures and texts may take.
+    constexpr double kPictureMs = 6;
+    constexpr double kTextMs = 6;
     auto last = Clock::now();
     int status = 0;
     while (window->pumpEvents(game->host()) && !game->host().quitRequested()) {
@@ -321,9 +323,11 @@ int main(int argc, char** argv) {
         }
         if (!firstFrameShown) {
             firstFrameShown = true;
-            // From here on no frame waits long for a picture: the first shows the title
-            // whole, later ones may show a panel's picture a few frames late, or softer.
+            // From here on no frame waits long for a picture or a text: the first shows the
+            // title whole, later ones may show a panel's picture or label a few frames late,
+            // or a picture softer.
             window->sdlRenderer().sprites().setFrameBudget(kPictureMs);
+            window->sdlRenderer().text().setFrameBudget(kTextMs);
             window->sdlRenderer().sprites().prepare(std::exchange(afterFirstFrame, {}));
             audio.open();
         }

@@ -44,6 +44,7 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
 
 void SdlRenderer::render(const engine::DrawList& frame) {
     sprites_.resetCost();
+    text_.beginFrame();
     draw(frame);
     sprites_.endFrame();
     auto presenting = Clock::now();

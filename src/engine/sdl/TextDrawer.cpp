@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -188,7 +189,13 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
     std::string key = cacheKey(text, width, height);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        it = entries_.emplace(std::move(key), make(text, width, height)).first;
+        if (frameBudgetMs_ > 0 && spentMs_ >= frameBudgetMs_) return;
+        auto started = std::chrono::steady_clock::now();
+        Entry made = make(text, width, height);
+        spentMs_ +=
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                .count();
+        it = entries_.emplace(std::move(key), made).first;
         lru_.push_front(&it->first);
         it->second.lru = lru_.begin();
         bytes_ += it->second.bytes;

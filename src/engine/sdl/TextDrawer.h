@@ -40,6 +40,13 @@ public:
     /// The text laid out as draw() lays it out; null fonts when nothing would be drawn.
     TextLayout layoutOf(const engine::DrawText& text);
 
+    /// The time in ms one frame may spend composing texts (0, the default: no limit). Past
+    /// it, a text not composed yet is left out of that frame and composed in the next: a list
+    /// of fifty labels comes in over a few frames instead of freezing one.
+    void setFrameBudget(double ms) { frameBudgetMs_ = ms; }
+    /// Starts a frame's budget.
+    void beginFrame() { spentMs_ = 0; }
+
     /// The SDL renderer textures are made with, for a drawer made before it (null).
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
 
@@ -70,6 +77,8 @@ private:
     std::list<const std::string*> lru_;  ///< keys of entries_, most recently drawn first
     size_t bytes_ = 0;
     std::unordered_map<std::string, float> fitted_;
+    double frameBudgetMs_ = 0;
+    double spentMs_ = 0;
 };
 
 }  // namespace bellacove::engine::sdl
