@@ -12,8 +12,9 @@
 //   store set KEY int|text V   write the store (before a relaunch)
 //   relaunch                   build the game anew on the same store
 //
-// Frames are timed from the host's step to the renderer's present; the first frame of each
-// launch is reported apart (it is the cold start).
+// Frames are timed from the host's step to the renderer's present, and each screen's worst
+// frame is taken apart (step, pictures, texts, present), which tells a stall's cause; the
+// first frame of each launch is reported apart (it is the cold start).
 
 #include <chrono>
 #include <cstddef>

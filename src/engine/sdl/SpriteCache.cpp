@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 #include "engine/Log.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -467,6 +468,14 @@ SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, 
     std::shared_ptr<Job> job;
     for (const auto& p : pic.pending)
         if (!p->standIn && fits(p->w, p->h, w, h)) job = p;
+    if (job && !job->uploading) {
+        // Wanted now: ahead of what is only prepared.
+        std::lock_guard lock(mutex_);
+        if (job->state == Job::State::Queued && queue_.front() != job) {
+            std::erase(queue_, job);
+            queue_.push_front(job);
+        }
+    }
     if (!job) {
         // Made on a worker, ahead of what is only prepared.
         job = newJob(pic, path, w, h,
@@ -756,18 +765,20 @@ void SpriteCache::evict(size_t room) {
     if (bytes_ + pendingBytes_ + room <= maxBytes_) return;
     struct Victim {
         long long used;
+        bool standIn;
         Picture* pic;
         SDL_Texture* texture;
     };
     // What this frame drew stays, even over the budget, or the next frame would make it again;
     // what prepare() only asked for goes last, but goes when the budget needs it. Stand-ins
-    // stay: small, and what a panel's first frames draw.
+    // go after everything else: small, and what a panel's first frames draw.
     std::vector<Victim> byAge;
     for (auto& [path, pic] : pictures_)
         for (auto& r : pic.rasters)
-            if (r.lastDrawn < frame_ && !r.standIn) byAge.push_back({r.lastUsed, &pic, r.texture});
-    std::sort(byAge.begin(), byAge.end(),
-              [](const Victim& a, const Victim& b) { return a.used < b.used; });
+            if (r.lastDrawn < frame_) byAge.push_back({r.lastUsed, r.standIn, &pic, r.texture});
+    std::sort(byAge.begin(), byAge.end(), [](const Victim& a, const Victim& b) {
+        return std::tie(a.standIn, a.used) < std::tie(b.standIn, b.used);
+    });
     for (const Victim& v : byAge) {
         if (bytes_ + pendingBytes_ + room <= maxBytes_) break;
         auto it = std::find_if(v.pic->rasters.begin(), v.pic->rasters.end(),

@@ -128,7 +128,7 @@ public:
     void setFrameBudget(double ms) { frameBudgetMs_ = ms; }
     /// Rasters uploaded per band, in pixels: each band's upload is a short, bounded stall.
     static constexpr long long kBandPixels = 256 * 1024;
-    static constexpr int kStandInDivisor = 4;  ///< a stand-in's sides are the raster's over this
+    static constexpr int kStandInDivisor = 6;  ///< a stand-in's sides are the raster's over this
     static int defaultWorkers();
 
     /// What the drawing thread spent on pictures since the last resetCost(): making rasters
@@ -161,8 +161,8 @@ private:
         Area core;
         Area ink;
         bool flat = false;
-        /// A small raster of a large picture, prepared with its scene and kept while the
-        /// full one comes and goes: a panel's first frames draw it stretched, never nothing.
+        /// A small raster of a large picture, prepared with its scene and dropped after every
+        /// other raster: a panel's first frames draw it stretched, rather than nothing.
         bool standIn = false;
     };
     struct Job {
