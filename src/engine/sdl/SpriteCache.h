@@ -5,7 +5,9 @@
 // Pictures handed to prepare() are rasterised on worker threads and uploaded between frames,
 // so a scene change or a panel's first opening finds them ready. The cache holds at most its
 // byte budget, dropping the least recently drawn first (never what the current frame drew);
-// rasters made but not uploaded yet count in it, as they are held in memory too.
+// rasters made but not uploaded yet count in it, as they are held in memory too. A window's
+// frames have a time for pictures (setFrameBudget): then no raster is made on the drawing
+// thread, and a picture not ready yet is drawn from another of its rasters meanwhile.
 // A sprite that is missing or fails to load is logged once and yields null.
 
 #include <atomic>
