@@ -39,6 +39,14 @@ std::string fixed(double v) {
     return text;
 }
 
+std::string partsJson(const Tour::Parts& p) {
+    return "{\"step_ms\":" + fixed(p.stepMs) + ",\"build_ms\":" + fixed(p.buildMs) +
+           ",\"plan_ms\":" + fixed(p.planMs) + ",\"raster_ms\":" + fixed(p.rasterMs) +
+           ",\"wait_ms\":" + fixed(p.waitMs) + ",\"upload_ms\":" + fixed(p.uploadMs) +
+           ",\"made\":" + std::to_string(p.made) + ",\"text_ms\":" + fixed(p.textMs) +
+           ",\"present_ms\":" + fixed(p.presentMs) + "}";
+}
+
 }  // namespace
 
 Tour Tour::load(const std::string& file) {
@@ -102,7 +110,7 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
         switch (c.kind) {
             case Command::Kind::Screen:
                 if (!screens_.empty()) screens_.back().memory = platform::ProcessMemory::now();
-                screens_.push_back({c.word, {}, {}, {}, {}, {}});
+                screens_.push_back({c.word, {}, {}, {}, {}, {}, {}});
                 ++next_;
                 continue;
             case Command::Kind::StoreInt:
@@ -172,14 +180,16 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
     return Next::Finished;
 }
 
-void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnScreens, bool kept) {
+void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnScreens,
+                      const Parts& parts, bool kept) {
     if (firstFrame_) {
         firstFrames_.push_back(milliseconds);
         firstFrame_ = false;
         return;
     }
-    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}});
+    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}, {}});
     Screen& s = screens_.back();
+    if (milliseconds > maxOf(s.ms)) s.worstParts = parts;
     s.ms.push_back(milliseconds);
     s.blended.push_back(blendedScreens);
     s.drawn.push_back(drawnScreens);
@@ -194,6 +204,7 @@ std::string Tour::report() const {
         out += (i ? ",\n" : "\n") + std::string("{\"name\":") + quoted(s.name) +
                ",\"frames\":" + std::to_string(s.ms.size()) +
                ",\"median_ms\":" + fixed(median(s.ms)) + ",\"worst_ms\":" + fixed(maxOf(s.ms)) +
+               ",\"worst_parts\":" + partsJson(s.worstParts) +
                ",\"blended_screens_max\":" + fixed(maxOf(s.blended)) +
                ",\"blended_screens_median\":" + fixed(median(s.blended)) +
                ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) +

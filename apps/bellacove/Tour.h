@@ -12,8 +12,9 @@
 //   store set KEY int|text V   write the store (before a relaunch)
 //   relaunch                   build the game anew on the same store
 //
-// Frames are timed from the host's step to the renderer's present; the first frame of each
-// launch is reported apart (it is the cold start).
+// Frames are timed from the host's step to the renderer's present, and each screen's worst
+// frame is taken apart (step, pictures, texts, present), which tells a stall's cause; the
+// first frame of each launch is reported apart (it is the cold start).
 
 #include <chrono>
 #include <cstddef>
@@ -47,16 +48,30 @@ public:
     /// Before a frame: queues this frame's input (a tap's press or release), writes the
     /// store, and tells whether to go on, relaunch or stop.
     Next beforeFrame(engine::Host& host, platform::PreferencesStore& store);
+    /// Where a frame's time went, in ms: the game's step, its draw list, and the renderer's
+    /// parts (what is not named is the rest of drawing: the copies themselves).
+    struct Parts {
+        double stepMs = 0;
+        double buildMs = 0;
+        double planMs = 0;  ///< finding pictures, of which:
+        double rasterMs = 0;
+        double waitMs = 0;
+        double uploadMs = 0;
+        int made = 0;  ///< rasters made on the main thread
+        double textMs = 0;
+        double presentMs = 0;
+    };
     /// After the frame was presented: its cost. kept: it showed what was on screen, so the
     /// renderer drew and presented nothing.
     void afterFrame(double milliseconds, double blendedScreens, double drawnScreens,
-                    bool kept = false);
+                    const Parts& parts, bool kept = false);
     /// A new game was built (start or relaunch): its first frame is the next.
     void launched() { firstFrame_ = true; }
 
-    /// The figures as JSON: per screen, its frames' median and worst times, blended area and
-    /// the memory resident as it ended (and the peak so far), how many frames were kept and
-    /// the median of those drawn; the first frames of each launch; the process's peak memory.
+    /// The figures as JSON: per screen, its frames' median and worst times, where the worst
+    /// frame's time went, blended area and the memory resident as it ended (and the peak so
+    /// far), how many frames were kept and the median of those drawn; the first frames of
+    /// each launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
 
@@ -67,6 +82,7 @@ private:
         std::vector<double> blended;
         std::vector<double> drawn;
         std::vector<double> drawnMs;                    ///< the frames that were drawn (not kept)
+        Parts worstParts;                               ///< of the slowest frame
         std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
     };
     using Clock = std::chrono::steady_clock;

@@ -294,6 +294,9 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
         std::chrono::microseconds(8000);  // vsync paces us; this guards without it
+    // Of a frame's 33 ms, what making new pictures and texts may take.
+    constexpr double kPictureMs = 6;
+    constexpr double kTextMs = 6;
     auto last = Clock::now();
     int status = 0;
     while (window->pumpEvents(game->host()) && !game->host().quitRequested()) {
@@ -325,8 +328,11 @@ int main(int argc, char** argv) {
             }
         }
         game->host().step(recorder ? recorder->frame(dt) : dt);
+        auto stepped = Clock::now();
         engine::markStart("frame stepped");
-        window->renderer().render(game->host().buildDrawList());
+        engine::DrawList frame = game->host().buildDrawList();
+        auto built = Clock::now();
+        window->renderer().render(frame);
         engine::endStartTrace();
         if (exitAfterFirstFrame) {
             reportFirstFrame();
@@ -335,14 +341,26 @@ int main(int argc, char** argv) {
         }
         if (!firstFrameShown) {
             firstFrameShown = true;
+            // From here on no frame waits long for a picture or a text: the first shows the
+            // title whole, later ones may show a panel's picture or label a few frames late,
+            // or a picture softer.
+            window->sdlRenderer().sprites().setFrameBudget(kPictureMs);
+            window->sdlRenderer().text().setFrameBudget(kTextMs);
             window->sdlRenderer().sprites().prepare(std::exchange(afterFirstFrame, {}));
             audio.open();
         }
         auto spent = Clock::now() - now;
         if (tour) {
             const auto& drawn = window->sdlRenderer().lastFrame();
-            tour->afterFrame(std::chrono::duration<double, std::milli>(spent).count(),
-                             drawn.blendedScreens, drawn.drawnScreens, drawn.kept);
+            auto ms = [](Clock::duration d) {
+                return std::chrono::duration<double, std::milli>(d).count();
+            };
+            apps::Tour::Parts parts{
+                ms(stepped - now),       ms(built - stepped),   drawn.planMs,
+                drawn.pictures.rasterMs, drawn.pictures.waitMs, drawn.pictures.uploadMs,
+                drawn.pictures.made,     drawn.textMs,          drawn.presentMs};
+            tour->afterFrame(ms(spent), drawn.blendedScreens, drawn.drawnScreens, parts,
+                             drawn.kept);
         }
         if (spent < kMinFrame) std::this_thread::sleep_for(kMinFrame - spent);
     }

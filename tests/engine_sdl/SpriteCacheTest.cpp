@@ -4,6 +4,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "SdlTestSupport.h"
 #include "engine/DrawList.h"
 #include "engine/Resources.h"
@@ -212,6 +215,49 @@ TEST_F(SpriteCacheTest, ANewRasterMakesRoomFirstTakingWhatIsOnlyAskedForBeforeWh
     cache.get("UI/B", 100, 100);
     cache.get("UI/C", 100, 100);
     EXPECT_EQ(cache.rasterised(), made);
+}
+
+// While a frame's time for pictures is budgeted the drawing thread makes no raster: a large
+// picture is drawn from its stand-in until the workers' raster is uploaded, over frames.
+TEST_F(SpriteCacheTest, ABudgetedFrameDrawsAStandInUntilTheWorkersRasterIsUploaded) {
+    constexpr float kSide = 1000;
+    SpriteCache cache(software, resources, size_t{6} << 20, 2);
+    cache.setFrameBudget(6);
+    int madeHere = 0;
+    // Frames until the picture is drawn from a raster of its own size; what each drew first.
+    auto framesUntilSharp = [&](const char* path, std::vector<int>* widths = nullptr) {
+        for (int frame = 0; frame < 2000; ++frame) {
+            cache.resetCost();
+            auto found = cache.get(path, kSide, kSide);
+            madeHere += cache.cost().made;
+            if (widths) widths->push_back(found.texture ? found.w : 0);
+            cache.endFrame();
+            if (found.texture && found.w >= kSide) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return -1;
+    };
+    cache.prepare({{"UI/A", {kSide, kSide}}});
+    cache.finishPrepared();
+    EXPECT_EQ(cache.textures(), 2u);  // the picture and its stand-in
+    EXPECT_EQ(framesUntilSharp("UI/A"), 0);
+    // B was never prepared: nothing to draw until it comes, and then A's raster is idle and
+    // over the budget, so it goes; its stand-in stays.
+    std::vector<int> b;
+    EXPECT_GT(framesUntilSharp("UI/B", &b), 0);
+    EXPECT_EQ(b.front(), 0);
+    for (int i = 0; i < 2; ++i) cache.endFrame();
+    EXPECT_LE(cache.bytes(), cache.maxBytes());
+    std::vector<int> a;
+    EXPECT_GT(framesUntilSharp("UI/A", &a), 0);
+    EXPECT_GT(a.front(), 0);  // the stand-in, at once
+    EXPECT_LE(a.front(), kSide / SpriteCache::kStandInDivisor + SpriteCache::kBucket);
+    EXPECT_EQ(madeHere, 0);
+    // Without a budget the frame makes what it draws, as screenshots need.
+    cache.setFrameBudget(0);
+    cache.resetCost();
+    EXPECT_NE(cache.get("UI/C", kSide, kSide).texture, nullptr);
+    EXPECT_EQ(cache.cost().made, 1);
 }
 
 }  // namespace

@@ -204,6 +204,30 @@ TEST_F(TextDrawerTest, APreparedTextDrawsAsOneComposedOnTheDrawingThread) {
     text.prepare({textCommand({{"Never shown", Color::white()}}, RectF{0, 0, 200, 40}, 20)});
 }
 
+// A frame whose time for texts is spent leaves the rest of its new texts to the next frames;
+// what is composed already is drawn in every frame.
+TEST_F(TextDrawerTest, ABudgetedFrameComposesNewTextsUntilItsTimeIsSpent) {
+    TextDrawer& cache = renderer.sdlRenderer().text();
+    cache.setFrameBudget(1e-6);  // spent by the first text composed
+    std::vector<DrawCommand> labels;
+    for (int i = 0; i < 3; ++i)
+        labels.push_back(textCommand({{"Label " + std::to_string(i), Color::white()}},
+                                     RectF{10, 10 + 60.f * i, 200, 40}, 24));
+    auto shown = [&] {
+        int n = 0;
+        for (int i = 0; i < 3; ++i)
+            n +=
+                countPixels(renderer.surface(), SDL_Rect{10, 10 + 60 * i, 200, 40}, true, lit) > 20;
+        return n;
+    };
+    for (int frame = 1; frame <= 3; ++frame) {
+        draw(labels);
+        EXPECT_EQ(cache.cachedTextures(), static_cast<size_t>(frame));
+        EXPECT_EQ(shown(), frame);
+    }
+    cache.setFrameBudget(0);
+}
+
 TEST_F(TextDrawerTest, WithoutUsableFontsTextIsSkipped) {
     test::LogCatcher log;
     for (auto chain : {std::vector<FontSet::Face>{},

@@ -113,6 +113,21 @@ TEST_F(WindowFramesTest, AFrameThatShowsTheSameIsKeptUntilTheWindowMayHaveLostIt
     EXPECT_EQ(differing(still), 0);
 }
 
+// A frame whose time for texts ran out showed less than it was asked: the same frame next
+// is drawn again, not kept, until every text is in.
+TEST_F(WindowFramesTest, TextsLeftForLaterComeInThoughTheFrameRepeats) {
+    window->text().setFrameBudget(1e-6);  // spent by the first text composed
+    const DrawList labels = frame({label("one", {0, 0, 60, 30}), label("two", {70, 0, 60, 30}),
+                                   label("three", {140, 0, 60, 30})});
+    for (int i = 0; i < 3; ++i) {
+        window->render(labels);
+        EXPECT_FALSE(window->lastFrame().kept) << "frame " << i;
+    }
+    EXPECT_EQ(differing(labels), 0);
+    window->render(labels);
+    EXPECT_TRUE(window->lastFrame().kept);
+}
+
 // Each case: the frames shown one after another; the window then shows the last exactly.
 TEST_F(WindowFramesTest, AChangedPartIsDrawnAgainAsTheWholeFrameWouldBe) {
     const DrawSprite backdrop{"UI/Backdrop", {0, 0, 200, 100}, Color::white()};

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,12 @@ namespace {
 /// Drawing a frame in part on the kept canvas costs this much more, in screens drawn: the
 /// canvas's copy to the window and the wait for the canvas to be finished before it.
 constexpr double kCanvasCost = 1.5;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 uint8_t toByte(float v) {
     return static_cast<uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
@@ -45,13 +52,24 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
 }
 
 void SdlRenderer::render(const engine::DrawList& frame) {
+    sprites_.resetCost();
+    text_.beginFrame();
     View view = viewOf(frame);
+    auto planning = Clock::now();
     std::vector<Planned> plan = planFrame(frame, view.w, view.h);
+    const double planMs = msSince(planning);
     markStart("frame planned, its pictures ready");
+    // Where the frame's time went, once draw() has counted the rest of its figures.
+    auto costs = [&](double presentMs) {
+        stats_.planMs = planMs;
+        stats_.presentMs = presentMs;
+        stats_.pictures = sprites_.cost();
+    };
     if (!present_) {
         // A target's frame is read back after each draw: drawn whole, nothing kept.
         draw(frame, view, plan, std::nullopt);
         sprites_.endFrame();
+        costs(0);
         SDL_RenderFlush(renderer_);
         return;
     }
@@ -62,6 +80,7 @@ void SdlRenderer::render(const engine::DrawList& frame) {
         stats_ = {};
         stats_.kept = true;
         sprites_.endFrame();
+        costs(0);
         return;
     }
     // Drawn again in part on the canvas and then copied whole, or drawn whole straight to the
@@ -102,13 +121,16 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     }
     markStart("frame drawn");
     sprites_.endFrame();
+    auto presenting = Clock::now();
     SDL_RenderPresent(renderer_);
+    costs(msSince(presenting));
     markStart("frame presented");
     shown_ = frame;
     shownPlan_ = std::move(plan);
     shownOutput_ = output_;
     shownArea_ = area_;
-    stale_ = false;
+    // A frame that left texts for later is not what the next, same frame must show.
+    stale_ = text_.deferredAny();
 }
 
 double SdlRenderer::viewArea(const View& view) {
@@ -556,7 +578,11 @@ double SdlRenderer::visibleArea(const engine::RectF& r, float viewW, float viewH
 void SdlRenderer::drawText(const engine::DrawText& t, float viewW, float viewH) {
     // Text off screen (a scrolled list) is not even laid out.
     const engine::RectF& r = t.rect;
-    if (r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0) text_.draw(t);
+    if (r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0) {
+        auto started = Clock::now();
+        text_.draw(t);
+        stats_.textMs += msSince(started);
+    }
 }
 
 void SdlRenderer::drawFill(const engine::DrawFill& f) {

@@ -53,6 +53,12 @@ public:
         double blendedScreens = 0;
         int sprites = 0;
         bool kept = false;  ///< it equals the frame on screen: nothing drawn or presented
+        /// Where the frame's time went on this thread, in ms: finding its pictures (making or
+        /// waiting for rasters included), drawing its texts, and presenting it.
+        double planMs = 0;
+        double textMs = 0;
+        double presentMs = 0;
+        SpriteCache::Cost pictures;  ///< of which pictures made, waited for and uploaded
     };
     const FrameStats& lastFrame() const { return stats_; }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <tuple>
 #include <utility>
 
 #include "engine/Log.h"
@@ -17,6 +18,12 @@
 
 namespace bellacove::engine::sdl {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 int bucket(float pixels) {
     int px = static_cast<int>(
@@ -200,6 +207,10 @@ SpriteCache::~SpriteCache() {
     for (auto& w : workers_) w.request_stop();
     wake_.notify_all();
     workers_.clear();  // joins
+    for (auto& u : uploads_) {
+        if (u.texture) SDL_DestroyTexture(u.texture);
+        if (u.job->surface) SDL_FreeSurface(u.job->surface);
+    }
     for (auto& job : finished_)
         if (job->surface) SDL_FreeSurface(job->surface);
     for (SDL_Surface* s : spent_) SDL_FreeSurface(s);
@@ -348,16 +359,17 @@ void SpriteCache::make(Job& job) {
     }
 }
 
-SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
-    const std::string& path = job.path;
-    SDL_Surface* surface = job.surface;
-    bool opaque = job.opaque;
-    int texW = surface ? job.rasterW : 0;
-    int texH = surface ? job.rasterH : 0;
+SpriteCache::Area SpriteCache::inkOf(const Job& job) const {
+    if (!job.surface) return {};
     // Only the inked part is kept: a character's layer is mostly empty canvas.
-    Area ink = job.cropped                      ? job.ink
-               : job.ink.empty() || !cropToInk_ ? Area{0, 0, texW, texH}
-                                                : job.ink;
+    if (job.cropped) return job.ink;
+    return job.ink.empty() || !cropToInk_ ? Area{0, 0, job.rasterW, job.rasterH} : job.ink;
+}
+
+SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
+    auto started = Clock::now();
+    SDL_Surface* surface = job.surface;
+    Area ink = inkOf(job);
     SDL_Texture* texture = nullptr;
     if (surface) {
         int x = job.cropped ? 0 : ink.x;
@@ -370,33 +382,43 @@ SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
             SDL_FreeSurface(part);
         }
     }
-    size_t bytes = static_cast<size_t>(ink.w) * ink.h * 4;
-    release(surface);
+    Found f = keep(pic, job, texture, ink);
+    cost_.uploadMs += msSince(started);
+    return f;
+}
+
+SpriteCache::Found SpriteCache::keep(Picture& pic, const Job& job, SDL_Texture* texture,
+                                     const Area& ink) {
+    SDL_Surface* surface = job.surface;
+    int texW = surface ? job.rasterW : 0;
+    int texH = surface ? job.rasterH : 0;
+    release(surface);  // freeing a large raster here would cost the drawing thread
     if (!texture) {
         if (pic.source.file)
-            logWarning("cannot load image \"" + path + "\" (" + pic.source.file->string() +
+            logWarning("cannot load image \"" + job.path + "\" (" + pic.source.file->string() +
                        "): " + IMG_GetError());
         pic.source.file.reset();  // never tried again, so logged once
         return {};
     }
-    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(texture, job.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     // Known by the size it serves: a flat picture's small raster stands for the large one.
     Raster r;
     r.texture = texture;
     r.w = job.w;
     r.h = job.h;
-    r.bytes = bytes;
+    r.bytes = static_cast<size_t>(ink.w) * ink.h * 4;
     r.lastUsed = frame_;
-    r.opaque = opaque;
+    r.opaque = job.opaque;
     r.texW = texW;
     r.texH = texH;
     r.core = job.core;
     r.ink = ink;
     r.flat = job.flat;
+    r.standIn = job.standIn;
     pic.rasters.push_back(r);
     bytes_ += r.bytes;
-    return {texture, opaque, texW, texH, job.core, ink, job.flat};
+    return {texture, job.opaque, texW, texH, job.core, ink, job.flat};
 }
 
 // A finished job's raster into the cache (null when it failed).
@@ -404,7 +426,7 @@ std::optional<SpriteCache::Found> SpriteCache::adopt(Picture& pic, Job& job) {
     if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
         pendingBytes_ -= job.bytes;
     if (!pic.source.file) {
-        if (job.surface) SDL_FreeSurface(job.surface);
+        release(job.surface);
         return std::nullopt;
     }
     Found f = upload(pic, job);
@@ -435,22 +457,32 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
         if (f.texture) pic.rasters.back().lastDrawn = frame_;
         return f;
     };
+    if (frameBudgetMs_ > 0 && !workers_.empty()) return budgeted(pic, path, w, h);
     // Prepared but not uploaded yet: wait for it, or take it from the queue.
     for (auto pending : pic.pending) {
         if (!fits(pending->w, pending->h, w, h)) continue;
+        if (pending->uploading) {
+            uploadBands(Clock::now(), -1);
+            return get(path, width, height, rest);
+        }
         {
+            auto started = Clock::now();
             std::unique_lock lock(mutex_);
             if (pending->state == Job::State::Queued) {
                 std::erase(queue_, pending);
                 pending->state = Job::State::Running;
                 pending->crop = false;  // uploaded at once: a cropped copy would only cost
                 lock.unlock();
-                counted(rasterise(*pending, store_));
+                bool made = rasterise(*pending, store_);
+                counted(made);
+                if (made) ++cost_.made;
+                cost_.rasterMs += msSince(started);
             } else {
                 markStart("waiting for a prepared picture");
                 done_.wait(lock, [&] { return pending->state == Job::State::Done; });
                 markStart("the prepared picture is ready");
                 std::erase(finished_, pending);
+                cost_.waitMs += msSince(started);
             }
         }
         if (auto f = adopt(pic, *pending)) return drawn(*f);
@@ -466,10 +498,97 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
     job.w = w;
     job.h = h;
     markStart("a picture made while drawing: start");
+    auto started = Clock::now();
     make(job);
     ++rasterised_;
+    ++cost_.made;
+    cost_.rasterMs += msSince(started);
     markStart("a picture made while drawing: end");
     return drawn(upload(pic, job));
+}
+
+SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, int w, int h) {
+    std::shared_ptr<Job> job;
+    for (const auto& p : pic.pending)
+        if (!p->standIn && fits(p->w, p->h, w, h)) job = p;
+    if (job && !job->uploading) {
+        // Wanted now: ahead of what is only prepared.
+        std::lock_guard lock(mutex_);
+        if (job->state == Job::State::Queued && queue_.front() != job) {
+            std::erase(queue_, job);
+            queue_.push_front(job);
+        }
+    }
+    if (!job) {
+        // Made on a worker, ahead of what is only prepared.
+        job = newJob(pic, path, w, h,
+                     w > 0 ? static_cast<size_t>(w) * h * 4
+                     : pic.source.size
+                         ? static_cast<size_t>(pic.source.size->x * pic.source.size->y * 4)
+                         : 0);
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_front(job);
+        }
+        wake_.notify_one();
+    }
+    if (job->uploading) return standIn(pic, w);
+    bool big = pic.source.svg && large(w, h);
+    {
+        auto started = Clock::now();
+        std::unique_lock lock(mutex_);
+        // A small picture is waited for while the frame's time for pictures lasts; a large
+        // one could not be uploaded in it anyway.
+        double left = big ? 0 : frameBudgetMs_ - spentMs();
+        bool done =
+            job->state == Job::State::Done ||
+            (left > 0 && done_.wait_for(lock, std::chrono::duration<double, std::milli>(left),
+                                        [&] { return job->state == Job::State::Done; }));
+        cost_.waitMs += msSince(started);
+        // Uploads past the frame's time are left to the frames that follow.
+        if (!done || (!big && spentMs() >= frameBudgetMs_)) {
+            lock.unlock();
+            return standIn(pic, w);
+        }
+        std::erase(finished_, job);
+        if (big && job->surface) {
+            job->uploading = true;
+            uploads_.push_back({job, nullptr, {}, 0});
+            lock.unlock();
+            return standIn(pic, w);
+        }
+    }
+    auto f = adopt(pic, *job);
+    if (!f) return {};
+    pic.rasters.back().lastDrawn = frame_;
+    return *f;
+}
+
+SpriteCache::Found SpriteCache::standIn(Picture& pic, int w) {
+    // Another size of the picture (a card's raster before a resize, or its small stand-in)
+    // is the nearest look; with none the picture is left out until its raster is ready.
+    Raster* near = nullptr;
+    for (Raster& r : pic.rasters)
+        if (!near || std::abs(r.w - w) < std::abs(near->w - w)) near = &r;
+    if (!near) return {};
+    near->lastUsed = frame_;
+    near->lastDrawn = frame_;
+    return {near->texture, near->opaque, near->texW, near->texH, near->core, near->ink, near->flat};
+}
+
+std::shared_ptr<SpriteCache::Job> SpriteCache::newJob(Picture& pic, const std::string& path, int w,
+                                                      int h, size_t bytes) {
+    auto job = std::make_shared<Job>();
+    job->path = path;
+    job->file = *pic.source.file;
+    job->svg = pic.source.svg;
+    job->crop = cropToInk_;
+    job->w = w;
+    job->h = h;
+    job->bytes = bytes;
+    pendingBytes_ += bytes;
+    pic.pending.push_back(job);
+    return job;
 }
 
 void SpriteCache::touch(const std::string& path, float width, float height, engine::Vec2 rest) {
@@ -503,17 +622,12 @@ void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
     for (const auto& request : pictures) {
         if (holds(request.path, request.size.x, request.size.y)) continue;
         Picture& pic = picture(request.path);
-        auto job = std::make_shared<Job>();
-        job->path = request.path;
-        job->file = *pic.source.file;
-        job->svg = pic.source.svg;
-        job->crop = cropToInk_;
-        rasterSize(pic.source, request.size.x, request.size.y, job->w, job->h);
-        job->bytes = job->w > 0 ? static_cast<size_t>(job->w) * job->h * 4
-                                : static_cast<size_t>(request.size.x * request.size.y * 4);
-        pendingBytes_ += job->bytes;
-        pic.pending.push_back(job);
-        jobs.push_back(std::move(job));
+        int w = 0;
+        int h = 0;
+        rasterSize(pic.source, request.size.x, request.size.y, w, h);
+        jobs.push_back(newJob(pic, request.path, w, h,
+                              w > 0 ? static_cast<size_t>(w) * h * 4
+                                    : static_cast<size_t>(request.size.x * request.size.y * 4)));
     }
     if (jobs.empty()) return;
     {
@@ -532,6 +646,7 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, K
     for (const auto& [path, pic] : pictures_)
         for (const Raster& r : pic.rasters)
             if (r.lastUsed + 1 >= frame_) kept += r.bytes;
+    std::vector<std::shared_ptr<Job>> standIns;
     std::vector<std::shared_ptr<Job>> jobs;
     for (const auto& request : pictures) {
         if (!(request.size.x > 0) || !(request.size.y > 0)) continue;
@@ -540,6 +655,18 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, K
         int w = 0;
         int h = 0;
         rasterSize(pic.source, request.size.x, request.size.y, w, h);
+        // A budgeted frame draws a large picture's stand-in until its raster is ready.
+        auto isStandIn = [](const auto& r) { return r->standIn; };
+        if (frameBudgetMs_ > 0 && pic.source.svg && large(w, h) &&
+            std::none_of(pic.pending.begin(), pic.pending.end(), isStandIn) &&
+            std::none_of(pic.rasters.begin(), pic.rasters.end(),
+                         [](const Raster& r) { return r.standIn; })) {
+            int sw = std::max(kBucket, w / kStandInDivisor);
+            int sh = std::max(kBucket, h / kStandInDivisor);
+            auto job = newJob(pic, request.path, sw, sh, static_cast<size_t>(sw) * sh * 4);
+            job->standIn = true;
+            standIns.push_back(std::move(job));
+        }
         bool held = false;
         for (Raster& r : pic.rasters)
             if (fits(r.w, r.h, w, h)) {
@@ -553,22 +680,14 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, K
         size_t bytes = w > 0 ? static_cast<size_t>(w) * h * 4
                              : static_cast<size_t>(request.size.x * request.size.y * 4);
         if (kept + pendingBytes_ + bytes > maxBytes_) continue;
-        pendingBytes_ += bytes;
-        auto job = std::make_shared<Job>();
-        job->bytes = bytes;
-        job->path = request.path;
-        job->file = *pic.source.file;
-        job->svg = pic.source.svg;
-        job->crop = cropToInk_;
+        auto job = newJob(pic, request.path, w, h, bytes);
         job->kept = keep == Keep::OnDisk;
-        job->w = w;
-        job->h = h;
-        pic.pending.push_back(job);
         jobs.push_back(std::move(job));
     }
-    if (jobs.empty()) return;
+    if (jobs.empty() && standIns.empty()) return;
     {
         std::lock_guard lock(mutex_);
+        for (auto& j : standIns) queue_.push_back(std::move(j));
         for (auto& j : jobs) queue_.push_back(std::move(j));
     }
     wake_.notify_all();
@@ -627,6 +746,7 @@ void SpriteCache::release(SDL_Surface* surface) {
 }
 
 void SpriteCache::finishPrepared() {
+    uploadBands(Clock::now(), -1);
     std::vector<std::shared_ptr<Job>> all;
     for (auto& [path, pic] : pictures_)
         all.insert(all.end(), pic.pending.begin(), pic.pending.end());
@@ -641,9 +761,9 @@ void SpriteCache::finishPrepared() {
 }
 
 void SpriteCache::endFrame() {
-    using Clock = std::chrono::steady_clock;
     auto start = Clock::now();
-    while (true) {
+    uploadBands(start, kUploadMs);
+    while (uploads_.empty() && msSince(start) <= kUploadMs) {
         std::shared_ptr<Job> job;
         {
             std::lock_guard lock(mutex_);
@@ -651,29 +771,79 @@ void SpriteCache::endFrame() {
             job = std::move(finished_.front());
             finished_.erase(finished_.begin());
         }
+        if (frameBudgetMs_ > 0 && job->surface && job->svg && large(job->w, job->h)) {
+            job->uploading = true;
+            uploads_.push_back({std::move(job), nullptr, {}, 0});
+            uploadBands(start, kUploadMs);
+            continue;
+        }
         adopt(picture(job->path), *job);
-        if (std::chrono::duration<double, std::milli>(Clock::now() - start).count() > kUploadMs)
-            break;
     }
     evict();
     ++frame_;
+}
+
+void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
+    auto started = Clock::now();
+    while (!uploads_.empty()) {
+        Upload& u = uploads_.front();
+        Job& job = *u.job;
+        Picture& pic = picture(job.path);
+        if (!u.texture && pic.source.file) {
+            u.ink = inkOf(job);
+            u.texture = SDL_CreateTexture(renderer_, job.surface->format->format,
+                                          SDL_TEXTUREACCESS_STATIC, u.ink.w, u.ink.h);
+        }
+        if (u.texture) {
+            const SDL_Surface* surface = job.surface;
+            // A raster cropped on the worker is its inked part alone.
+            int x0 = job.cropped ? 0 : u.ink.x;
+            int y0 = job.cropped ? 0 : u.ink.y;
+            int band = static_cast<int>(std::max(1LL, kBandPixels / std::max(1, u.ink.w)));
+            while (u.rows < u.ink.h && (untilMs < 0 || msSince(start) <= untilMs)) {
+                int rows = std::min(band, u.ink.h - u.rows);
+                SDL_Rect rect{0, u.rows, u.ink.w, rows};
+                SDL_UpdateTexture(u.texture, &rect,
+                                  static_cast<const uint8_t*>(surface->pixels) +
+                                      (y0 + u.rows) * surface->pitch + x0 * 4,
+                                  surface->pitch);
+                u.rows += rows;
+            }
+            if (u.rows < u.ink.h) break;  // the next frame goes on
+        }
+        if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
+            pendingBytes_ -= job.bytes;
+        job.uploading = false;
+        if (pic.source.file) {
+            keep(pic, job, u.texture, u.ink);
+        } else {
+            if (u.texture) SDL_DestroyTexture(u.texture);
+            release(job.surface);
+        }
+        job.surface = nullptr;
+        uploads_.erase(uploads_.begin());
+    }
+    cost_.uploadMs += msSince(started);
 }
 
 void SpriteCache::evict(size_t room) {
     if (bytes_ + pendingBytes_ + room <= maxBytes_) return;
     struct Victim {
         long long used;
+        bool standIn;
         Picture* pic;
         SDL_Texture* texture;
     };
     // What this frame drew stays, even over the budget, or the next frame would make it again;
-    // what prepare() only asked for goes last, but goes when the budget needs it.
+    // what prepare() only asked for goes last, but goes when the budget needs it. Stand-ins
+    // go after everything else: small, and what a panel's first frames draw.
     std::vector<Victim> byAge;
     for (auto& [path, pic] : pictures_)
         for (auto& r : pic.rasters)
-            if (r.lastDrawn < frame_) byAge.push_back({r.lastUsed, &pic, r.texture});
-    std::sort(byAge.begin(), byAge.end(),
-              [](const Victim& a, const Victim& b) { return a.used < b.used; });
+            if (r.lastDrawn < frame_) byAge.push_back({r.lastUsed, r.standIn, &pic, r.texture});
+    std::sort(byAge.begin(), byAge.end(), [](const Victim& a, const Victim& b) {
+        return std::tie(a.standIn, a.used) < std::tie(b.standIn, b.used);
+    });
     for (const Victim& v : byAge) {
         if (bytes_ + pendingBytes_ + room <= maxBytes_) break;
         auto it = std::find_if(v.pic->rasters.begin(), v.pic->rasters.end(),

@@ -5,10 +5,13 @@
 // Pictures handed to prepare() are rasterised on worker threads and uploaded between frames,
 // so a scene change or a panel's first opening finds them ready. The cache holds at most its
 // byte budget, dropping the least recently drawn first (never what the current frame drew);
-// rasters made but not uploaded yet count in it, as they are held in memory too.
+// rasters made but not uploaded yet count in it, as they are held in memory too. A window's
+// frames have a time for pictures (setFrameBudget): then no raster is made on the drawing
+// thread, and a picture not ready yet is drawn from another of its rasters meanwhile.
 // A sprite that is missing or fails to load is logged once and yields null.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -36,6 +39,7 @@ class SdlLibraries;
 
 class SpriteCache {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr int kBucket = 8;      ///< SVG raster sizes round up to a multiple of this
     static constexpr int kMaxSide = 4096;  ///< largest SVG raster side
     /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
@@ -126,7 +130,28 @@ public:
     bool drawsInParts() const { return cropToInk_; }
     /// Sets it for rasters made from now on (tests draw in parts through the software one).
     void setDrawsInParts(bool on) { cropToInk_ = on; }
+    /// The drawing thread's time for pictures in one frame, in ms. While it is set, rasters
+    /// are only made on the workers: a frame waits for a small one while its time lasts, and
+    /// a large one is uploaded in bands over the next frames; meanwhile the frame draws
+    /// another size of the picture, stretched (prepare() makes small stand-ins of large
+    /// pictures for this), or leaves it out. 0 (the default): every frame waits for all it
+    /// draws, as screenshots and tests need.
+    void setFrameBudget(double ms) { frameBudgetMs_ = ms; }
+    /// Rasters uploaded per band, in pixels: each band's upload is a short, bounded stall.
+    static constexpr long long kBandPixels = 256 * 1024;
+    static constexpr int kStandInDivisor = 6;  ///< a stand-in's sides are the raster's over this
     static int defaultWorkers();
+
+    /// What the drawing thread spent on pictures since the last resetCost(): making rasters
+    /// itself, waiting for a worker's, and uploading them.
+    struct Cost {
+        double rasterMs = 0;
+        double waitMs = 0;
+        double uploadMs = 0;
+        int made = 0;  ///< rasters made on the drawing thread
+    };
+    const Cost& cost() const { return cost_; }
+    void resetCost() { cost_ = {}; }
 
 private:
     struct Source {
@@ -147,6 +172,9 @@ private:
         Area core;
         Area ink;
         bool flat = false;
+        /// A small raster of a large picture, prepared with its scene and dropped after every
+        /// other raster: a panel's first frames draw it stretched, rather than nothing.
+        bool standIn = false;
     };
     struct Job {
         enum class State { Queued, Running, Done } state = State::Queued;
@@ -168,6 +196,15 @@ private:
         Area core;
         Area ink;
         bool flat = false;
+        bool uploading = false;  ///< its surface is being uploaded in bands
+        bool standIn = false;    ///< a small raster to draw until the full one is ready
+    };
+    /// A large raster on its way to a texture, a band of rows a time.
+    struct Upload {
+        std::shared_ptr<Job> job;
+        SDL_Texture* texture = nullptr;
+        Area ink;
+        int rows = 0;  ///< of the ink, uploaded so far
     };
     struct Picture {
         Source source;
@@ -187,6 +224,23 @@ private:
     std::optional<Found> adopt(Picture& pic, Job& job);
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
+    /// Keeps an uploaded texture as the job's raster (the surface is freed).
+    Found keep(Picture& pic, const Job& job, SDL_Texture* texture, const Area& ink);
+    /// A job for the picture at w x h, counted as on its way (not queued yet).
+    std::shared_ptr<Job> newJob(Picture& pic, const std::string& path, int w, int h, size_t bytes);
+    /// The part of the job's raster a texture holds.
+    Area inkOf(const Job& job) const;
+    /// Uploads bands of uploads_ until `untilMs` has passed (negative: all of them).
+    void uploadBands(Clock::time_point start, double untilMs);
+    /// Whether a raster of w x h pixels (0: a picture's own size) is too large to make or
+    /// upload within a frame.
+    static bool large(int w, int h) { return static_cast<long long>(w) * h >= kStripPixels; }
+    /// get() in a budgeted frame: never makes a raster on this thread.
+    Found budgeted(Picture& pic, const std::string& path, int w, int h);
+    /// What a frame draws for a picture whose raster of width w is not ready: another size
+    /// of it (its stand-in among them), or nothing.
+    Found standIn(Picture& pic, int w);
+    double spentMs() const { return cost_.rasterMs + cost_.waitMs + cost_.uploadMs; }
     void work(std::stop_token stop);
     /// Frees an uploaded raster on a worker: unmapping a full-screen one takes the drawing
     /// thread a couple of milliseconds, the first frame's among them.
@@ -199,6 +253,8 @@ private:
     std::shared_ptr<SdlLibraries> libraries_;
     size_t maxBytes_;
     bool cropToInk_ = true;
+    double frameBudgetMs_ = 0;
+    std::vector<Upload> uploads_;
     std::unordered_map<std::string, Picture> pictures_;
     size_t bytes_ = 0;
     size_t pendingBytes_ = 0;
@@ -206,6 +262,7 @@ private:
     std::atomic<size_t> rasterised_ = 0;
     std::atomic<size_t> restored_ = 0;
     std::optional<RasterStore> store_;  ///< set before prepare() and not changed while it works
+    Cost cost_;
 
     std::mutex mutex_;
     std::condition_variable_any wake_;  ///< a job queued, or stop

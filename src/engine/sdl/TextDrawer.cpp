@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -227,7 +228,15 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
             made = upload(ready->second);
             prepared_.erase(ready);
         } else {
+            if (frameBudgetMs_ > 0 && spentMs_ >= frameBudgetMs_) {
+                deferred_ = true;
+                return;
+            }
+            auto started = std::chrono::steady_clock::now();
             made = make(text, width, height);
+            spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
+                                                                  started)
+                            .count();
         }
         it = entries_.emplace(std::move(key), made).first;
         lru_.push_front(&it->first);

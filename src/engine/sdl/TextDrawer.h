@@ -46,6 +46,18 @@ public:
     /// The text laid out as draw() lays it out; null fonts when nothing would be drawn.
     TextLayout layoutOf(const engine::DrawText& text);
 
+    /// The time in ms one frame may spend composing texts (0, the default: no limit). Past
+    /// it, a text not composed yet is left out of that frame and composed in the next: a list
+    /// of fifty labels comes in over a few frames instead of freezing one.
+    void setFrameBudget(double ms) { frameBudgetMs_ = ms; }
+    /// Starts a frame's budget.
+    void beginFrame() {
+        spentMs_ = 0;
+        deferred_ = false;
+    }
+    /// Whether this frame left a text out for a later frame: the frame shows less than asked.
+    bool deferredAny() const { return deferred_; }
+
     /// The SDL renderer textures are made with, for a drawer made before it (null).
     void attach(SDL_Renderer* renderer) { renderer_ = renderer; }
 
@@ -89,6 +101,9 @@ private:
     std::unordered_map<std::string, float> fitted_;
     std::thread preparing_;
     std::unordered_map<std::string, Composed> prepared_;  ///< written by preparing_ only
+    double frameBudgetMs_ = 0;
+    double spentMs_ = 0;
+    bool deferred_ = false;
 };
 
 }  // namespace bellacove::engine::sdl
