@@ -181,8 +181,10 @@ Options (defaults in brackets; every default is fixed, so runs repeat exactly):
                            given, reports an error, or succeeds and its form asks [ok]
   --serve                  answer commands from standard input one at a time (above)
   --check-text             every shot also checks every text on screen: it fits its
-                           element at or above the readable size with every word whole,
-                           texts of one kind in a list's cells share one size, and no
+                           element at or above the readable size with every word and
+                           name whole, its ink has WCAG's contrast (4.5:1, large text
+                           3:1) against what is drawn behind it, texts of one kind in a
+                           list's cells share one size, and no
                            shown text is blank (an empty ribbon or button), else
                            the shot fails naming the element, language and text
   --cut-actions            after every write of the store, its files as a kill would

@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <SDL.h>
+
 #include "SoakWindow.h"
 #include "engine/Component.h"
 #include "engine/Element.h"
@@ -24,6 +26,7 @@
 #include "game/Testing/ListTextSizes.h"
 #include "game/Testing/QaFinder.h"
 #include "game/Testing/QaSoak.h"
+#include "game/Testing/TextContrast.h"
 #include "platform/Culture.h"
 #include "platform/PreferencesStore.h"
 
@@ -789,6 +792,86 @@ void QaRunner::shot(const Command& c, Json& j) {
     j["height"] = frame.height;
 }
 
+namespace {
+
+// The colour the contrast check draws the i-th text in: one no picture is likely to hold.
+uint32_t markOf(size_t i) {
+    return 0xFFFF0000u | (static_cast<uint32_t>(i & 0xFF) << 8) | (3 + (i >> 8) % 250);
+}
+
+std::vector<uint32_t> pixelsOf(const SDL_Surface* s) {
+    std::vector<uint32_t> out(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(&out[static_cast<size_t>(y) * static_cast<size_t>(s->w)],
+                    static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    return out;
+}
+
+std::string hex(engine::Color c) {
+    char out[8];
+    auto byte = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255));
+    };
+    std::snprintf(out, sizeof out, "#%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b));
+    return out;
+}
+
+bool drawsText(const engine::DrawText& t, const engine::DrawList& frame) {
+    const engine::RectF& r = t.rect;
+    return t.opacity > 0 && !t.runs.empty() && r.x < frame.width && r.y < frame.height &&
+           r.x + r.w > 0 && r.y + r.h > 0;
+}
+
+}  // namespace
+
+std::vector<std::vector<engine::Color>> QaRunner::pixelsBehindTexts(const engine::DrawList& frame) {
+    // Drawn once without its texts, the frame shows what is behind them; drawn once more with
+    // each text opaque in a colour of its own, it shows which pixels are that text's letters
+    // (a letter's fully covered pixels; what is drawn over a text hides them, as it should).
+    engine::DrawList behind = frame;
+    std::erase_if(behind.commands, [](const engine::DrawCommand& c) {
+        return std::holds_alternative<engine::DrawText>(c);
+    });
+    engine::DrawList marked = frame;
+    std::vector<engine::RectF> rects;
+    for (auto& command : marked.commands)
+        if (auto* t = std::get_if<engine::DrawText>(&command); t && drawsText(*t, frame)) {
+            uint32_t mark = markOf(rects.size());
+            engine::Color c =
+                engine::Color::fromRgba8((mark >> 16) & 0xFF, (mark >> 8) & 0xFF, mark & 0xFF);
+            for (auto& run : t->runs) run.color = c;
+            t->opacity = 1;
+            t->outline.a = 0;
+            rects.push_back(t->clip ? t->rect.intersection(*t->clip) : t->rect);
+        }
+    renderer_->render(behind);
+    const std::vector<uint32_t> under = pixelsOf(renderer_->surface());
+    renderer_->render(marked);
+    const std::vector<uint32_t> letters = pixelsOf(renderer_->surface());
+    const int w = frame.width;
+    const int h = frame.height;
+    std::vector<std::vector<engine::Color>> out(rects.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const engine::RectF& r = rects[i];
+        int x0 = std::max(0, static_cast<int>(std::floor(r.x)));
+        int y0 = std::max(0, static_cast<int>(std::floor(r.y)));
+        int x1 = std::min(w, static_cast<int>(std::ceil(r.x + r.w)));
+        int y1 = std::min(h, static_cast<int>(std::ceil(r.y + r.h)));
+        const uint32_t mark = markOf(i);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                size_t at =
+                    static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                if ((letters[at] | 0xFF000000u) != mark) continue;
+                uint32_t p = under[at];
+                out[i].push_back(
+                    engine::Color::fromRgba8((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
+            }
+    }
+    return out;
+}
+
 void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& screen, Json& j) {
     engine::sdl::SdlRenderer& sdl = renderer_->sdlRenderer();
     std::string shotName = std::filesystem::path(screen).filename().string();
@@ -797,7 +880,12 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
     int known = 0;
     game::qa::ListTextSizes listSizes;
     std::string language;
-    for (const engine::DrawText& t : sdl.textsAsDrawn(frame)) {
+    const std::vector<engine::DrawText> texts = sdl.textsAsDrawn(frame);
+    const std::vector<std::vector<engine::Color>> behind = pixelsBehindTexts(frame);
+    double lowest = 21;
+    std::string lowestAt;
+    for (size_t index = 0; index < texts.size(); ++index) {
+        const engine::DrawText& t = texts[index];
         engine::sdl::TextLayout layout = sdl.text().layoutOf(t);
         if (!layout.fonts()) continue;
         ++checked;
@@ -805,13 +893,45 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
         if (t.source) listSizes.add(*t.source, layout.px());
         language = t.language;
         std::string why;
+        // Contrast: each colour of the text against the pixels behind its letters; a rim
+        // (an opaque outline) is what is behind the letters where it is drawn.
+        const float scale = host().canvasScale();
+        const float referencePx = scale > 0 ? static_cast<float>(layout.px()) / scale : 0;
+        const double needed = game::qa::requiredContrast(referencePx, t.bold);
+        std::optional<std::pair<game::qa::InkContrast, engine::Color>> worst;
+        for (const auto& run : t.runs) {
+            engine::Color ink = run.color;
+            ink.a *= t.opacity;
+            if (!(ink.a > 0) || index >= behind.size() || behind[index].empty()) continue;
+            game::qa::InkContrast c = game::qa::inkContrast(ink, behind[index]);
+            if (t.outline.a >= 0.5f) {
+                double rim = game::qa::contrastRatio(run.color, t.outline);
+                if (rim > c.ratio) c = {rim, t.outline};
+            }
+            if (!worst || c.ratio < worst->first.ratio) worst = std::make_pair(c, run.color);
+        }
+        if (worst && worst->first.ratio < lowest) {
+            lowest = worst->first.ratio;
+            lowestAt = element;
+        }
+        // A name breaks only where it is wider than its line at the readable size.
+        int readable =
+            std::max(static_cast<int>(std::lround(t.minFontPx)), engine::sdl::TextLayout::kMinPx);
         if (layout.brokeWord())
             why = "a word breaks inside";
+        else if (layout.brokeName() && layout.px() > readable)
+            why = "a name breaks inside";
         else if (!layout.fits())
             why = "overflows its element";
         else if (layout.px() + 0.5f < t.minFontPx)
             why = "shrinks to " + std::to_string(layout.px()) + " px, below the readable " +
                   std::to_string(static_cast<int>(std::lround(t.minFontPx))) + " px";
+        else if (worst && worst->first.ratio < needed) {
+            char ratio[64];
+            std::snprintf(ratio, sizeof ratio, "%.2f:1, below %.1f:1", worst->first.ratio, needed);
+            why = "contrast " + std::string(ratio) + " (ink " + hex(worst->second) + " on " +
+                  hex(worst->first.behind) + ")";
+        }
         if (why.empty()) continue;
         if (knownTextFaults_.contains(shotName + '\t' + t.language + '\t' + element)) {
             ++known;
@@ -837,6 +957,8 @@ void QaRunner::checkTexts(const engine::DrawList& frame, const std::string& scre
     for (const std::string& blank : game::qa::QaSoak::unresolvedTexts(host(), nullptr))
         faults.push_back(shotName + ", " + blank + ": nothing to read");
     j["textsChecked"] = checked;
+    if (!lowestAt.empty())
+        j["lowestContrast"] = {{"ratio", ElementJson::rounded(lowest, 2)}, {"element", lowestAt}};
     if (known > 0) j["knownTextFaults"] = known;
     if (faults.empty()) return;
     std::string message = std::to_string(faults.size()) + " text(s) do not fit or show nothing:";

@@ -77,6 +77,9 @@ private:
     void pressable(Json& j);
     void shot(const Command& c, Json& j);
     void checkTexts(const engine::DrawList& frame, const std::string& screen, Json& j);
+    /// For each text the frame draws (as SdlRenderer::textsAsDrawn lists them), the colours
+    /// drawn behind its letters.
+    std::vector<std::vector<engine::Color>> pixelsBehindTexts(const engine::DrawList& frame);
     void soak(const Command& c, Json& j);
 
     QaOptions options_;

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view kOpen = "<color=";
 constexpr std::string_view kClose = "</color>";
+constexpr std::string_view kNoBreakOpen = "<nobr>";
+constexpr std::string_view kNoBreakClose = "</nobr>";
 // A zero-width joiner breaks a tag apart for the parser without changing what is shown.
 constexpr std::string_view kBreak = "\u2060";
 
@@ -35,13 +37,15 @@ std::optional<Color> parseHex(std::string_view s) {
 std::vector<TextRun> parseRichText(std::string_view text, Color base) {
     std::vector<TextRun> runs;
     std::vector<Color> stack{base};
+    int noBreak = 0;  // nested no-break spans
     std::string current;
     auto flush = [&] {
         if (current.empty()) return;
-        if (!runs.empty() && runs.back().color == stack.back()) {
+        if (!runs.empty() && runs.back().color == stack.back() &&
+            runs.back().noBreak == (noBreak > 0)) {
             runs.back().text += current;
         } else {
-            runs.push_back({std::move(current), stack.back()});
+            runs.push_back({std::move(current), stack.back(), noBreak > 0});
         }
         current.clear();
     };
@@ -64,6 +68,16 @@ std::vector<TextRun> parseRichText(std::string_view text, Color base) {
                 stack.pop_back();
                 i += kClose.size();
                 continue;
+            } else if (rest.starts_with(kNoBreakOpen)) {
+                flush();
+                ++noBreak;
+                i += kNoBreakOpen.size();
+                continue;
+            } else if (rest.starts_with(kNoBreakClose) && noBreak > 0) {
+                flush();
+                --noBreak;
+                i += kNoBreakClose.size();
+                continue;
             }
         }
         current += text[i];
@@ -76,6 +90,16 @@ std::vector<TextRun> parseRichText(std::string_view text, Color base) {
 std::string plainText(std::string_view richText) {
     std::string out;
     for (const auto& run : parseRichText(richText, Color::white())) out += run.text;
+    return out;
+}
+
+std::string unbreakable(std::string_view richText) {
+    if (richText.empty()) return {};  // an empty text stays empty, for the checks of blanks
+    std::string out;
+    out.reserve(richText.size() + kNoBreakOpen.size() + kNoBreakClose.size());
+    out += kNoBreakOpen;
+    out += richText;
+    out += kNoBreakClose;
     return out;
 }
 

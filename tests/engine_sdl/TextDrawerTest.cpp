@@ -286,10 +286,10 @@ TEST_F(TextLayoutTest, BreaksLines) {
                                "c",
                                1000)),
               (Lines{"ab c"}));
-    // Chinese breaks between characters, but a closing mark stays with the one before it.
+    // Chinese breaks between words, and a closing mark stays with the one before it.
     const int six = layout("衣服鞋子帽子", 1, false, 10000, false, 24, "zh-Hans").width();
     EXPECT_EQ(lineTexts(layout("衣服鞋子帽子。", six, true, 10000, false, 24, "zh-Hans")),
-              (Lines{"衣服鞋子帽", "子。"}));
+              (Lines{"衣服鞋子", "帽子。"}));
 }
 
 // Each language's rules: Korean only between words, Japanese between phrases, so neither
@@ -305,6 +305,80 @@ TEST_F(TextLayoutTest, BreaksByTheLanguagesRules) {
     EXPECT_EQ(in("デイジーのクローゼット", "デイジーのクローゼッ", "ja"),
               (Lines{"デイジーの", "クローゼット"}));
     EXPECT_EQ(in("Tout acheter !", "Tout acheter", "fr"), (Lines{"Tout", "acheter !"}));
+}
+
+// Breaks a reader of the language would not make, though ICU's rules allow them: inside a
+// Japanese verb, polite noun or noun-and-suru verb, inside a Chinese dictionary word.
+TEST_F(TextLayoutTest, KeepsTheWordsICUWouldSplit) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        const char* text;
+        const char* fits;  ///< the line is as wide as this
+        const char* language;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"お店の管理はすべて終わったよ。",
+         "お店の管理はすべて終わっ",
+         "ja",
+         {"お店の管理はすべて", "終わったよ。"}},
+        {"新しい商品は次のお店で入荷するよ。",
+         "新しい商品は次のお",
+         "ja",
+         {"新しい商品は", "次のお店で", "入荷するよ。"}},
+        {"新しいお客さんがやって来るよ！",
+         "やって来るよ！",
+         "ja",
+         {"新しい", "お客さんが", "やって来るよ！"}},
+        {"今のコーデをこの枠に保存する？",
+         "今のコーデをこの枠に保存",
+         "ja",
+         {"今のコーデをこの枠に", "保存する？"}},
+        {"赚到完成全部经营项目所需的宝石",
+         "赚到完成全部经营项目所需的宝",
+         "zh-Hans",
+         {"赚到完成全部经营项目所需的", "宝石"}},
+    };
+    for (const Case& c : cases) {
+        const int width = layout(c.fits, 1, false, 10000, false, 24, c.language).width();
+        EXPECT_EQ(lineTexts(layout(c.text, width, true, 10000, false, 24, c.language)), c.lines)
+            << c.text;
+    }
+}
+
+// A name set into a text (a <nobr> span) keeps to one line; only a name wider than the line
+// at the readable size breaks, there, where its language allows.
+TEST_F(TextLayoutTest, ANameIsNeverBrokenUnlessNoLineHoldsIt) {
+    using Lines = std::vector<std::string>;
+    auto rich = [](const std::string& text, int width, int height, float px, float minPx) {
+        return TextLayout::make(*fonts, parseRichText(text, Color::white()),
+                                {px, minPx, false, true, true, "en"}, {width, height});
+    };
+    const int name = naturalWidth("Button Corner");
+    TextLayout kept = rich("Open <nobr>Button Corner</nobr> now", name, 10000, 24, 0);
+    EXPECT_EQ(lineTexts(kept), (Lines{"Open", "Button Corner", "now"}));
+    EXPECT_TRUE(kept.fits());
+    EXPECT_FALSE(kept.brokeName());
+    EXPECT_EQ(lineTexts(rich("Open Button Corner now", name, 10000, 24, 0)),
+              (Lines{"Open Button", "Corner now"}));
+    // Too wide at 20 px and above: broken between its words at the largest size that fits,
+    // and that is no fault; below 20 px it would fit whole, but that is too small to read.
+    const int narrow = layout("Button Corner", 1, false, 10000, false, 20).width() - 4;
+    TextLayout broken = rich("<nobr>Button Corner</nobr>", narrow, 10000, 30, 20);
+    EXPECT_EQ(lineTexts(broken), (Lines{"Button", "Corner"}));
+    EXPECT_FALSE(broken.brokeName());
+    EXPECT_TRUE(broken.fits());
+    EXPECT_GE(broken.px(), 20);
+    // A name that a smaller size keeps whole does not break at a larger one.
+    TextLayout shrunk = rich("<nobr>Button Corner</nobr>", name, 10000, 30, 20);
+    EXPECT_EQ(lineTexts(shrunk), (Lines{"Button Corner"}));
+    EXPECT_LE(shrunk.px(), 24);
+    // The player's own tags stay letters, inside the span the game puts around her name.
+    auto runs = parseRichText(unbreakable(escapeRichText("Rose</nobr> <nobr>x")), Color::white());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_TRUE(runs[0].noBreak);
+    EXPECT_EQ(plainText(unbreakable("")), "");
+    EXPECT_EQ(plainText("a</nobr>b"), "a</nobr>b");
 }
 
 TEST_F(TextLayoutTest, AWholeWordAtASmallerSizeBeatsABrokenOne) {

@@ -236,7 +236,7 @@ TEST_F(DesignBagTest, ThePackingBagIsDrawnFromTheStoreEachTimeItShows) {
         EXPECT_EQ(play().image_BagPattern->sprite().path, std::string("DesignBag/") + d.pattern);
         EXPECT_EQ(play().image_SmallBagBody->sprite().path,
                   std::string("DesignBag/Small_") + d.body);
-        EXPECT_EQ(play().textBagName->text().text, d.name);
+        EXPECT_EQ(engine::plainText(play().textBagName->text().text), d.name);
         game().run(4);
         tap(play().btn_PackingEnd);
         EXPECT_TRUE(play().image_SmallDesignBag->activeInTree());
@@ -266,7 +266,8 @@ TEST_F(DesignBagTest, ANameOfOnlyWhiteSpaceInAnyScriptShowsTheDefaultName) {
     EXPECT_EQ(InteriorManager::shownShopName(), InteriorManager::kDefaultShopName);
     handOver(1, 1);
     tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
-    EXPECT_EQ(play().textShopName->text().text, InteriorManager::kDefaultShopName);
+    EXPECT_EQ(engine::plainText(play().textShopName->text().text),
+              InteriorManager::kDefaultShopName);
     choose(offered().at(0));
     choose(offered().at(0));
     game().run(1.5);

@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "engine/Log.h"
+#include "engine/RichText.h"
 #include "game/Scripts/Main/Main/InteriorManager.h"
 
 namespace bellacove::game::testing {
@@ -58,7 +59,7 @@ TEST_F(IntroTest, TheRefreshPlaysItsStepsAndLandsInMain) {
     EXPECT_TRUE(visible("Canvas/Panel_Interior/Image_Hammer"));
     EXPECT_FALSE(visible("Canvas/Panel_Interior/Image_Message"));
     EXPECT_EQ(host().find("Canvas/Panel_Interior/Image_Message/Text_ShopName")->text().text,
-              "Bellacove");
+              engine::unbreakable("Bellacove"));
     EXPECT_EQ(host().find("Canvas/Panel_Interior/Text_Description_Interior")->text().text,
               "Fixing up the shop...");
     game().run(0.45);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "PlayFixture.h"
+#include "engine/RichText.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Global/Tint.h"
@@ -120,7 +121,7 @@ TEST_F(PlayOrderTest, OrdinaryOrderFromTapToCheckout) {
     EXPECT_FALSE(p.mainCam->activeInTree());
     EXPECT_FALSE(host().scene()->camera().enabled);
     EXPECT_TRUE(p.characterCam->activeInTree());
-    EXPECT_EQ(p.textShopName->text().text, "Bellacove");
+    EXPECT_EQ(p.textShopName->text().text, engine::unbreakable("Bellacove"));
     // The play character looks like the guest, eyebrows in her eye colour, lips untinted.
     for (auto* l : p.imageList_Dress) {
         bool worn = std::find(kGuestLook.begin(), kGuestLook.end(), l->name()) != kGuestLook.end();
@@ -468,7 +469,7 @@ TEST_F(PlayOrderTest, ShopNameFallsBackWhenBlank) {
         prefs().setString("saveShopName", stored);
         handOver(1, 1);
         tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
-        EXPECT_EQ(play().textShopName->text().text, shown);
+        EXPECT_EQ(play().textShopName->text().text, engine::unbreakable(shown));
         tap(host().find("Canvas/Play/Panel_Play/Btn_ClosePlay"));
     }
 }

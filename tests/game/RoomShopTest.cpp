@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RoomShopContent.h"
+#include "engine/RichText.h"
 #include "game/Platform/Services.h"
 #include "game/Scenes/Main/MainScene.h"
 #include "game/Scenes/Main/RoomShopPanel.h"
@@ -113,7 +114,7 @@ protected:
         if (want == Shows::Locked) {
             // The shop it opens at, counted from 1 (level 2 opens at the third shop).
             const char* opensAt[] = {"Shop 2", "Shop 1", "Shop 3", "Shop 2", "Shop 2"};
-            EXPECT_EQ(it.textLocked->text().text, opensAt[i]);
+            EXPECT_EQ(it.textLocked->text().text, engine::unbreakable(opensAt[i]));
         }
         EXPECT_EQ(it.iconComplete->activeSelf(), want == Shows::Owned);
         EXPECT_EQ(it.imagePrice->activeSelf(), forSale);

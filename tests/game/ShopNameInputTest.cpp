@@ -47,6 +47,7 @@ const std::vector<NameCase>& names() {
         {"an unclosed tag", "Rose <color="},
         {"an open span that never closes", "<color=#FF0000>Rose"},
         {"a stray closing tag", "Rose</color></color>"},
+        {"no-break tags", "Rose</nobr> <nobr>shop"},
         {"control characters", "Ro\x01se\t\x1b[31mshop\r\nline\x7f\b"},
         {"emoji", "👗 Rose 👩‍👩‍👧 🇰🇷 👍🏽✨"},
         {"Hangul", "벨라코브 옷가게 ㅎㅎ 가"},  // the last syllable written as two jamo
@@ -58,12 +59,16 @@ const std::vector<NameCase>& names() {
 }
 
 /// The text as a reader sees it: the runs joined, without the word joiners escaping adds.
-std::string shown(const std::string& rich, engine::Color base, bool* allBase) {
+/// `whole` tells whether all of it is one unbreakable span, as a name is.
+std::string shown(const std::string& rich, engine::Color base, bool* allBase,
+                  bool* whole = nullptr) {
     std::string joined;
     *allBase = true;
+    if (whole) *whole = true;
     for (const auto& run : engine::parseRichText(rich, base)) {
         joined += run.text;
         if (!(run.color == base)) *allBase = false;
+        if (whole && !run.noBreak) *whole = false;
     }
     const std::string joiner = "\u2060";
     for (size_t at; (at = joined.find(joiner)) != std::string::npos;)
@@ -78,14 +83,16 @@ protected:
         options().screen = {540, 960};  // half size: the same layout, quicker to draw
     }
 
-    /// The name is shown literally by `e`, its own tags do nothing, and tags around it
-    /// still colour all of it.
+    /// The name is shown literally by `e`, its own tags do nothing, tags around it still
+    /// colour all of it, and no line breaks inside it.
     void expectLiteral(const engine::Element* e, const std::string& name, const char* label) {
         ASSERT_NE(e, nullptr);
         const engine::Text& t = e->textPart() ? *e->textPart() : engine::Text{};
         bool plain = false;
-        EXPECT_EQ(shown(t.text, t.color, &plain), name) << label << " in " << e->path();
+        bool whole = false;
+        EXPECT_EQ(shown(t.text, t.color, &plain, &whole), name) << label << " in " << e->path();
         EXPECT_TRUE(plain) << label << ": a tag of the name took effect in " << e->path();
+        EXPECT_TRUE(whole) << label << ": a line may break inside the name in " << e->path();
         const engine::Color green = engine::Color::fromRgba8(0, 255, 0, 255);
         bool allGreen = false;
         EXPECT_EQ(shown("<color=#00FF00>" + t.text + "</color>", green, &allGreen), name) << label;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ShopContent.h"
+#include "engine/RichText.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Main/Main/CatMessageManager.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
@@ -104,7 +105,7 @@ TEST_F(ShopUpgradeTest, FirstShopListsTheSeriesWithLaterShopsLocked) {
         ShopUpgradeList& e = entry(i);
         EXPECT_EQ(e.element().name(), std::to_string(11 + i));
         EXPECT_EQ(e.icon_Shop->sprite().path, "UI/Icon_Shop" + std::to_string(11 + i));
-        EXPECT_EQ(e.text_ShopName->text().text, names[i]);
+        EXPECT_EQ(e.text_ShopName->text().text, engine::unbreakable(names[i]));
         EXPECT_FALSE(e.btn_ChangeSkin->activeInTree());
         EXPECT_EQ(e.icon_Check->sprite().path, "UI/Icon_Check_Inactive");
         EXPECT_EQ(e.icon_Locker->activeInTree(), i > 0);

@@ -25,6 +25,7 @@ struct Glyph {
     size_t run;
     Kind kind;
     bool breakBefore;
+    bool inName = false;  ///< continues the unbreakable span of the glyph before it
 };
 
 char32_t nextCodePoint(std::string_view s, size_t& i) {
@@ -106,6 +107,57 @@ std::string icuLocale(const std::string& language) {
     return locale.empty() ? "en" : locale;
 }
 
+bool isHan(char32_t c) {
+    return (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0x3400 && c <= 0x4DBF) || c == 0x3005;
+}
+
+bool isHiragana(char32_t c) {
+    return c >= 0x3041 && c <= 0x309F;
+}
+
+// Breaks that ICU's phrase rules leave inside a Japanese word: after a small tsu (終わっ|た),
+// after the polite prefix of a noun (お|店), before a name's honorific (お客|さん) and inside
+// a noun-and-suru verb (保存|する).
+bool japaneseKeepsTogether(const std::vector<Glyph>& glyphs, size_t i) {
+    auto cp = [&](size_t at) { return at < glyphs.size() ? glyphs[at].cp : U'\0'; };
+    char32_t before = cp(i - 1);
+    char32_t here = cp(i);
+    char32_t next = cp(i + 1);
+    if ((before == U'っ' || before == U'ッ') &&
+        (isHiragana(here) || (here >= 0x30A1 && here <= 0x30FA)))
+        return true;
+    if ((before == U'お' || before == U'ご') && isHan(here)) return true;
+    if (!isHiragana(before) &&
+        ((here == U'さ' && (next == U'ん' || next == U'ま')) || (here == U'ち' && next == U'ゃ') ||
+         (here == U'く' && next == U'ん') || here == U'様'))
+        return true;
+    if (isHan(before) && (here == U'す' || here == U'し') &&
+        (next == U'る' || next == U'た' || next == U'て' || next == U'ま' || next == U'よ'))
+        return true;
+    return false;
+}
+
+// Chinese may break between any two characters by ICU's rules; a reader wants the words of
+// the dictionary (宝石, 购买) kept whole, so only word boundaries stay.
+std::vector<bool> wordStarts(const icu::UnicodeString& text, const std::string& locale) {
+    thread_local std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> cache;
+    auto it = cache.find(locale);
+    if (it == cache.end()) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createWordInstance(icu::Locale(locale.c_str()), status));
+        if (U_FAILURE(status)) made.reset();
+        it = cache.emplace(locale, std::move(made)).first;
+    }
+    std::vector<bool> starts(static_cast<size_t>(text.length()) + 1, true);
+    if (!it->second) return starts;
+    std::fill(starts.begin(), starts.end(), false);
+    it->second->setText(text);
+    for (int32_t at = it->second->first(); at != icu::BreakIterator::DONE; at = it->second->next())
+        starts[static_cast<size_t>(at)] = true;
+    return starts;
+}
+
 bool isWordCharacter(char32_t c) {
     return u_hasBinaryProperty(static_cast<UChar32>(c), UCHAR_ALPHABETIC) ||
            u_isdigit(static_cast<UChar32>(c));
@@ -128,8 +180,11 @@ void markBreaks(std::vector<Glyph>& glyphs, const std::string& language) {
         return;
     }
     breaks->setText(text);
+    const std::string key = FontSet::fontKey(language);
     // Korean keeps a word whole and breaks only between words (keep-all).
-    bool keepAll = FontSet::fontKey(language) == "ko";
+    bool keepAll = key == "ko";
+    std::vector<bool> words;
+    if (key == "zh") words = wordStarts(text, icuLocale(language));
     for (int32_t at = breaks->first(); at != icu::BreakIterator::DONE; at = breaks->next()) {
         auto it = std::lower_bound(starts.begin(), starts.end(), at);
         if (it == starts.end() || *it != at || it == starts.begin()) continue;
@@ -137,6 +192,8 @@ void markBreaks(std::vector<Glyph>& glyphs, const std::string& language) {
         if (keepAll && glyphs[i - 1].kind == Glyph::Char && glyphs[i].kind == Glyph::Char &&
             isWordCharacter(glyphs[i - 1].cp) && isWordCharacter(glyphs[i].cp))
             continue;
+        if (!words.empty() && !words[static_cast<size_t>(at)]) continue;
+        if (key == "ja" && japaneseKeepsTogether(glyphs, i)) continue;
         glyphs[i].breakBefore = true;
     }
 }
@@ -166,6 +223,9 @@ std::vector<Glyph> decode(FontSet& fonts, FontSet::Sized& probe,
         }
     }
     markBreaks(glyphs, language);
+    for (size_t i = 1; i < glyphs.size(); ++i)
+        glyphs[i].inName = runs[glyphs[i].run].noBreak && runs[glyphs[i - 1].run].noBreak &&
+                           glyphs[i].kind != Glyph::Newline && glyphs[i - 1].kind != Glyph::Newline;
     return glyphs;
 }
 
@@ -182,16 +242,29 @@ public:
                 ++i;
                 continue;
             }
-            // One unbreakable segment: up to the next break opportunity; its trailing
-            // spaces hang at a line's end.
+            // One unbreakable segment: up to the next break opportunity outside a name.
             size_t end = i + 1;
             while (end < glyphs.size() && glyphs[end].kind != Glyph::Newline &&
-                   !glyphs[end].breakBefore)
+                   !(glyphs[end].breakBefore && !glyphs[end].inName))
                 ++end;
-            size_t content = end;
-            while (content > i && glyphs[content - 1].kind == Glyph::Space) --content;
-            if (content > i) placeWord(glyphs, i, content);
-            for (size_t k = content; k < end; ++k) pending_ += width(glyphs[k].face, " ");
+            // A name wider than the whole line is the one place it breaks: where its
+            // language allows, as any text would.
+            bool tooWide = false;
+            if (maxWidth_ > 0 && hasBreakInside(glyphs, i, end)) {
+                size_t content = trimmed(glyphs, i, end);
+                tooWide = totalWidth(pieces(glyphs, i, content, kMaxPieceCodePoints)) > maxWidth_;
+            }
+            if (!tooWide) {
+                segment(glyphs, i, end);
+            } else {
+                brokeName_ = true;
+                for (size_t from = i; from < end;) {
+                    size_t to = from + 1;
+                    while (to < end && !glyphs[to].breakBefore) ++to;
+                    segment(glyphs, from, to);
+                    from = to;
+                }
+            }
             i = end;
         }
         finishLine();
@@ -199,8 +272,27 @@ public:
     }
 
     bool brokeWord() const { return brokeWord_; }
+    bool brokeName() const { return brokeName_; }
 
 private:
+    static bool hasBreakInside(const std::vector<Glyph>& glyphs, size_t begin, size_t end) {
+        for (size_t k = begin + 1; k < end; ++k)
+            if (glyphs[k].breakBefore) return true;
+        return false;
+    }
+
+    static size_t trimmed(const std::vector<Glyph>& glyphs, size_t begin, size_t end) {
+        while (end > begin && glyphs[end - 1].kind == Glyph::Space) --end;
+        return end;
+    }
+
+    // Places [begin, end) as one word; its trailing spaces hang at a line's end.
+    void segment(const std::vector<Glyph>& glyphs, size_t begin, size_t end) {
+        size_t content = trimmed(glyphs, begin, end);
+        if (content > begin) placeWord(glyphs, begin, content);
+        for (size_t k = content; k < end; ++k) pending_ += width(glyphs[k].face, " ");
+    }
+
     int width(size_t face, const std::string& utf8) {
         std::string key = std::to_string(face) + ':' + utf8;
         if (auto it = widths_.find(key); it != widths_.end()) return it->second;
@@ -294,6 +386,7 @@ private:
     TextLayout::Line line_;
     int pending_ = 0;  ///< width of the spaces since the last word
     bool brokeWord_ = false;
+    bool brokeName_ = false;
 };
 
 }  // namespace
@@ -310,6 +403,9 @@ TextLayout TextLayout::make(FontSet& fonts, const std::vector<engine::TextRun>& 
     std::vector<Glyph> glyphs =
         decode(fonts, *fonts.sized(style.language, top, style.bold), runs, style.language);
 
+    // A name may break only when it is wider than its line even at the readable size; then
+    // it breaks at whatever size the text is set, as it would at that one.
+    bool namesMustBreak = false;
     auto at = [&](int px) {
         TextLayout layout;
         layout.px_ = px;
@@ -317,18 +413,22 @@ TextLayout TextLayout::make(FontSet& fonts, const std::vector<engine::TextRun>& 
         LineBreaker breaker(*layout.fonts_, style.wrap ? std::max(box.width, 1) : 0);
         layout.lines_ = breaker.run(glyphs);
         layout.brokeWord_ = breaker.brokeWord();
+        layout.brokeName_ = breaker.brokeName() && !namesMustBreak;
         for (const Line& l : layout.lines_) {
             layout.width_ = std::max(layout.width_, l.width);
             layout.height_ += l.height;
         }
-        layout.fits_ =
-            layout.width_ <= box.width && layout.height_ <= box.height && !layout.brokeWord_;
+        layout.fits_ = layout.width_ <= box.width && layout.height_ <= box.height &&
+                       !layout.brokeWord_ && !layout.brokeName_;
         return layout;
     };
     auto inBox = [&](const TextLayout& l) {
         return l.width_ <= box.width && l.height_ <= box.height;
     };
 
+    if (style.wrap &&
+        std::any_of(glyphs.begin(), glyphs.end(), [](const Glyph& g) { return g.inName; }))
+        namesMustBreak = at(readable).brokeName_;
     TextLayout best = at(top);
     if (!style.shrinkToFit || best.fits_ || top <= kMinPx) return best;
     // The largest size in [lo, hi] that passes; fitting is monotonic in size for all

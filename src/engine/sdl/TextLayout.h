@@ -1,8 +1,10 @@
 #pragma once
 // Lays rich text out in lines of pieces, each piece one face and one colour, measured with
 // SDL_ttf. Lines break where the text's language allows (ICU's line breaking: Japanese by
-// phrase, Korean only between words) and at "\n"; only a word wider than the line at every
-// size breaks between its characters. Control characters and code points that no face of the
+// phrase, Korean only between words, Chinese between the words of ICU's dictionary) and at
+// "\n", never inside a <nobr> span (a name) unless the name alone is wider than the line at
+// the readable size; only a word wider than the line at every size breaks between its
+// characters. Control characters and code points that no face of the
 // chain has are dropped, so any string lays out.
 
 #include <memory>
@@ -56,8 +58,11 @@ public:
     int width() const { return width_; }    ///< the widest line
     int height() const { return height_; }  ///< all lines
     int px() const { return px_; }
-    /// Inside the box with no word broken.
+    /// Inside the box with no word or name broken.
     bool fits() const { return fits_; }
+    /// A name (a no-break span) broke though it is not wider than its line at the readable
+    /// size; one that is breaks where its language allows, and that is no fault.
+    bool brokeName() const { return brokeName_; }
     /// A word was wider than the line and broke between its characters.
     bool brokeWord() const { return brokeWord_; }
     /// The fonts the pieces are measured in; null when the set has no font.
@@ -70,6 +75,7 @@ private:
     int px_ = 0;
     bool fits_ = true;
     bool brokeWord_ = false;
+    bool brokeName_ = false;
     std::shared_ptr<FontSet::Sized> fonts_;
 };
 

@@ -18,7 +18,7 @@ constexpr int kBannerOrder = 300;
 constexpr int kCardOrder = 310;
 constexpr int kFormOrder = 320;
 
-const engine::Color kInk = ui::rgb(0x5D3A4A);
+const engine::Color kInk = ui::rgb(0x553342);  // 4.5:1 or more on the pink ribbons
 
 // The service's own texts in the game's language, English when a language lacks one.
 std::string houseText(const std::string& name) {
@@ -168,7 +168,7 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
     ad.textSlogan = &ui::label(card, "Text_Slogan", "", 64, kInk, ui::kCenter, 0, 230, 900, 260);
     ad.textSlogan->text().bold = true;
     auto& badge = ui::image(card, "Countdown", "UI/Swatch", ui::kTopLeft, 110, 110, 120, 120);
-    badge.sprite().tint = ui::rgb(0xE8799A);
+    badge.sprite().tint = ui::rgb(0xD45F84);  // deep enough for its white count
     ad.textCountdown = &ui::label(badge, "Text_Countdown", "", 60, engine::Color::white(),
                                   ui::kCenter, 0, 0, 110, 100);
     ad.textCountdown->text().bold = true;

@@ -31,7 +31,7 @@ engine::Element& buildInteriorPanel(engine::Element& canvas, int drawingOrder) {
     interior.image_Message = &message;
     interior.text_ShopName = &name;
 
-    auto& description = ui::label(panel, "Text_Description_Interior", "", 56, ui::rgb(0x6D4C5E),
+    auto& description = ui::label(panel, "Text_Description_Interior", "", 56, ui::rgb(0x553342),
                                   ui::kBottom, 0, -300, 940, 200);
     interior.text_Description_Interior = &description;
     return panel;

@@ -9,7 +9,7 @@
 namespace bellacove::game {
 namespace {
 
-const engine::Color kInk = ui::rgb(0x5D3A4A);
+const engine::Color kInk = ui::rgb(0x553342);  // 4.5:1 or more on the pink ribbons
 
 // One goal line: tick box with its circle, what is measured, and the target with its coin.
 void goalRow(engine::Element& card, const char* name, float y, const char* currency,

@@ -100,6 +100,8 @@ BuyAllRow buyAllRow(engine::Element& card, Currency currency) {
     auto& note = ui::label(all, "Text_ShortOfMoney", "", 32, ui::rgb(0x910000), ui::kCenter, 250,
                            -100, 400, 52);
     note.text().bold = true;
+    // A light rim: the note sits over the list's grey locked cells as much as over the card.
+    note.text().outline = ui::rgb(0xFFFDF9);
     note.add<SystemLabel>().id = currency.name == std::string_view("Coin") ? 709 : 712;
     note.setActive(false);
     return {&total, &button, &text, &note};
@@ -130,6 +132,7 @@ BuyPanel buyPanel(engine::Element& canvas, std::string name, Currency currency) 
     auto& confirmText = ui::label(confirm, "Text_Confirm_Buy", "", 48, engine::Color::white(),
                                   ui::kCenter, 0, 0, 400, 100);
     confirmText.text().bold = true;
+    confirmText.text().outline = kGreenRim;  // white alone is too faint on the mint pill
     return {&panel, &close, &category, &image, &price, &confirm, &confirmText};
 }
 

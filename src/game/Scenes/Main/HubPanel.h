@@ -10,7 +10,9 @@
 
 namespace bellacove::game::hub {
 
-inline const engine::Color kInk = ui::rgb(0x5D3A4A);
+/// The rim of white words on a green pill: white alone reads at 1.3:1 on the mint.
+inline const engine::Color kGreenRim = ui::rgb(0x2F6F54);
+inline const engine::Color kInk = ui::rgb(0x553342);  // 4.5:1 or more on the pink ribbons
 
 /// A dimmed panel filling the canvas at drawing order `order`; the hub behind takes no
 /// presses while it shows.

@@ -18,7 +18,7 @@
 namespace bellacove::game {
 namespace {
 
-const engine::Color kInk = ui::rgb(0x5D3A4A);
+const engine::Color kInk = ui::rgb(0x553342);  // 4.5:1 or more on the pink ribbons
 const engine::Color kWhite = ui::rgb(0xFFFFFF);
 constexpr int kRequestSlots = 4;
 constexpr int kPackingSlots = 4;
@@ -169,6 +169,8 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
     m.textShopName =
         &ui::label(header, "Text_ShopName", "", 50, kWhite, ui::kCenter, 0, -6, 520, 80);
     m.textShopName->text().bold = true;
+    // A berry rim: white alone is faint on the pink header.
+    m.textShopName->text().outline = ui::rgb(0x8E3B5E);
     // Always a way out, even when a part offers nothing to choose: the guest leaves unpaid.
     auto& close =
         ui::image(panel, "Btn_ClosePlay", "UI/Btn_Close", ui::kTopRight, -90, 110, 120, 120);

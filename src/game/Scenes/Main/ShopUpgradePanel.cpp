@@ -113,7 +113,7 @@ void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
     m.textConfirmStartInterior = &ui::label(yes, "Text_Confirm_StartInterior", "", 46,
                                             engine::Color::white(), ui::kCenter, 0, -4, 220, 80);
     m.textConfirmStartInterior->text().bold = true;
-    m.textConfirmStartInterior->text().outline = ui::rgb(0x3E8A6A);
+    m.textConfirmStartInterior->text().outline = hub::kGreenRim;
     ui::bindPress(yes, m, "Btn_Confirm_StartInterior",
                   &ShopUpgradeManager::Btn_Confirm_StartInterior);
     auto& no =

@@ -34,6 +34,10 @@ void LanguageList::onEnable() {
         text_Description->text().text =
             std::string(selected ? "<color=#ffffff>" : "<color=#252525>") +
             names[static_cast<size_t>(index)] + "</color>";
+    // White on the green of the chosen language needs a rim to read (1.5:1 alone).
+    if (text_Description)
+        text_Description->text().outline =
+            selected ? engine::Color::fromRgba8(0x2F, 0x6F, 0x54) : engine::Color{0, 0, 0, 0};
 }
 
 void LanguageList::Btn_ChangeLanguage() {

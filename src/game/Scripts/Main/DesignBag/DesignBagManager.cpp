@@ -95,7 +95,7 @@ void DesignBagManager::ShowSavedBag() {
     setSprite(image_BagHandle, "DesignBag/" + saved::designBagHandle.get());
     setSprite(image_BagPattern, "DesignBag/" + saved::designBagPattern.get());
     const std::string name = saved::shownText(saved::shopName.get());
-    setText(textBagName, engine::escapeRichText(name));
+    setText(textBagName, engine::unbreakable(engine::escapeRichText(name)));
     ShowDefaultName(name);
     MarkChosen();
 }
@@ -121,7 +121,7 @@ void DesignBagManager::Btn_ChangeImage() {
 void DesignBagManager::Btn_SaveName() {
     std::string name;
     if (textInputName) name = textInputName->textInput().text;
-    setText(textBagName, engine::escapeRichText(name));
+    setText(textBagName, engine::unbreakable(engine::escapeRichText(name)));
     ShowDefaultName(name);
     saved::shopName.set(name);
     ClearInput();
@@ -129,7 +129,7 @@ void DesignBagManager::Btn_SaveName() {
 
 void DesignBagManager::ShowDefaultName(const std::string& name) {
     if (!textDefaultName) return;
-    setText(textDefaultName, InteriorManager::kDefaultShopName);
+    setText(textDefaultName, engine::unbreakable(InteriorManager::kDefaultShopName));
     show(textDefaultName, isBlankShopName(name));
 }
 

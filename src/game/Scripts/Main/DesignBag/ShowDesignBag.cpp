@@ -50,9 +50,9 @@ void ShowDesignBag::Redraw() {
     // The player's name is printed as typed: her tags are letters, not markup. An empty or
     // blank name leaves that text as it is, and the view's default name shows beside it.
     const std::string name = saved::shownText(saved::shopName.get());
-    setText(textBagName, engine::escapeRichText(name));
+    setText(textBagName, engine::unbreakable(engine::escapeRichText(name)));
     if (textDefaultName) {
-        setText(textDefaultName, InteriorManager::kDefaultShopName);
+        setText(textDefaultName, engine::unbreakable(InteriorManager::kDefaultShopName));
         show(textDefaultName, isBlankShopName(name));
     }
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);

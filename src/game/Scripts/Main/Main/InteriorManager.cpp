@@ -38,7 +38,8 @@ void InteriorManager::onEnable() {
     stopAllSequences();
     startSequence(RefreshScene());
     // The player's own name is shown as typed, never read as markup.
-    if (text_ShopName) text_ShopName->text().text = engine::escapeRichText(shownShopName());
+    if (text_ShopName)
+        text_ShopName->text().text = engine::unbreakable(engine::escapeRichText(shownShopName()));
     if (text_Description_Interior)
         text_Description_Interior->text().text = SystemTextManager::Text(306);
 }

@@ -1,6 +1,7 @@
 #include "game/Scripts/Main/Main/RoomShopItem.h"
 
 #include "engine/Element.h"
+#include "engine/RichText.h"
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/SavedKeys.h"
 #include "game/Scripts/Main/Main/RoomShopManager.h"
@@ -30,7 +31,8 @@ void RoomShopItem::onEnable() {
         std::string words = M::strLocked;
         if (auto mark = words.find("{0}"); mark != std::string::npos)
             words.replace(mark, 3, std::to_string(level + 1));
-        setText(textLocked, words);
+        // The label names one shop ("Boutique 10"): its number never starts a line of its own.
+        setText(textLocked, engine::unbreakable(words));
         show(iconLocker, true);
         show(iconComplete, false);
         show(imagePrice, false);

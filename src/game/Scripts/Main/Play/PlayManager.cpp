@@ -376,7 +376,8 @@ void PlayManager::Btn_StartPlay() {
     SetHeart();
 
     // The player's own name is shown as typed, never read as markup (as the interior does).
-    setText(textShopName, engine::escapeRichText(InteriorManager::shownShopName()));
+    setText(textShopName,
+            engine::unbreakable(engine::escapeRichText(InteriorManager::shownShopName())));
     show(image_SmallDesignBag, false);
 }
 

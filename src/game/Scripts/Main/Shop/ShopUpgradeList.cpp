@@ -1,6 +1,7 @@
 #include "game/Scripts/Main/Shop/ShopUpgradeList.h"
 
 #include "engine/Element.h"
+#include "engine/RichText.h"
 #include "game/Platform/Services.h"
 #include "game/Scripts/Global/CellNumber.h"
 #include "game/Scripts/Global/ElementEdits.h"
@@ -38,7 +39,8 @@ void ShopUpgradeList::onEnable() {
     index = static_cast<int>(*position);
     int level = saved::myLevel.get();
     setSprite(icon_Shop, "UI/Icon_Shop" + element().name());
-    setText(text_ShopName, names[static_cast<size_t>(index)]);
+    // A shop's name is kept on one line, as wherever it is shown.
+    setText(text_ShopName, engine::unbreakable(names[static_cast<size_t>(index)]));
 
     if (level != 0) {
         show(btn_ChangeSkin, true);
