@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/CatPanels.h"
 
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/HideAfter.h"
 #include "game/Scripts/Global/PointAt.h"
 #include "game/Scripts/Global/SystemLabel.h"
@@ -18,7 +19,7 @@ constexpr const char* kDressUpButton = "HubButtons/Btn_GoToDressUp";
 // cards are the cat's message box; tall ones a plain panel, which stretches without
 // distorting a speech tail.
 engine::Element& modal(engine::Element& canvas, const char* name, float cardH,
-                       engine::Element*& card) {
+                       engine::Element*& card, int titleId = 0) {
     const char* sprite = cardH <= 600 ? "UI/Panel_Message" : "UI/Panel_Medium";
     auto& panel = ui::fill(canvas, name);
     panel.setDrawingOrder(kPopupOrder);
@@ -26,8 +27,16 @@ engine::Element& modal(engine::Element& canvas, const char* name, float cardH,
     panel.sprite().path = "UI/Panel_Dim";
     card = &ui::image(panel, "Card", sprite, ui::kCenter, 0, 0, 900, cardH);
     card->animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
-    // The cat who speaks peeks over the tall panel's title plate.
-    if (cardH > 600) ui::image(*card, "Cat", "Cat/Cat01", ui::kTop, 0, -10, 170, 180);
+    if (cardH <= 600) return panel;
+    // The tall panel's title plate says what the hint is about; the cat who speaks peeks
+    // from behind its left end.
+    ui::image(*card, "Cat", "Cat/Cat01", ui::kTopLeft, 40, -25, 150, 160);
+    ui::image(*card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
+    auto& title = ui::label(*card, "Text_Title", "", 54, ui::rgb(0x553342), ui::kTop, 0, 80,
+                            layers::kHeaderTitleWidth, 90);
+    title.text().bold = true;
+    title.text().wrap = false;
+    title.add<SystemLabel>().id = titleId;
     return panel;
 }
 
@@ -67,7 +76,7 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     ui::bindPress(ok, m, "Btn_CloseSystemMessage", &CatMessageManager::Btn_CloseSystemMessage);
     ui::image(ok, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, 0, 90, 90);
 
-    auto& tutorial = modal(canvas, "Panel_Tutorial", 1100, card);
+    auto& tutorial = modal(canvas, "Panel_Tutorial", 1100, card, 905);
     m.panel_Tutorial = &tutorial;
     m.image_Tutorial_Play = &ui::image(*card, "Image_Tutorial_Play", "UI/Image_Tutorial_Play",
                                        ui::kTop, 0, 390, 700, 480);
@@ -113,11 +122,11 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     anywhere.animation() = {engine::Tween::Blink, true, 0, 1.6f, 1};
     anywhere.add<SystemLabel>().id = 708;
 
-    auto& designBag = modal(canvas, "Panel_Tutorial_DesignBag", 700, card);
+    auto& designBag = modal(canvas, "Panel_Tutorial_DesignBag", 800, card, 208);
     m.panel_Tutorial_DesignBag = &designBag;
-    ui::image(*card, "Bag", "UI/Title_Bag", ui::kTop, 0, 140, 220, 220);
+    ui::image(*card, "Bag", "UI/Title_Bag", ui::kTop, 0, 265, 220, 220);
     m.text_Tutorial_DesignBag = &ui::label(*card, "Text_Tutorial_DesignBag", "", 50,
-                                           ui::rgb(0x5D3A4A), ui::kCenter, 0, 60, 800, 240);
+                                           ui::rgb(0x5D3A4A), ui::kCenter, 0, 90, 800, 240);
     auto& closeBag = ui::image(*card, "Btn_CloseTutorial_DesignBag", "UI/UI_Confirm_Active_Short",
                                ui::kBottom, 0, -90, 300, 120);
     ui::bindPress(closeBag, m, "Btn_CloseTutorial_DesignBag",
