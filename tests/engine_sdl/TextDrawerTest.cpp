@@ -338,6 +338,12 @@ TEST_F(TextLayoutTest, KeepsTheWordsICUWouldSplit) {
          "赚到完成全部经营项目所需的宝",
          "zh-Hans",
          {"赚到完成全部经营项目所需的", "宝石"}},
+        // Words the dictionary lacks.
+        {"现在可以给自己的角色换装了",
+         "现在可以给自己的角色换",
+         "zh-Hans",
+         {"现在可以给自己的角色", "换装了"}},
+        {"点击任意位置继续", "点击任", "zh-Hans", {"点击", "任意", "位置", "继续"}},
     };
     for (const Case& c : cases) {
         const int width = layout(c.fits, 1, false, 10000, false, 24, c.language).width();

@@ -155,6 +155,12 @@ std::vector<bool> wordStarts(const icu::UnicodeString& text, const std::string& 
     it->second->setText(text);
     for (int32_t at = it->second->first(); at != icu::BreakIterator::DONE; at = it->second->next())
         starts[static_cast<size_t>(at)] = true;
+    // Everyday words of a dress-up game that ICU's dictionary does not hold: kept whole too.
+    static const icu::UnicodeString kUnlisted[] = {u"换装", u"穿搭", u"点击", u"搭配"};
+    for (const icu::UnicodeString& word : kUnlisted)
+        for (int32_t at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1))
+            for (int32_t inside = at + 1; inside < at + word.length(); ++inside)
+                starts[static_cast<size_t>(inside)] = false;
     return starts;
 }
 
