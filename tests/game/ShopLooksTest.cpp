@@ -19,6 +19,17 @@
 namespace bellacove::game::testing {
 namespace {
 
+// The hub at this screen shape with every spot's figure as it stands there, whether a guest
+// is there now or not.
+void standEveryFigureAt(HeadlessGame& game, engine::Vec2 screen) {
+    game.host().setScreenSize(screen);
+    game.frames(2);  // the canvas scale follows the shape, then the camera
+    GuestManager& g = *GuestManager::instnace;
+    for (size_t spot = 0; spot < 8; ++spot)
+        g.guestList[spot]->transform().position = {g.guestPosList[spot].x, g.guestPosList[spot].y};
+    game.host().layout();
+}
+
 class ShopLooksTest : public ShopSeriesTest {
 protected:
     engine::Element* look(const std::string& id) { return host().find("World/" + id); }
@@ -178,13 +189,7 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
                                     "Canvas/Btn_OpenAds"};
     for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        host().setScreenSize(screen);
-        game().frames(2);  // the canvas scale follows the shape, then the camera
-        // Every spot's figure as it stands there, whether a guest is there now or not.
-        for (size_t spot = 0; spot < 8; ++spot)
-            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
-                                                       g.guestPosList[spot].y};
-        host().layout();
+        standEveryFigureAt(game(), screen);
         std::vector<engine::RectF> guests;
         for (size_t spot = 0; spot < 8; ++spot) guests.push_back(g.guestList[spot]->screenRect);
         float top = StageCamera::kTopBand * host().canvasScale();
@@ -234,12 +239,7 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
     for (engine::Vec2 screen :
          {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}, {1080, 2400}, {1200, 1600}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        host().setScreenSize(screen);
-        game().frames(1);
-        for (size_t spot = 0; spot < 8; ++spot)
-            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
-                                                       g.guestPosList[spot].y};
-        host().layout();
+        standEveryFigureAt(game(), screen);
         float wallFoot = host().worldToScreen({0, 3.4f}).y;
         float top = StageCamera::kTopBand * host().canvasScale();
         float bottom = host().find("Canvas/HubButtons")->screenRect.y;
@@ -300,12 +300,7 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
                                     "Canvas/Btn_OpenAds"};
     for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
-        host().setScreenSize(screen);
-        game().frames(2);
-        for (size_t spot = 0; spot < 8; ++spot)
-            g.guestList[spot]->transform().position = {g.guestPosList[spot].x,
-                                                       g.guestPosList[spot].y};
-        host().layout();
+        standEveryFigureAt(game(), screen);
         float top = StageCamera::kTopBand * host().canvasScale();
         float bottom = host().find("Canvas/HubButtons")->screenRect.y;
         float wallFoot = host().worldToScreen({0, 3.4f}).y;

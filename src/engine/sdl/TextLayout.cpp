@@ -84,16 +84,20 @@ bool isDropped(char32_t c) {
            (c >= 0xE0000 && c <= 0xE0FFF);
 }
 
-// One line-break iterator per rule set, made on first use: they are costly to create.
-icu::BreakIterator* lineBreaks(const std::string& locale) {
+// One break iterator per kind and rule set, made on first use: they are costly to create.
+enum class Breaks { Line, Word };
+icu::BreakIterator* breaksFor(Breaks kind, const std::string& locale) {
     thread_local std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> cache;
-    auto it = cache.find(locale);
+    const std::string key = (kind == Breaks::Line ? "line:" : "word:") + locale;
+    auto it = cache.find(key);
     if (it == cache.end()) {
         UErrorCode status = U_ZERO_ERROR;
+        icu::Locale where(locale.c_str());
         std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createLineInstance(icu::Locale(locale.c_str()), status));
+            kind == Breaks::Line ? icu::BreakIterator::createLineInstance(where, status)
+                                 : icu::BreakIterator::createWordInstance(where, status));
         if (U_FAILURE(status)) made.reset();
-        it = cache.emplace(locale, std::move(made)).first;
+        it = cache.emplace(key, std::move(made)).first;
     }
     return it->second.get();
 }
@@ -140,20 +144,12 @@ bool japaneseKeepsTogether(const std::vector<Glyph>& glyphs, size_t i) {
 // Chinese may break between any two characters by ICU's rules; a reader wants the words of
 // the dictionary (宝石, 购买) kept whole, so only word boundaries stay.
 std::vector<bool> wordStarts(const icu::UnicodeString& text, const std::string& locale) {
-    thread_local std::unordered_map<std::string, std::unique_ptr<icu::BreakIterator>> cache;
-    auto it = cache.find(locale);
-    if (it == cache.end()) {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(
-            icu::BreakIterator::createWordInstance(icu::Locale(locale.c_str()), status));
-        if (U_FAILURE(status)) made.reset();
-        it = cache.emplace(locale, std::move(made)).first;
-    }
+    icu::BreakIterator* words = breaksFor(Breaks::Word, locale);
     std::vector<bool> starts(static_cast<size_t>(text.length()) + 1, true);
-    if (!it->second) return starts;
+    if (!words) return starts;
     std::fill(starts.begin(), starts.end(), false);
-    it->second->setText(text);
-    for (int32_t at = it->second->first(); at != icu::BreakIterator::DONE; at = it->second->next())
+    words->setText(text);
+    for (int32_t at = words->first(); at != icu::BreakIterator::DONE; at = words->next())
         starts[static_cast<size_t>(at)] = true;
     // Everyday words of a dress-up game that ICU's dictionary does not hold: kept whole too.
     static const icu::UnicodeString kUnlisted[] = {u"换装", u"穿搭", u"点击", u"搭配"};
@@ -179,7 +175,7 @@ void markBreaks(std::vector<Glyph>& glyphs, const std::string& language) {
         starts.push_back(text.length());
         text.append(static_cast<UChar32>(g.kind == Glyph::Newline ? U'\n' : g.cp));
     }
-    icu::BreakIterator* breaks = lineBreaks(icuLocale(language));
+    icu::BreakIterator* breaks = breaksFor(Breaks::Line, icuLocale(language));
     if (!breaks) {
         for (size_t i = 1; i < glyphs.size(); ++i)
             glyphs[i].breakBefore = glyphs[i - 1].kind == Glyph::Space;
