@@ -66,19 +66,19 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     bar.setDrawingOrder(layers::kHud);
     // Each says in a word what it opens.
     auto& management = hubButton(bar, "Btn_Management", "UI/Btn_Management", -255);
-    hub::caption(management, 702);
+    hub::caption(management, 702, 169);
     management.setActive(false);
     auto& upgrade = hubButton(bar, "Btn_ShopUpgrade", "UI/Btn_ShopUpgrade", -85);
-    hub::caption(upgrade, 703);
+    hub::caption(upgrade, 703, 151);
     upgrade.setActive(false);
     auto& dressUp = hubButton(bar, "Btn_GoToDressUp", "UI/Btn_DressUp", 85);
-    hub::caption(dressUp, 704);
+    hub::caption(dressUp, 704, 154);
     ui::bindPress(dressUp, m, "Btn_GoToDressUp", &MainManager::Btn_GoToDressUp);
     m.btn_GoToDressUp = &dressUp;
     m.btn_RoomShop = &hubButton(bar, "Btn_RoomShop", "UI/Btn_RoomShop", 255);
-    hub::caption(*m.btn_RoomShop, 705);
+    hub::caption(*m.btn_RoomShop, 705, 157);
     m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 425);
-    hub::caption(*m.btn_DesignBag, 706);
+    hub::caption(*m.btn_DesignBag, 706, 120);
     ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 230, 110, 110)
         .setActive(false);
 

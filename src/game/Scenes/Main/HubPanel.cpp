@@ -58,10 +58,11 @@ engine::Element& badge(engine::Element& button, std::string name) {
 }
 
 engine::Element& caption(engine::Element& button, int messageId, float width) {
-    auto& plate = ui::image(button, "Caption", "UI/Panel_Money", ui::kBottom, 0, 6, width, 56);
+    auto& plate = ui::image(button, "Caption", "UI/Plate_Caption", ui::kBottom, 0, 6, width, 56);
     plate.sprite().tint = kInk;
+    // The plate is a pill filling its box, so the word may run close to its rounded ends.
     auto& text = ui::label(plate, "Text_Caption", "", 32, engine::Color::white(), ui::kCenter, 0,
-                           -1, width - 16, 54);
+                           -3, width - 12, 50);
     text.text().bold = true;
     auto& label = text.add<SystemLabel>();
     label.id = messageId;

@@ -43,8 +43,10 @@ std::function<void(size_t shown)> cardFitter(engine::Element& card, engine::Elem
 engine::Element& badge(engine::Element& button, std::string name);
 
 /// A button's word: system message `messageId` in white on a dark plate across the button's
-/// lower edge (the plate takes no presses; the button's own area is unchanged).
-engine::Element& caption(engine::Element& button, int messageId, float width = 168);
+/// lower edge (the plate takes no presses; the button's own area is unchanged). Each button's
+/// plate is as wide as its longest word in any language needs: the bar's buttons stand 170
+/// apart, and equal plates wide enough for German "Einrichten" would touch.
+engine::Element& caption(engine::Element& button, int messageId, float width);
 
 /// Prices are written white (or red out of reach) on a deeper plate, with this outline.
 inline const engine::Color kPriceOutline = ui::rgb(0x8A5A6A);

@@ -58,7 +58,7 @@ void buildShoppingPanel(engine::Scene& scene, engine::Element& managers) {
                             bar ? ui::kCenter : ui::kBottom, -425, bar ? 0 : -120, 150, 150);
     if (!bar) entry.setDrawingOrder(layers::kHud);
     ui::bindPress(entry, m, "Btn_OpenShopping", &ShoppingManager::Btn_OpenShopping);
-    hub::caption(entry, 701);
+    hub::caption(entry, 701, 140);
     m.icon_Alarm = &hub::badge(entry, "Icon_Alarm");
 
     // The list of stock not yet owned.
