@@ -53,6 +53,17 @@ engine::Element& confirm(engine::Element& parent, const std::string& name, const
     return b;
 }
 
+// The button's word beside its icon, which moves to the left end.
+engine::Element& confirmWord(engine::Element& button, const std::string& name, int messageId,
+                             float iconX, float width) {
+    button.find("Icon")->transform().position.x = iconX;
+    auto& word = ui::label(button, name, "", 50, kWhite, ui::kCenter, 60, -6, width, 90);
+    word.text().bold = true;
+    word.text().outline = ui::rgb(0x3E7A5C);
+    word.add<SystemLabel>().id = messageId;
+    return word;
+}
+
 void buildRequestPanel(engine::Element& root, PlayManager& m) {
     auto& panel = ui::fill(root, "Panel_PlayInfo");
     panel.sprite().path = "UI/Panel_Dim";
@@ -110,11 +121,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
     };
 
     auto& start = confirm(card, "Btn_StartPlay", "UI/Btn_DressUp", ui::kBottom, 0, -120, 540, 160);
-    start.find("Icon")->transform().position.x = -170;
-    auto& word = ui::label(start, "Text_StartPlay", "", 50, kWhite, ui::kCenter, 60, -6, 330, 90);
-    word.text().bold = true;
-    word.text().outline = ui::rgb(0x3E7A5C);
-    word.add<SystemLabel>().id = 707;
+    confirmWord(start, "Text_StartPlay", 707, -170, 330);
     start.animation() = {engine::Tween::Pulse, true, 0, 1.4f, 1};
     ui::bindPress(start, m, "Btn_StartPlay", &PlayManager::Btn_StartPlay);
 }
@@ -211,6 +218,7 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
 
     auto& pack =
         confirm(panel, "Btn_Confirm_DoPacking", "UI/Title_Bag", ui::kBottom, 0, -330, 600, 200);
+    confirmWord(pack, "Text_DoPacking", 714, -190, 380);
     pack.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     ui::bindPress(pack, m, "Btn_Confirm_DoPacking", &PlayManager::Btn_Confirm_DoPacking);
     m.btn_Confirm_DoPacking = &pack;
