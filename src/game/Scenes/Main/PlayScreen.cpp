@@ -254,8 +254,9 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
     m.textBagName = &bag::nameOnPlate(bag);
     bag::nameOnPlate(bag, "Text_BagNameDefault");
 
+    // Done sits on the floor beside the bag, in the group, so it never covers the bag.
     auto& end =
-        confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kBottom, 0, -170, 560, 170);
+        confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kCenter, 370, 590, 280, 140);
     end.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     ui::bindPress(end, m, "Btn_PackingEnd", &PlayManager::Btn_PackingEnd);
     m.btn_PackingEnd = &end;
@@ -347,6 +348,9 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
         ui::place(root, "Image_SmallDesignBag", ui::kBottom, 400, kSolesY - 115, 250, 250);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
+    // The guest's bag carries the shop's name too, printed small.
+    auto& smallName = bag::nameOnPlate(small, "Text_SmallBagName");
+    auto& smallDefault = bag::nameOnPlate(small, "Text_SmallBagNameDefault");
     m.image_SmallDesignBag = &small;
     buildCheckoutPanel(root, m);
 
@@ -362,6 +366,8 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
         show.image_SmallBagHandle = m.image_SmallBagHandle;
         show.textDefaultName =
             canvas.find("Play/Panel_Packing/Image_DesignBag/Text_BagNameDefault");
+        show.textSmallBagName = &smallName;
+        show.textSmallDefaultName = &smallDefault;
     }
 
     buildRequestPanel(root, m);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/Element.h"
 #include "engine/RichText.h"
@@ -24,6 +25,8 @@ ShowDesignBag::ShowDesignBag() {
     expose("image_SmallBagBody", image_SmallBagBody);
     expose("image_SmallBagPattern", image_SmallBagPattern);
     expose("image_SmallBagHandle", image_SmallBagHandle);
+    expose("textSmallBagName", textSmallBagName);
+    expose("textSmallDefaultName", textSmallDefaultName);
     views_.push_back(this);
 }
 
@@ -50,10 +53,13 @@ void ShowDesignBag::Redraw() {
     // The player's name is printed as typed: her tags are letters, not markup. An empty or
     // blank name leaves that text as it is, and the view's default name shows beside it.
     const std::string name = saved::shownText(saved::shopName.get());
-    setText(textBagName, engine::unbreakable(engine::escapeRichText(name)));
-    if (textDefaultName) {
-        setText(textDefaultName, engine::unbreakable(InteriorManager::kDefaultShopName));
-        show(textDefaultName, isBlankShopName(name));
+    for (auto [named, fallback] : {std::pair{textBagName, textDefaultName},
+                                   std::pair{textSmallBagName, textSmallDefaultName}}) {
+        setText(named, engine::unbreakable(engine::escapeRichText(name)));
+        if (fallback) {
+            setText(fallback, engine::unbreakable(InteriorManager::kDefaultShopName));
+            show(fallback, isBlankShopName(name));
+        }
     }
     setSprite(image_SmallBagBody, "DesignBag/Small_" + body);
     setSprite(image_SmallBagHandle, "DesignBag/Small_" + handle);

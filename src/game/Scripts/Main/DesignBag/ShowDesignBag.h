@@ -22,6 +22,9 @@ public:
     /// Printed on the plate in the name's place while the shop has no name of its own, so the
     /// bag is never handed over with a blank plate; optional.
     engine::Element* textDefaultName = nullptr;
+    /// The small bag's own print of the name and of the default; optional.
+    engine::Element* textSmallBagName = nullptr;
+    engine::Element* textSmallDefaultName = nullptr;
 
     ShowDesignBag();
     ~ShowDesignBag() override;
