@@ -345,12 +345,12 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     // At checkout the small bag in the shop's design stands on the floor at the guest's side,
     // behind the receipt where the two meet on shorter screens.
     auto& small =
-        ui::place(root, "Image_SmallDesignBag", ui::kBottom, 400, kSolesY - 115, 250, 250);
+        ui::place(root, "Image_SmallDesignBag", ui::kBottom, 390, kSolesY - 150, 320, 320);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
     // The guest's bag carries the shop's name too, printed small.
-    auto& smallName = bag::nameOnPlate(small, "Text_SmallBagName");
-    auto& smallDefault = bag::nameOnPlate(small, "Text_SmallBagNameDefault");
+    auto& smallName = bag::nameOnPlate(small);
+    auto& smallDefault = bag::nameOnPlate(small, "Text_BagNameDefault");
     m.image_SmallDesignBag = &small;
     buildCheckoutPanel(root, m);
 
