@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -105,16 +106,11 @@ const Glyph* findGlyph(char c) {
     return nullptr;
 }
 
-void drawLabel(SDL_Surface* target, int x, int y, int maxWidth, const std::string& text) {
-    // A label too long for its cell is drawn at half size before it is cut.
-    int scale = static_cast<int>(text.size()) * 6 * kLabelScale > maxWidth ? 1 : kLabelScale;
+void drawLine(SDL_Surface* target, int x, int y, int maxWidth, int scale, const std::string& text) {
     int advance = 6 * scale;
-    y += (kLabelScale - scale) * 7 / 2;
-    size_t fit = static_cast<size_t>(std::max(1, maxWidth / advance));
-    std::string shown = text.size() > fit ? text.substr(text.size() - fit) : text;
-    x += std::max(0, (maxWidth - static_cast<int>(shown.size()) * advance) / 2);
+    x += std::max(0, (maxWidth - static_cast<int>(text.size()) * advance + scale) / 2);
     uint32_t ink = SDL_MapRGB(target->format, 70, 50, 60);
-    for (char c : shown) {
+    for (char c : text) {
         if (const Glyph* g = findGlyph(c)) {
             for (int row = 0; row < 7; ++row)
                 for (int col = 0; col < 5; ++col)
@@ -125,6 +121,38 @@ void drawLabel(SDL_Surface* target, int x, int y, int maxWidth, const std::strin
         }
         x += advance;
     }
+}
+
+// A label is drawn whole: at full size when it fits its cell, else at half size, on two
+// lines broken at the word gap nearest its middle when one line is still too long. Only a
+// word longer than a whole line is cut, at its end.
+void drawLabel(SDL_Surface* target, int x, int y, int maxWidth, const std::string& text) {
+    auto fits = [&](size_t chars, int scale) {
+        return static_cast<int>(chars) * 6 * scale - scale <= maxWidth;
+    };
+    if (fits(text.size(), kLabelScale)) return drawLine(target, x, y, maxWidth, kLabelScale, text);
+    constexpr int kLineHeight = 7 * kLabelScale;
+    if (fits(text.size(), 1))
+        return drawLine(target, x, y + (kLineHeight - 7) / 2, maxWidth, 1, text);
+    size_t best = std::string::npos;
+    for (size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != '_' && text[i] != '-' && text[i] != ' ') continue;
+        auto middle = [&](size_t k) {
+            return std::abs(static_cast<int>(2 * k) - static_cast<int>(text.size()));
+        };
+        if (best == std::string::npos || middle(i) < middle(best)) best = i;
+    }
+    size_t perLine = static_cast<size_t>(std::max(1, (maxWidth + 1) / 6));
+    std::string first, second;
+    if (best != std::string::npos && fits(best, 1) && fits(text.size() - best - 1, 1)) {
+        first = text.substr(0, best + (text[best] == ' ' ? 0 : 1));
+        second = text.substr(best + 1);
+    } else {
+        first = text.substr(0, std::min(perLine, text.size()));
+        second = text.size() > perLine ? text.substr(perLine, perLine) : "";
+    }
+    drawLine(target, x, y, maxWidth, 1, first);
+    drawLine(target, x, y + kLineHeight - 7 + 1, maxWidth, 1, second);
 }
 
 uint32_t parseHex(const std::string& s) {
