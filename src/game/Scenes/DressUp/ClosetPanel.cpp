@@ -18,18 +18,19 @@ constexpr float kPageY = 85;      ///< below the tray's top
 constexpr float kFrameTop = 115;  ///< below the tray's top; the page's plate overlaps it
 constexpr float kFrameWidth = 422;
 constexpr float kFrameHeight = 560;
-constexpr float kButtonsY = -170;
+constexpr float kButtonsY = -150;
 
 }  // namespace
 
 void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
-                      engine::Element& me, float tray) {
-    tray = std::max(tray, dressup::kClosetTrayHeight);
+                      engine::Element& me, float dressingTray) {
+    const float tray = dressup::kClosetTrayHeight;
     const float kFrameY = kFrameTop + kFrameHeight / 2 - tray;
     auto& canvas = scene.canvas();
     auto& m = managers.child("ClosetManager").add<ClosetManager>();
     DressUpManager& dress = *managers.find("DressUpManager")->get<DressUpManager>();
     m.myCharacter = &me;
+    m.closetLift = tray - dressingTray;
     m.ui_DressUp = &uiDress;
     m.imageList_Dress = dress.imageList_Dress;
 

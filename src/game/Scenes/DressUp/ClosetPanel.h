@@ -7,8 +7,9 @@
 namespace bellacove::game {
 
 /// `uiDress` is the dressing interface (the closet button goes there) and `me` the character
-/// being dressed; `tray` is the height of the dressing tray, which the closet's matches.
+/// being dressed; `dressingTray` is the height of the dressing tray, from which she steps up
+/// onto the closet's.
 void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::Element& uiDress,
-                      engine::Element& me, float tray);
+                      engine::Element& me, float dressingTray);
 
 }  // namespace bellacove::game

@@ -11,9 +11,9 @@ namespace bellacove::game::dressup {
 /// Drawn above the scene's interface, below the loading cover.
 inline constexpr int kPanelOrder = 40;
 
-/// The closet's tray holds the slot's page, its frame and the buttons under it: the dressing
-/// tray is at least this tall too, so the character stands at one place in both modes.
-inline constexpr float kClosetTrayHeight = 960;
+/// The closet's tray holds the slot's page, its frame and the buttons under it; the character
+/// steps up onto the floor above it while the closet is open.
+inline constexpr float kClosetTrayHeight = 940;
 
 struct MessagePanel {
     engine::Element* panel;

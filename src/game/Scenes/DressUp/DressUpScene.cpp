@@ -23,7 +23,8 @@ struct Counts {
     size_t tabs = 0;
     std::vector<std::string> tabNames;
     size_t swatches = 0;
-    size_t largestTab = 0;  ///< items of the fullest category
+    size_t mostOwned = 0;  ///< owned items of the category she owns most of
+    bool ownsAll = true;   ///< of every category
 };
 
 // The row count of a table, or 0 (logged) when it cannot be read.
@@ -48,9 +49,13 @@ Counts countRows() {
     c.tabs = c.tabNames.size();
     c.swatches = rowsOf([] { return Catalogue::colorPalette().size(); });
     try {
-        std::map<std::string, size_t> perCategory;
-        for (const DressRow& row : Catalogue::dress())
-            c.largestTab = std::max(c.largestTab, ++perCategory[*row.category]);
+        std::map<std::string, size_t> owned;
+        for (const DressRow& row : Catalogue::dress()) {
+            if (saved::myDress(*row.image).get() > 0)
+                c.mostOwned = std::max(c.mostOwned, ++owned[*row.category]);
+            else
+                c.ownsAll = false;
+        }
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
     }
@@ -58,12 +63,14 @@ Counts countRows() {
 }
 
 // The tray at the bottom of the screen, laid out from its top edge down: palette, two rows
-// of tabs, then the items of the tab. It is as tall as its rows need, and the character
-// stands on the floor just above it on every screen shape.
+// of tabs, the items of the tab, then a line that says where more come from. It is as tall
+// as the rows of what she owns need (the same for every tab, so the tray never jumps as she
+// switches), and the character stands on the floor just above it on every screen shape.
 constexpr float kPaletteY = 85;  ///< the palette's middle
 constexpr float kTabsTop = 170;
 constexpr float kItemsTop = 440;
 constexpr float kTrayFoot = 30;    ///< under the last row of items
+constexpr float kCaption = 90;     ///< the line under the items
 constexpr float kItemsMost = 512;  ///< four rows of full-size cells; more rows shrink them
 constexpr float kTrayWidth = 1032;
 constexpr int kTabColumns = 8;
@@ -72,6 +79,10 @@ constexpr int kSwatchColumns = 16;
 constexpr float kGap = 8;
 // Between the tray's top and her soles: room for her shadow.
 constexpr float kStandGap = 40;
+// Over a tray of one or two rows she is drawn larger: the floor has room for it.
+constexpr float kHeightLowTray = 860;
+constexpr float kHeightTallTray = 760;
+constexpr float kLowTray = 760;
 
 // A grid on the tray whose top edge lies `top` below the tray's, which is `tray` tall.
 engine::Element& grid(engine::Element& parent, std::string name, float tray, float top,
@@ -95,22 +106,23 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& m = managers.child("DressUpManager").add<DressUpManager>();
     auto& full = managers.child("FullScreen").add<FullScreen>();
 
-    // The fullest category fits without scrolling: as many rows as it needs, the cells
-    // shrinking when there are many.
+    // What she owns of the fullest category fits without scrolling: as many rows as it needs,
+    // the cells shrinking when there are many.
     int rows =
-        std::max<int>(1, static_cast<int>((counts.largestTab + kItemColumns - 1) / kItemColumns));
+        std::max<int>(1, static_cast<int>((counts.mostOwned + kItemColumns - 1) / kItemColumns));
     float byWidth = (kTrayWidth - (kItemColumns - 1) * kGap) / kItemColumns;
     float byHeight = (kItemsMost - (rows - 1) * kGap) / rows;
     float itemCell = std::min(byWidth, byHeight);
     float itemsHeight = rows * itemCell + (rows - 1) * kGap;
-    // The closet shares the tray's height, so she stands at one place in both modes.
-    float tray = std::max(kItemsTop + itemsHeight + kTrayFoot, dressup::kClosetTrayHeight);
+    float caption = counts.ownsAll ? 0 : kCaption;
+    float tray = kItemsTop + itemsHeight + caption + kTrayFoot;
 
     // The room (built below, in the world) is the backdrop. The character stands on its
     // floor above the tray, large enough to see a blush change, her feet never under it.
-    constexpr float kHeight = 760;
+    const float kHeight = tray <= kLowTray ? kHeightLowTray : kHeightTallTray;
     auto& me = ui::place(canvas, "MyCharacter", ui::kBottom, 0,
-                         -(tray + kStandGap) - kHeight * (FullScreen::kSoles - 0.5f), 456, kHeight);
+                         -(tray + kStandGap) - kHeight * (FullScreen::kSoles - 0.5f),
+                         456 * kHeight / kHeightTallTray, kHeight);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
     m.ani_CharacterIdle = &me;
     // Her shadow on the floor, under her soles.
@@ -184,6 +196,10 @@ void buildDressUpScene(engine::Scene& scene) {
     m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom,
                                  0, kItemsTop + itemsHeight / 2 - tray, 900, 200);
     m.text_EmptyTab->setActive(false);
+    m.text_MoreClothes =
+        &ui::label(uiDress, "Text_MoreClothes", "", 38, ui::rgb(0x5D3A4A), ui::kBottom, 0,
+                   kItemsTop + itemsHeight + caption / 2 - tray, 960, caption);
+    m.text_MoreClothes->setActive(false);
 
     auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
                             150, 150);

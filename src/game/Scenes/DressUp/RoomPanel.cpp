@@ -1,6 +1,7 @@
 #include "game/Scenes/DressUp/RoomPanel.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/DataError.h"
 #include "engine/Log.h"
@@ -26,21 +27,27 @@ constexpr float kBackdropZ = 1000;
 // The remove button floats in front of every piece.
 constexpr float kRemoveZ = -1000;
 
-// The editor's tray at the bottom of the screen (heights from its bottom edge, negative
-// upwards): tabs along its top, the pieces of the tab in two rows that scroll sideways. It
-// stays below the lowest place a piece may stand on every screen shape.
-constexpr float kTrayTop = -630;
-constexpr float kTabsY = -535;
+// The editor's tray at the bottom of the screen, laid out from its bottom edge up: a line
+// that says where more pieces come from (while some are still to buy), the pieces of the tab
+// in one row, or two once she owns more of a kind than one row shows (they scroll sideways),
+// and the tabs along its top. It stays below the lowest place a piece may stand on every
+// screen shape.
 constexpr float kTab = 130;
-constexpr float kListTop = -445;
-constexpr float kListHeight = 400;
 constexpr float kCell = 190;
 constexpr float kCellGap = 12;
+constexpr float kListWidth = 1040;
+constexpr float kListPad = 4;    ///< above the first row and below the last
+constexpr float kTrayFoot = 40;  ///< under the list, or under its line
+constexpr float kCaption = 80;
+constexpr float kTabsGap = 25;   ///< between the tabs and the list
+constexpr float kTrayHead = 50;  ///< above the tabs
 
 struct Rows {
     size_t tabs = 0;
     size_t pieces = 0;
     std::vector<std::string> categories;
+    size_t mostOwned = 0;  ///< owned pieces of the category she owns most of
+    bool ownsAll = true;
 };
 
 Rows countRows() {
@@ -50,6 +57,13 @@ Rows countRows() {
             r.categories.push_back(*row.category);
         r.tabs = r.categories.size();
         r.pieces = Catalogue::furniture().size();
+        std::map<std::string, size_t> owned;
+        for (const FurnitureRow& row : Catalogue::furniture()) {
+            if (saved::roomFurniture(*row.image).get() == 1)
+                r.mostOwned = std::max(r.mostOwned, ++owned[*row.category]);
+            else
+                r.ownsAll = false;
+        }
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }
@@ -108,21 +122,28 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     ui::bindPress(clear, m, "Btn_Open_CatMessage_ClearRoom",
                   &RoomManager::Btn_Open_CatMessage_ClearRoom);
 
-    dressup::tray(editor, -kTrayTop + 20);
+    const int perRow = static_cast<int>((kListWidth - kCellGap) / (kCell + kCellGap));
+    const int listRows = rows.mostOwned > static_cast<size_t>(perRow) ? 2 : 1;
+    const float listHeight = listRows * kCell + (listRows - 1) * kCellGap + 2 * kListPad;
+    const float caption = rows.ownsAll ? 0 : kCaption;
+    // Heights from the tray's bottom edge, negative upwards.
+    const float listBottom = -(kTrayFoot + caption);
+    const float listY = listBottom - listHeight / 2;
+    const float tabsY = listBottom - listHeight - kTabsGap - kTab / 2;
+    dressup::tray(editor, -tabsY + kTab / 2 + kTrayHead);
     float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
     for (size_t i = 0; i < rows.tabs; ++i) {
         float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);
         auto& tab = ui::image(editor, rows.categories[i], "UI/I_Room_" + rows.categories[i],
-                              ui::kBottom, x, kTabsY, kTab, kTab);
+                              ui::kBottom, x, tabsY, kTab, kTab);
         ui::bindPress(tab, m, "Btn_RoomTab", &RoomManager::Btn_RoomTab);
         ui::softenTab(tab, "UI/I_Room_" + rows.categories[i]);
         m.iconList_Tab.push_back(&tab);
     }
 
-    auto& list =
-        ui::scrollList(editor, "List", "Items", ui::kBottom, -520, kListTop + kListHeight / 2, 1040,
-                       kListHeight, engine::ScrollAxis::Horizontal);
-    list.grid() = {0, {kCell, kCell}, {kCellGap, kCellGap}, {kCellGap, 4}, 2};
+    auto& list = ui::scrollList(editor, "List", "Items", ui::kBottom, -kListWidth / 2, listY,
+                                kListWidth, listHeight, engine::ScrollAxis::Horizontal);
+    list.grid() = {0, {kCell, kCell}, {kCellGap, kCellGap}, {kCellGap, kListPad}, listRows};
     for (size_t k = 0; k < rows.pieces; ++k) {
         auto& cell = ui::image(list, "Choice" + std::to_string(k), "UI/Frame_Item", ui::kCenter, 0,
                                0, kCell, kCell);
@@ -133,7 +154,10 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
         m.iconList_Furniture.push_back(&cell);
     }
     m.text_EmptyTab = &ui::label(editor, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom, 0,
-                                 kListTop + kListHeight / 2, 900, 160);
+                                 listY, 900, std::max(160.f, listHeight));
+    if (caption > 0)
+        m.text_MoreFurniture = &ui::label(editor, "Text_MoreFurniture", "", 38, ui::rgb(0x5D3A4A),
+                                          ui::kBottom, 0, -kTrayFoot - caption / 2, 960, caption);
 
     auto clearRoom = dressup::messagePanel(canvas, "Panel_CatMessage_ClearRoom", true);
     m.panel_CatMessage_ClearRoom = clearRoom.panel;

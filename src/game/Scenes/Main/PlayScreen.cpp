@@ -43,6 +43,13 @@ constexpr float kListTop = 125;   ///< from the strip's top
 constexpr float kListInset = 24;  ///< from the strip's sides, inside its rounded border
 constexpr float kListPadX = 20;   ///< before the first column and after the last
 constexpr float kListPadY = 10;   ///< above the first row and below the last: room for the hearts
+constexpr float kInventoryHeight = 560;
+constexpr float kInventoryFoot = 20;  ///< between the strip and the screen's bottom
+constexpr int kColumnsSeen = 4;       ///< whole columns in view; a fifth row item scrolls
+// When what the order offers fits in one row, the strip shrinks to it and a line under it says
+// where more come from; the guest and what stands with her step down with its top edge.
+constexpr float kCaption = 80;
+constexpr float kCaptionFoot = 15;
 
 // A wide green button with an icon on it.
 engine::Element& confirm(engine::Element& parent, const std::string& name, const char* icon,
@@ -128,7 +135,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
 
 void buildInventory(engine::Element& panel, PlayManager& m, const CharacterLayers& character) {
     auto& inventory = ui::image(panel, "Image_PlayInventory", "UI/Image_PlayInventory", ui::kBottom,
-                                0, -300, 1080, 560);
+                                0, -kInventoryFoot - kInventoryHeight / 2, 1080, kInventoryHeight);
     m.image_PlayInventory = &inventory;
     m.textPlayPartsName =
         &ui::label(inventory, "Text_PlayPartsName", "", 50, kInk, ui::kTop, 0, 58, 700, 76);
@@ -163,6 +170,10 @@ void buildInventory(engine::Element& panel, PlayManager& m, const CharacterLayer
         ui::bindPress(cell, m, "Btn_ChangeDress", &PlayManager::Btn_ChangeDress);
         m.iconList_Dress.push_back(&cell);
     }
+    auto& more = ui::label(inventory, "Text_MoreToOffer", "", 38, kInk, ui::kBottom, 0,
+                           -kCaptionFoot - kCaption / 2, 960, kCaption);
+    more.add<SystemLabel>().id = 334;
+    more.setActive(false);
     if (!m.iconList_Dress.empty())
         m.image_SelectedCell =
             m.iconList_Dress.front()->get<DressInventoryItem>()->image_SelectedCell;
@@ -371,6 +382,30 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     }
 
     buildRequestPanel(root, m);
+
+    // The strip sized to the order, the guest's group stepping down with its top edge.
+    std::vector<std::pair<engine::Element*, float>> group;
+    for (const char* name :
+         {"CharacterCam", "Character", "Image_SmallDesignBag", "Panel_Play/Image_ScoreMessage",
+          "Panel_Play/Image_Perfect", "Panel_Play/Btn_Next"})
+        if (engine::Element* e = root.find(name)) group.emplace_back(e, e->transform().position.y);
+    engine::Element* inventory = m.image_PlayInventory;
+    engine::Element* list = m.list_PlayInventory;
+    engine::Element* more = inventory->find("Text_MoreToOffer");
+    m.fitDressing = [group, inventory, list, more](std::optional<size_t> mostOffered) {
+        const int rows = !mostOffered || *mostOffered > kColumnsSeen ? kInventoryRows : 1;
+        const float listHeight = rows * kCellSize + (rows - 1) * kCellGap + 2 * kListPadY;
+        const float height = rows == kInventoryRows
+                                 ? kInventoryHeight
+                                 : kListTop + listHeight + kCaption + kCaptionFoot;
+        inventory->transform().size.y = height;
+        inventory->transform().position.y = -kInventoryFoot - height / 2;
+        list->transform().size.y = listHeight;
+        list->transform().position.y = kListTop + listHeight / 2;
+        if (!list->children().empty()) list->children().front()->grid().rows = rows;
+        more->setActive(rows == 1);
+        for (auto [e, y] : group) e->transform().position.y = y + kInventoryHeight - height;
+    };
 }
 
 }  // namespace bellacove::game

@@ -49,6 +49,10 @@ void ClosetManager::onStart() {
 }
 
 void ClosetManager::HideOrShowCloset(bool on) {
+    if (myCharacter && on != lifted_) {
+        myCharacter->transform().position.y += on ? -closetLift : closetLift;
+        lifted_ = on;
+    }
     show(character_Closet, on);
     show(ui_Closet, on);
     show(ui_ClosetSave, on);

@@ -43,6 +43,9 @@ public:
     bool open() const;
 
     engine::Element* myCharacter = nullptr;
+    /// How far she steps up while the closet, whose tray is taller than the dressing one, is
+    /// open (reference px), so she stands on the floor above whichever tray shows.
+    float closetLift = 0;
     engine::Element* character_Closet = nullptr;
     engine::Element* ui_Closet = nullptr;
     engine::Element* ui_ClosetSave = nullptr;
@@ -65,6 +68,8 @@ private:
     void askFor(int message, const char* type);
     bool slotSaved() const;
     void playPaper();
+
+    bool lifted_ = false;
 };
 
 }  // namespace bellacove::game

@@ -30,6 +30,8 @@ constexpr size_t kBaseEyeColor = 8;
 constexpr size_t kBaseCheekColor = 16;
 // "Nothing to wear here yet", under a tab of which she owns nothing.
 constexpr int kEmptyTabMessage = 331;
+// "Everything you buy in New Arrivals and Specials...", under a tab she owns only part of.
+constexpr int kMoreClothesMessage = 332;
 
 template <class T>
 const T* itemAt(const std::vector<T>& list, size_t i) {
@@ -55,6 +57,7 @@ DressUpManager::DressUpManager() {
     expose("btn_ClearDress", btn_ClearDress);
     expose("ani_CharacterIdle", ani_CharacterIdle);
     expose("text_EmptyTab", text_EmptyTab);
+    expose("text_MoreClothes", text_MoreClothes);
 }
 
 DressUpManager::~DressUpManager() {
@@ -152,6 +155,13 @@ bool DressUpManager::ownsAnyOf(const std::string& tab) const {
     return false;
 }
 
+bool DressUpManager::ownsAllOf(const std::string& tab) const {
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i)
+        if (strList_DressCategory[i] == tab && saved::myDress(strList_DressImage[i]).get() <= 0)
+            return false;
+    return true;
+}
+
 void DressUpManager::SetForStart() {
     // The scene opens on the outerwear tab, or when she owns none, on the next tab that lists
     // something, so the first thing she sees are clothes to pick.
@@ -190,6 +200,11 @@ void DressUpManager::SetForTab() {
     if (text_EmptyTab) {
         text_EmptyTab->setActive(empty);
         if (empty) text_EmptyTab->text().text = SystemTextManager::Text(kEmptyTabMessage);
+    }
+    bool more = !empty && !ownsAllOf(strTab);
+    if (text_MoreClothes) {
+        text_MoreClothes->setActive(more);
+        if (more) text_MoreClothes->text().text = SystemTextManager::Text(kMoreClothesMessage);
     }
 }
 

@@ -66,6 +66,8 @@ public:
     engine::Element* ani_CharacterIdle = nullptr;
     /// Says so when the selected tab lists nothing the player owns.
     engine::Element* text_EmptyTab = nullptr;
+    /// Under a tab of which she owns some but not all: where more come from.
+    engine::Element* text_MoreClothes = nullptr;
 
     int index_Tab = 7;
     std::string strTab = "Outer";
@@ -79,6 +81,7 @@ public:
 
 private:
     bool ownsAnyOf(const std::string& tab) const;
+    bool ownsAllOf(const std::string& tab) const;
     void copyWornFrom(const std::vector<engine::Element*>& layers);
     bool tabIs(const std::vector<std::string>& list, const char* value) const;
 };

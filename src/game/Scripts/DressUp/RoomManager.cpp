@@ -25,6 +25,8 @@ constexpr engine::Vec2 kWallSize{11, 7};
 constexpr engine::Vec2 kFloorSize{11, 11};
 // "Nothing here yet", under a tab of which she owns nothing.
 constexpr int kEmptyTabMessage = 330;
+// "Furniture you buy in the Furniture Shop waits here", under a tab that lists some.
+constexpr int kMoreFurnitureMessage = 333;
 
 }  // namespace
 
@@ -43,6 +45,7 @@ RoomManager::RoomManager() {
     expose("panel_CatMessage_OverCount", panel_CatMessage_OverCount);
     expose("textOverCount", textOverCount);
     expose("text_EmptyTab", text_EmptyTab);
+    expose("text_MoreFurniture", text_MoreFurniture);
 }
 
 RoomManager::~RoomManager() {
@@ -161,6 +164,8 @@ void RoomManager::showChoices(const std::string& category) {
     }
     show(text_EmptyTab, !any);
     if (!any) setText(text_EmptyTab, SystemTextManager::Text(kEmptyTabMessage));
+    show(text_MoreFurniture, any);
+    if (any) setText(text_MoreFurniture, SystemTextManager::Text(kMoreFurnitureMessage));
 }
 
 void RoomManager::SetTabForStart() {

@@ -76,6 +76,8 @@ public:
     engine::Element* textOverCount = nullptr;
     /// Shown when the selected tab lists nothing the player owns.
     engine::Element* text_EmptyTab = nullptr;
+    /// While some furniture is still to buy, under a tab that lists some: where more comes from.
+    engine::Element* text_MoreFurniture = nullptr;
 
     std::string strCategory;
     int indexTab = 3;

@@ -372,6 +372,11 @@ void PlayManager::Btn_StartPlay() {
     userDressPrice = 0;
     boolMatch = false;
 
+    if (fitDressing) {
+        size_t most = 0;
+        for (const std::string& p : strList_SelectedPlayParts) most = std::max(most, offered(p));
+        fitDressing(most);
+    }
     SetTabGuestDress();
     SetHeart();
 
@@ -407,6 +412,18 @@ void PlayManager::SetColor(int index, int dressNum, const std::string& colorName
 }
 
 // ---- dressing -------------------------------------------------------------------------------
+
+size_t PlayManager::offered(const std::string& part) const {
+    size_t n = 0;
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i) {
+        const auto* layer = i < imageList_Dress.size() ? imageList_Dress[i] : nullptr;
+        if (strList_DressCategory[i] != part || !layer) continue;
+        if (!contains(strList_GuestDress, layer->name()) &&
+            saved::myDress(layer->name()).get() >= 1)
+            ++n;
+    }
+    return n;
+}
 
 void PlayManager::SetTabGuestDress() {
     DressInventoryItem::playPartsNum = playPartsNum;
@@ -558,6 +575,7 @@ engine::Sequence PlayManager::WaitBtn_DoPacking() {
 }
 
 void PlayManager::Btn_Confirm_DoPacking() {
+    if (fitDressing) fitDressing(std::nullopt);
     show(panel_Play, false);
     show(panel_Packing, true);
     show(btn_PackingEnd, false);

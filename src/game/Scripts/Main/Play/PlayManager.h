@@ -3,6 +3,7 @@
 // properties, her reply, packing into the shop's bag and the checkout that pays the shop.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
 
     // Dressing.
     void SetTabGuestDress();
+    /// The items a part offers: what the shop owns of its category, less what she wears.
+    size_t offered(const std::string& part) const;
     void SetHeart();
     void Btn_ChangeDress();
     void Btn_Next();
@@ -66,6 +69,9 @@ public:
     /// Lays the request out for the guest's number of parts (the scene's layout): only the
     /// places she fills, centred, so no empty place reads as a part she wants.
     std::function<void(size_t parts)> fitRequest;
+    /// Sizes the inventory for the most items any part of this order offers (the scene's
+    /// layout), the guest standing just above it; without a count, the stage's resting place.
+    std::function<void(std::optional<size_t> mostOffered)> fitDressing;
     engine::Element* textTitle = nullptr;
     engine::Element* panel_Play = nullptr;
     std::vector<engine::Element*> iconList_Heart;
