@@ -64,6 +64,8 @@ inline constexpr const char* kDressUpMessages =
     "318,The room is full!,Kkwak\n"
     "330,Nothing here yet.,Eopseum\n"
     "331,Nothing to wear here yet.,Eopseum\n"
+    "332,Buy more in the shops.,Deo\n"
+    "333,Buy more furniture.,Gagu\n"
     "403,Dress yourself up!,Osip\n";
 
 // Level 0 rows are the starting room; Sofa01 is bought in the shop. Every piece but the wall

@@ -10,6 +10,7 @@
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
+#include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/Tint.h"
 #include "game/Scripts/Main/Main/MainManager.h"
 #include "game/Scripts/Main/Main/MyCharacterManager.h"
@@ -291,6 +292,35 @@ TEST_F(DressUpTest, OpensOnATabWithItemsAndMarksWhatIsWorn) {
     tapItem("104_Face_Cheek02");
     EXPECT_FALSE(worn("104_Face_Cheek01"));
     EXPECT_TRUE(worn("104_Face_Cheek02"));
+}
+
+// The tray is as tall as the rows of what she owns, the same under every tab; under a tab she
+// owns part of, a line says where more come from; under one she owns whole, or an empty one,
+// it does not. Owning everything, the tray has no line at all and is shorter.
+TEST_F(DressUpTest, TheTrayFitsWhatSheOwnsAndSaysWhereMoreComeFrom) {
+    toHub();
+    prefs().setInt("saveMyDress109_D_Top01", 0);
+    openDressUp();
+    const engine::Element& items = *host().find("Canvas/UI_Dress/Items");
+    EXPECT_FLOAT_EQ(items.transform().size.y, items.gridPart()->cell.y);  // two at most: a row
+    const float tray = host().find("Canvas/UI_Dress/Tray")->transform().size.y;
+    struct Case {
+        int tab;  ///< -1: as the scene opens, on the outerwear
+        bool more, empty;
+    };
+    for (auto c : {Case{-1, true, false}, Case{3, false, false}, Case{8, false, true}}) {
+        if (c.tab >= 0) tapTab(c.tab);
+        EXPECT_EQ(visible("Canvas/UI_Dress/Text_MoreClothes"), c.more) << c.tab;
+        EXPECT_EQ(visible("Canvas/UI_Dress/Text_EmptyTab"), c.empty) << c.tab;
+        EXPECT_EQ(host().find("Canvas/UI_Dress/Tray")->transform().size.y, tray) << c.tab;
+    }
+    EXPECT_EQ(m().text_MoreClothes->text().text, "Buy more in the shops.");
+
+    backToMain();
+    for (const DressRow& row : Catalogue::dress()) prefs().setInt("saveMyDress" + *row.image, 1);
+    openDressUp();
+    EXPECT_LT(host().find("Canvas/UI_Dress/Tray")->transform().size.y, tray);
+    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_MoreClothes"));
 }
 
 }  // namespace

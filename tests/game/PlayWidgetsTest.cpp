@@ -104,13 +104,14 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         std::string dress = kPlayDress;
-        for (int i = 10; i < 20; ++i)
+        for (int i = 10; i < 10 + plainTops(); ++i)
             dress += "109_D_Top" + std::to_string(i) + ",D_Top,1,11,10,Plain,0,0,0\n";
         writeContent("CSV/Dress.csv", dress);
         enterShop();
         handOver(3, 1);  // wishes 109_D_Top02, then 110_D_Bottom02
         tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
     }
+    virtual int plainTops() const { return 10; }
     engine::Element& list() { return *play().list_PlayInventory; }
     std::vector<engine::Element*> shownCells() {
         std::vector<engine::Element*> cells;
@@ -157,28 +158,59 @@ TEST_F(PlayInventoryListTest, EveryOfferedItemIsReachableByScrolling) {
     }
 }
 
+// An order whose parts offer no more than a row shows: the strip shrinks to one row with a
+// line on where more come from, and the guest steps down with its top edge.
+class PlaySmallOrderTest : public PlayInventoryListTest {
+protected:
+    int plainTops() const override { return 0; }
+};
+
 // At each screen shape the guest stands on the fitting room's floor (in front of the wall's
-// foot) just above the inventory strip: her feet and shadow show, and no empty floor is left
-// between her and the strip; what stands with her (the small bag) stays at her feet.
-TEST_F(PlayInventoryListTest, TheGuestStandsJustAboveTheStripOnEveryShape) {
+// foot) just above the inventory strip, of two rows or one: her feet and shadow show, and no
+// empty floor is left between her and the strip; what stands with her (the small bag) stays
+// at her feet.
+void expectTheGuestJustAboveTheStrip(PlayManager& play, engine::Host& host, HeadlessGame& game,
+                                     int rows) {
     for (engine::Vec2 screen :
          {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
-        host().setScreenSize(screen);
-        game().frames(1);
-        host().layout();
-        const float scale = host().canvasScale();
-        const engine::RectF guest = play().character->screenRect;
-        const engine::RectF strip = play().image_PlayInventory->screenRect;
-        const engine::RectF wallFoot = play().image_bgPlay->find("Floor")->screenRect;
-        const engine::RectF shadow = play().character->find("Shadow")->screenRect;
-        const engine::RectF bag = play().image_SmallDesignBag->screenRect;
+        host.setScreenSize(screen);
+        game.frames(1);
+        host.layout();
+        const float scale = host.canvasScale();
+        const engine::RectF guest = play.character->screenRect;
+        const engine::RectF strip = play.image_PlayInventory->screenRect;
+        const engine::RectF wallFoot = play.image_bgPlay->find("Floor")->screenRect;
+        const engine::RectF shadow = play.character->find("Shadow")->screenRect;
+        const engine::RectF bag = play.image_SmallDesignBag->screenRect;
         const float soles = guest.y + guest.h * 0.935f;
         EXPECT_GT(soles, wallFoot.y) << screen.x;
         EXPECT_LE(shadow.y + shadow.h, strip.y) << screen.x;
         EXPECT_LT(strip.y - soles, 120 * scale) << "empty floor under her at " << screen.x;
         EXPECT_GE(guest.y, 0) << screen.x;
         EXPECT_NEAR(bag.y + bag.h, soles + 10 * scale, 5 * scale) << screen.x;
+        const engine::Element& items = *play.list_PlayInventory->children().front();
+        EXPECT_EQ(items.gridPart()->rows, rows) << screen.x;
+        EXPECT_LE(play.list_PlayInventory->screenRect.y + play.list_PlayInventory->screenRect.h,
+                  strip.y + strip.h)
+            << screen.x;
+        EXPECT_EQ(play.image_PlayInventory->find("Text_MoreToOffer")->activeInTree(), rows == 1);
     }
+}
+
+TEST_F(PlayInventoryListTest, TheGuestStandsJustAboveTheStripOnEveryShape) {
+    expectTheGuestJustAboveTheStrip(play(), host(), game(), 2);
+}
+
+TEST_F(PlaySmallOrderTest, TheStripIsOneRowAndTheGuestStandsJustAboveIt) {
+    EXPECT_LE(shownCells().size(), 4u);
+    const float twoRows = 560 * host().canvasScale();
+    host().layout();
+    EXPECT_LT(play().image_PlayInventory->screenRect.h, twoRows);
+    expectTheGuestJustAboveTheStrip(play(), host(), game(), 1);
+    // Packed and paid, the stage is where it rests again.
+    play().fitDressing(std::nullopt);
+    host().layout();
+    EXPECT_NEAR(play().image_PlayInventory->screenRect.h, 560 * host().canvasScale(), 0.5f);
 }
 
 // An item the list has scrolled away cannot be pressed, a tap where it lies outside the list

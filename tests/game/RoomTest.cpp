@@ -93,6 +93,13 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     EXPECT_TRUE(listed().empty());
     EXPECT_TRUE(visible("Canvas/UI_Room/Text_EmptyTab"));
     EXPECT_EQ(r().text_EmptyTab->text().text, "Nothing here yet.");
+    // A few pieces of each kind: the list is one row, and while some are still to buy a line
+    // under a tab that lists some says where more come from.
+    EXPECT_EQ(host().find("Canvas/UI_Room/List/Items")->gridPart()->rows, 1);
+    EXPECT_FALSE(visible("Canvas/UI_Room/Text_MoreFurniture"));
+    roomTab("Deco");
+    EXPECT_TRUE(visible("Canvas/UI_Room/Text_MoreFurniture"));
+    EXPECT_EQ(r().text_MoreFurniture->text().text, "Buy more furniture.");
 
     // Bought in the furniture shop meanwhile: listed on the next visit. The grant never runs
     // again, so a starting piece given away stays gone.
