@@ -81,6 +81,8 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     dress.imageList_DressCloset = m.imageList_DressCloset;
 
     auto message = dressup::messagePanel(canvas, "Panel_ClosetMessage", true);
+    // The question lies over the tray, so the outfit it asks about stays in view above it.
+    message.panel->find("Card")->anchored(0.5f, 1).at(0, -tray / 2);
     m.panel_closetMessage = message.panel;
     m.text_Description = message.text;
     ui::bindPress(*message.confirm, m, "Btn_Confirm", &ClosetManager::Btn_Confirm);
