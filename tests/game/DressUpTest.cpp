@@ -294,33 +294,60 @@ TEST_F(DressUpTest, OpensOnATabWithItemsAndMarksWhatIsWorn) {
     EXPECT_TRUE(worn("104_Face_Cheek02"));
 }
 
-// The tray is as tall as the rows of what she owns, the same under every tab; under a tab she
-// owns part of, a line says where more come from; under one she owns whole, or an empty one,
-// it does not. Owning everything, the tray has no line at all and is shorter.
-TEST_F(DressUpTest, TheTrayFitsWhatSheOwnsAndSaysWhereMoreComeFrom) {
+// The tray is as tall as the tab shown needs: the rows of what she owns of it, its palette,
+// and under a tab she owns part of, a line on where more come from (none under a tab she owns
+// whole, or an empty one, which says so instead). Its tabs stay under the finger and she stays
+// on the floor above it, where she stood.
+TEST_F(DressUpTest, TheTrayFitsEachTabWhileTheTabsAndSheStayPut) {
     toHub();
     prefs().setInt("saveMyDress109_D_Top01", 0);
     openDressUp();
-    const engine::Element& items = *host().find("Canvas/UI_Dress/Items");
-    EXPECT_FLOAT_EQ(items.transform().size.y, items.gridPart()->cell.y);  // two at most: a row
-    const float tray = host().find("Canvas/UI_Dress/Tray")->transform().size.y;
+    host().layout();
+    auto rect = [&](const char* name) { return host().find(name)->screenRect; };
+    const engine::RectF tabs = rect("Canvas/UI_Dress/Tabs");
+    const engine::RectF me = rect("Canvas/MyCharacter");
     struct Case {
         int tab;  ///< -1: as the scene opens, on the outerwear
-        bool more, empty;
+        bool more, empty, palette;
     };
-    for (auto c : {Case{-1, true, false}, Case{3, false, false}, Case{8, false, true}}) {
+    std::set<float> heights;
+    for (auto c :
+         {Case{-1, true, false, false}, Case{3, false, false, true}, Case{8, false, true, false}}) {
         if (c.tab >= 0) tapTab(c.tab);
+        host().layout();
         EXPECT_EQ(visible("Canvas/UI_Dress/Text_MoreClothes"), c.more) << c.tab;
         EXPECT_EQ(visible("Canvas/UI_Dress/Text_EmptyTab"), c.empty) << c.tab;
-        EXPECT_EQ(host().find("Canvas/UI_Dress/Tray")->transform().size.y, tray) << c.tab;
+        EXPECT_EQ(visible("Canvas/UI_Dress/Bg_ColorPalette"), c.palette) << c.tab;
+        const engine::RectF tray = rect("Canvas/UI_Dress/Tray");
+        heights.insert(tray.h);
+        for (const char* part :
+             {"Canvas/UI_Dress/Text_MoreClothes", "Canvas/UI_Dress/Text_EmptyTab",
+              "Canvas/UI_Dress/Bg_ColorPalette"}) {
+            if (!visible(part)) continue;
+            EXPECT_GE(rect(part).y, tray.y) << part << " " << c.tab;
+            EXPECT_LE(rect(part).y + rect(part).h, tabs.y) << part << " " << c.tab;
+        }
+        for (auto* item : m().iconList_Dress) {
+            if (!item->activeInTree()) continue;
+            EXPECT_GE(item->screenRect.y, tray.y) << item->name();
+            EXPECT_LE(item->screenRect.y + item->screenRect.h, tabs.y) << item->name();
+        }
+        EXPECT_EQ(rect("Canvas/UI_Dress/Tabs").y, tabs.y) << c.tab;
+        EXPECT_EQ(rect("Canvas/MyCharacter").y, me.y) << c.tab;
+        EXPECT_LE(rect("Canvas/MyCharacter/Shadow").y + rect("Canvas/MyCharacter/Shadow").h, tray.y)
+            << c.tab;
     }
+    EXPECT_EQ(heights.size(), 3u);
     EXPECT_EQ(m().text_MoreClothes->text().text, "Buy more in the shops.");
 
+    // Owning everything, no tab has the line.
     backToMain();
     for (const DressRow& row : Catalogue::dress()) prefs().setInt("saveMyDress" + *row.image, 1);
     openDressUp();
-    EXPECT_LT(host().find("Canvas/UI_Dress/Tray")->transform().size.y, tray);
-    EXPECT_FALSE(visible("Canvas/UI_Dress/Text_MoreClothes"));
+    for (int tab : {7, 8, 3}) {
+        tapTab(tab);
+        EXPECT_FALSE(visible("Canvas/UI_Dress/Text_MoreClothes")) << tab;
+    }
 }
 
 }  // namespace

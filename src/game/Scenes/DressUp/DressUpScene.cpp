@@ -19,12 +19,17 @@
 namespace bellacove::game {
 namespace {
 
+struct TabCount {
+    size_t owned = 0, listed = 0;
+    bool palette = false;
+};
+
 struct Counts {
     size_t tabs = 0;
     std::vector<std::string> tabNames;
+    std::vector<TabCount> perTab;
     size_t swatches = 0;
     size_t mostOwned = 0;  ///< owned items of the category she owns most of
-    bool ownsAll = true;   ///< of every category
 };
 
 // The row count of a table, or 0 (logged) when it cannot be read.
@@ -47,14 +52,19 @@ Counts countRows() {
         engine::logError(e.what());
     }
     c.tabs = c.tabNames.size();
+    c.perTab.resize(c.tabs);
     c.swatches = rowsOf([] { return Catalogue::colorPalette().size(); });
     try {
-        std::map<std::string, size_t> owned;
+        size_t i = 0;
+        for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get()))
+            c.perTab[i++].palette = *row.palette == "TRUE";
         for (const DressRow& row : Catalogue::dress()) {
+            auto tab = std::find(c.tabNames.begin(), c.tabNames.end(), *row.category);
+            if (tab == c.tabNames.end()) continue;
+            TabCount& count = c.perTab[static_cast<size_t>(tab - c.tabNames.begin())];
+            ++count.listed;
             if (saved::myDress(*row.image).get() > 0)
-                c.mostOwned = std::max(c.mostOwned, ++owned[*row.category]);
-            else
-                c.ownsAll = false;
+                c.mostOwned = std::max(c.mostOwned, ++count.owned);
         }
     } catch (const engine::DataError& e) {
         engine::logError(e.what());
@@ -62,15 +72,17 @@ Counts countRows() {
     return c;
 }
 
-// The tray at the bottom of the screen, laid out from its top edge down: palette, two rows
-// of tabs, the items of the tab, then a line that says where more come from. It is as tall
-// as the rows of what she owns need (the same for every tab, so the tray never jumps as she
-// switches), and the character stands on the floor just above it on every screen shape.
-constexpr float kPaletteY = 85;  ///< the palette's middle
-constexpr float kTabsTop = 170;
-constexpr float kItemsTop = 440;
-constexpr float kTrayFoot = 30;    ///< under the last row of items
-constexpr float kCaption = 90;     ///< the line under the items
+// The tray at the bottom of the screen, laid out from its bottom edge up: two rows of tabs,
+// a line that says where more come from (under a tab she owns only part of), the items of the
+// tab in as many rows as they need, and the palette of a tab that takes a colour. It is as
+// tall as the tab shown needs, its tabs staying where the finger left them; the character
+// stands on the floor above the tallest it grows to, so she never moves as the tabs change.
+constexpr float kTrayFoot = 30;     ///< under the tabs
+constexpr float kTrayHead = 30;     ///< over the top row
+constexpr float kRowGap = 18;       ///< between the tray's parts
+constexpr float kCaption = 80;      ///< the line over the tabs
+constexpr float kEmptyItems = 150;  ///< where an empty tab says so
+constexpr float kPalette = 140;
 constexpr float kItemsMost = 512;  ///< four rows of full-size cells; more rows shrink them
 constexpr float kTrayWidth = 1032;
 constexpr int kTabColumns = 8;
@@ -79,18 +91,42 @@ constexpr int kSwatchColumns = 16;
 constexpr float kGap = 8;
 // Between the tray's top and her soles: room for her shadow.
 constexpr float kStandGap = 40;
-// Over a tray of one or two rows she is drawn larger: the floor has room for it.
+// Over a low tray she is drawn larger: the floor has room for it.
 constexpr float kHeightLowTray = 860;
 constexpr float kHeightTallTray = 760;
-constexpr float kLowTray = 760;
+constexpr float kLowTray = 900;
 
-// A grid on the tray whose top edge lies `top` below the tray's, which is `tray` tall.
-engine::Element& grid(engine::Element& parent, std::string name, float tray, float top,
-                      float height, int columns, float cell, float gap) {
-    auto& g = ui::place(parent, std::move(name), ui::kBottom, 0, top - tray, kTrayWidth, height);
+// Where the parts of the tray lie for one tab (heights above the tray's bottom edge).
+struct TrayPlan {
+    float tabsBottom = kTrayFoot;
+    float captionMiddle = 0;
+    float itemsBottom = 0, itemsTop = 0;
+    float paletteMiddle = 0;
+    float height = 0;
+};
+
+TrayPlan planTray(float tabsHeight, float cell, size_t owned, bool palette, bool more) {
+    TrayPlan p;
+    float y = p.tabsBottom + tabsHeight + kRowGap;
+    p.captionMiddle = y + kCaption / 2;
+    if (more) y += kCaption + kRowGap;
+    int rows = std::max<int>(1, static_cast<int>((owned + kItemColumns - 1) / kItemColumns));
+    p.itemsBottom = y;
+    p.itemsTop = y + (owned == 0 ? kEmptyItems : rows * cell + (rows - 1) * kGap);
+    y = p.itemsTop + kRowGap;
+    p.paletteMiddle = y + kPalette / 2;
+    if (palette) y += kPalette;
+    p.height = y + kTrayHead - kRowGap;
+    return p;
+}
+
+// A grid on the tray whose top edge lies `top` above the screen's bottom (negative upwards).
+engine::Element& grid(engine::Element& parent, std::string name, float top, float height,
+                      int columns, float cell) {
+    auto& g = ui::place(parent, std::move(name), ui::kBottom, 0, top, kTrayWidth, height);
     g.transform().pivot = {0.5f, 0};
-    float used = columns * cell + (columns - 1) * gap;
-    g.grid() = {columns, {cell, cell}, {gap, gap}, {(kTrayWidth - used) / 2, 0}};
+    float used = columns * cell + (columns - 1) * kGap;
+    g.grid() = {columns, {cell, cell}, {kGap, kGap}, {(kTrayWidth - used) / 2, 0}};
     return g;
 }
 
@@ -114,8 +150,13 @@ void buildDressUpScene(engine::Scene& scene) {
     float byHeight = (kItemsMost - (rows - 1) * kGap) / rows;
     float itemCell = std::min(byWidth, byHeight);
     float itemsHeight = rows * itemCell + (rows - 1) * kGap;
-    float caption = counts.ownsAll ? 0 : kCaption;
-    float tray = kItemsTop + itemsHeight + caption + kTrayFoot;
+    float tabCell = (kTrayWidth - (kTabColumns - 1) * kGap) / kTabColumns;
+    float tabsHeight = 2 * tabCell + kGap;
+    float tray = planTray(tabsHeight, itemCell, 0, false, false).height;
+    for (const TabCount& t : counts.perTab)
+        tray = std::max(tray, planTray(tabsHeight, itemCell, t.owned, t.palette,
+                                       t.owned > 0 && t.owned < t.listed)
+                                  .height);
 
     // The room (built below, in the world) is the backdrop. The character stands on its
     // floor above the tray, large enough to see a blush change, her feet never under it.
@@ -148,10 +189,10 @@ void buildDressUpScene(engine::Scene& scene) {
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
     m.btn_ClearDress = &clear;
 
-    dressup::tray(uiDress, tray);
+    auto& trayImage = dressup::tray(uiDress, tray);
 
-    auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kBottom, 0,
-                              kPaletteY - tray, 1060, 140);
+    auto& palette = ui::image(uiDress, "Bg_ColorPalette", "UI/Bg_ColorPalette", ui::kBottom, 0, 0,
+                              1060, kPalette);
     m.bg_ColorPalette = &palette;
     auto& swatches = ui::place(palette, "Swatches", ui::kCenter, 0, 0, kTrayWidth, 118);
     float swatch = 56, swatchGap = 6;
@@ -167,9 +208,7 @@ void buildDressUpScene(engine::Scene& scene) {
         m.iconList_ColorPalette.push_back(&s);
     }
 
-    float tabCell = (kTrayWidth - (kTabColumns - 1) * kGap) / kTabColumns;
-    auto& tabs =
-        grid(uiDress, "Tabs", tray, kTabsTop, 2 * tabCell + kGap, kTabColumns, tabCell, kGap);
+    auto& tabs = grid(uiDress, "Tabs", -kTrayFoot - tabsHeight, tabsHeight, kTabColumns, tabCell);
     for (size_t i = 0; i < counts.tabs; ++i) {
         auto& t =
             ui::image(tabs, "Tab" + std::to_string(i), "", ui::kCenter, 0, 0, tabCell, tabCell);
@@ -178,8 +217,7 @@ void buildDressUpScene(engine::Scene& scene) {
         m.iconList_Tab.push_back(&t);
     }
 
-    auto& items =
-        grid(uiDress, "Items", tray, kItemsTop, itemsHeight, kItemColumns, itemCell, kGap);
+    auto& items = grid(uiDress, "Items", 0, itemsHeight, kItemColumns, itemCell);
     for (size_t i = 0; i < m.imageList_Dress.size(); ++i) {
         auto& b = ui::image(items, "Item" + std::to_string(i), "UI/Icon_Unknown", ui::kCenter, 0, 0,
                             itemCell, itemCell);
@@ -194,12 +232,20 @@ void buildDressUpScene(engine::Scene& scene) {
     }
 
     m.text_EmptyTab = &ui::label(uiDress, "Text_EmptyTab", "", 44, ui::rgb(0x5D3A4A), ui::kBottom,
-                                 0, kItemsTop + itemsHeight / 2 - tray, 900, 200);
+                                 0, 0, 900, kEmptyItems);
     m.text_EmptyTab->setActive(false);
-    m.text_MoreClothes =
-        &ui::label(uiDress, "Text_MoreClothes", "", 38, ui::rgb(0x5D3A4A), ui::kBottom, 0,
-                   kItemsTop + itemsHeight + caption / 2 - tray, 960, caption);
+    m.text_MoreClothes = &ui::label(uiDress, "Text_MoreClothes", "", 38, ui::rgb(0x5D3A4A),
+                                    ui::kBottom, 0, 0, 960, kCaption);
     m.text_MoreClothes->setActive(false);
+    m.fitTray = [&trayImage, &palette, &items, empty = m.text_EmptyTab, more = m.text_MoreClothes,
+                 tabsHeight, itemCell](size_t owned, bool withPalette, bool withMore) {
+        TrayPlan p = planTray(tabsHeight, itemCell, owned, withPalette, withMore);
+        trayImage.transform().size.y = p.height;
+        items.transform().position.y = -p.itemsTop;
+        empty->transform().position.y = -(p.itemsBottom + p.itemsTop) / 2;
+        more->transform().position.y = -p.captionMiddle;
+        palette.transform().position.y = -p.paletteMiddle;
+    };
 
     auto& close = ui::image(canvas, "Btn_CloseFullScreen", "UI/Btn_Close", ui::kTopRight, -110, 110,
                             150, 150);

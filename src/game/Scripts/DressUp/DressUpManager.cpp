@@ -155,6 +155,13 @@ bool DressUpManager::ownsAnyOf(const std::string& tab) const {
     return false;
 }
 
+size_t DressUpManager::ownedOf(const std::string& tab) const {
+    size_t n = 0;
+    for (size_t i = 0; i < strList_DressCategory.size(); ++i)
+        if (strList_DressCategory[i] == tab && saved::myDress(strList_DressImage[i]).get() > 0) ++n;
+    return n;
+}
+
 bool DressUpManager::ownsAllOf(const std::string& tab) const {
     for (size_t i = 0; i < strList_DressCategory.size(); ++i)
         if (strList_DressCategory[i] == tab && saved::myDress(strList_DressImage[i]).get() <= 0)
@@ -195,7 +202,8 @@ void DressUpManager::SetForTab() {
             iconList_Dress[i]->setActive(true);
     }
     if (btn_ClearDress) btn_ClearDress->setActive(!tabIs(strList_TabOn, "TRUE"));
-    if (bg_ColorPalette) bg_ColorPalette->setActive(tabIs(strList_TabPalette, "TRUE"));
+    const bool palette = tabIs(strList_TabPalette, "TRUE");
+    if (bg_ColorPalette) bg_ColorPalette->setActive(palette);
     bool empty = !ownsAnyOf(strTab);
     if (text_EmptyTab) {
         text_EmptyTab->setActive(empty);
@@ -206,6 +214,7 @@ void DressUpManager::SetForTab() {
         text_MoreClothes->setActive(more);
         if (more) text_MoreClothes->text().text = SystemTextManager::Text(kMoreClothesMessage);
     }
+    if (fitTray) fitTray(ownedOf(strTab), palette, more);
 }
 
 void DressUpManager::MarkWorn() {

@@ -3,6 +3,7 @@
 // tintable categories from the palette, take a category off or go back to the base outfit.
 // Picks live in the layers until the player goes back to the main scene, which saves them.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,9 @@ public:
     engine::Element* text_EmptyTab = nullptr;
     /// Under a tab of which she owns some but not all: where more come from.
     engine::Element* text_MoreClothes = nullptr;
+    /// Sizes the tray for the tab shown (the scene's layout): the items she owns of it, whether
+    /// it shows the palette and the line on where more come from.
+    std::function<void(size_t owned, bool palette, bool more)> fitTray;
 
     int index_Tab = 7;
     std::string strTab = "Outer";
@@ -82,6 +86,7 @@ public:
 private:
     bool ownsAnyOf(const std::string& tab) const;
     bool ownsAllOf(const std::string& tab) const;
+    size_t ownedOf(const std::string& tab) const;
     void copyWornFrom(const std::vector<engine::Element*>& layers);
     bool tabIs(const std::vector<std::string>& list, const char* value) const;
 };
