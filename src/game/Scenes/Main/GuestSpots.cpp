@@ -26,8 +26,8 @@ constexpr float kFigureW = kFigureH * 0.6f;  ///< the art's 600 x 1000 canvas
 constexpr float kSoles = 0.065f;
 
 // The floor is seen from above at a slant: the spots' plan is drawn 0.85 as deep as it is
-// wide, and a guest nearer the front is drawn larger (7.5 per cent a world unit lower, full
-// size a little above the floor's middle), so the four rows read as depth and neighbouring
+// wide, and a guest nearer the front is drawn larger (the back row at about full size, 7.5
+// per cent more for each world unit nearer), so the four rows read as depth and neighbouring
 // spots never stack one guest on another.
 constexpr float kFloorSlant = 0.85f;
 constexpr float kSizeAtFloorLine = 1.08f;
