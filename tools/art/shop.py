@@ -111,6 +111,15 @@ def background(index):
     for x in (95, BG_W - 95):
         d.path(rounded_rect(x - 46, 330, 92, 76, 10), fill=P.WHITE, stroke=P.line_for(c), stroke_width=5)
         d.path(heart(x, 370, 20), fill=P.light(c, 0.2))
+    # A garland of little flags across the wall under the awning, seen on tall screens.
+    flags = 14
+    d.path("M0 318 Q%g 356 %g 318" % (BG_W / 2, BG_W), fill="none", stroke=P.line_for(c), stroke_width=3)
+    for i in range(flags):
+        x = (i + 0.5) * BG_W / flags
+        y = 318 + 38 * (1 - (2 * x / BG_W - 1) ** 2) * 0.5
+        fc = (c, P.light(c, 0.5), P.MINT, P.BUTTER)[i % 4]
+        d.path("M%g %g L%g %g L%g %g Z" % (x - 18, y, x + 18, y, x, y + 34), fill=fc, stroke=P.line_for(fc),
+               stroke_width=3, stroke_linejoin="round")
     # The awning over the wall, deep enough that its scalloped edge shows below the wallet on
     # every screen shape.
     aw = 280
