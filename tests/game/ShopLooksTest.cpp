@@ -30,6 +30,13 @@ void standEveryFigureAt(HeadlessGame& game, engine::Vec2 screen) {
     game.host().layout();
 }
 
+// What of a figure a player sees: the body and hair fill the middle half of the character's
+// canvas, from a tenth down (the top of the hair) to the soles.
+engine::RectF bodyOf(const engine::Element& figure) {
+    engine::RectF r = figure.screenRect;
+    return {r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h * 0.835f};
+}
+
 class ShopLooksTest : public ShopSeriesTest {
 protected:
     engine::Element* look(const std::string& id) { return host().find("World/" + id); }
@@ -164,7 +171,7 @@ TEST_F(ShopLooksTest, PiecesOfAHiddenLookKeepTheirEffectForWhenItIsShown) {
 }
 
 // On every screen shape the counter and the pieces, bought or still boxed, stand in the
-// gaps between the eight spots, so no guest stands in front of one; each is on the screen
+// gaps between the eight spots, so no guest's body stands in front of one; each is on the screen
 // between the interface's top rows and the hub's buttons, under none of the interface's
 // buttons and cards; and each is on its band: what hangs on the wall over the counter, the
 // rest on the floor.
@@ -191,10 +198,10 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         standEveryFigureAt(game(), screen);
         std::vector<engine::RectF> guests;
-        for (size_t spot = 0; spot < 8; ++spot) guests.push_back(g.guestList[spot]->screenRect);
+        for (size_t spot = 0; spot < 8; ++spot) guests.push_back(bodyOf(*g.guestList[spot]));
         float top = StageCamera::kTopBand * host().canvasScale();
         float bottom = host().find("Canvas/HubButtons")->screenRect.y;
-        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+        float wallFoot = host().worldToScreen({0, StageCamera::kWallFoot}).y;
 
         struct Thing {
             engine::Element* e;
@@ -231,8 +238,9 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
 }
 
 // On every screen shape the eight figures stand on the floor (soles below the wall's foot),
-// each body clear of the others, and all of them between the interface's top rows and the
-// hub's buttons, inside the screen's width, each with her wish over her head.
+// each body clear of the others and of the interface's cards and buttons, the nearer ones
+// larger, and all of them between the interface's top rows and the hub's buttons, inside the
+// screen's width, each with her wish over her head.
 TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
     enterMain();
     GuestManager& g = *GuestManager::instnace;
@@ -240,7 +248,7 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
          {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}, {1080, 2400}, {1200, 1600}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         standEveryFigureAt(game(), screen);
-        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+        float wallFoot = host().worldToScreen({0, StageCamera::kWallFoot}).y;
         float top = StageCamera::kTopBand * host().canvasScale();
         float bottom = host().find("Canvas/HubButtons")->screenRect.y;
         std::vector<engine::RectF> bodies;
@@ -257,17 +265,30 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             ASSERT_NE(cue, nullptr);
             EXPECT_EQ(cue->sprite().path, "UI/Guest_Cue");
             EXPECT_LT(cue->screenRect.y + cue->screenRect.h / 2, r.y + r.h * 0.2f);
-            // The body and hair fill the middle half of the character's canvas, from a tenth
-            // down (the top of the hair) to the soles.
-            bodies.push_back({r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h * 0.835f});
+            bodies.push_back(bodyOf(*g.guestList[spot]));
         }
+        auto overlaps = [](engine::RectF p, engine::RectF q) {
+            return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+        };
         for (size_t a = 0; a < 8; ++a)
             for (size_t b = a + 1; b < 8; ++b) {
+                EXPECT_FALSE(overlaps(bodies[a], bodies[b])) << "spots " << a << " and " << b;
+                // The floor reads as depth: of two guests the one standing lower is the
+                // nearer, never drawn smaller.
                 const engine::RectF &p = bodies[a], &q = bodies[b];
-                EXPECT_FALSE(p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h &&
-                             q.y < p.y + p.h)
-                    << "spots " << a << " and " << b;
+                const engine::RectF& nearer = p.y + p.h > q.y + q.h ? p : q;
+                const engine::RectF& further = &nearer == &p ? q : p;
+                if (nearer.y + nearer.h > further.y + further.h + 1) {
+                    EXPECT_GE(nearer.h, further.h) << "spots " << a << " and " << b;
+                }
             }
+        // No card or button of the interface covers a guest.
+        for (const char* part : {"Canvas/MyCharacterCard", "Canvas/GuestTimer",
+                                 "Canvas/Btn_Settings", "Canvas/Btn_OpenAds"}) {
+            engine::RectF over = host().find(part)->screenRect;
+            for (size_t spot = 0; spot < 8; ++spot)
+                EXPECT_FALSE(overlaps(bodies[spot], over)) << part << ", spot " << spot;
+        }
     }
 }
 
@@ -275,7 +296,7 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
 // its band (a sign, chandelier, shop window or bag wall on the wall over the counter, a new
 // counter at the counter's place, the rest on the floor), inside the screen between the top
 // rows and the hub's buttons, under none of the interface's buttons and cards, and behind no
-// guest's spot.
+// guest's body at her spot.
 using ShippedShopLooksTest = GameTest;
 
 TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
@@ -303,7 +324,7 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
         standEveryFigureAt(game(), screen);
         float top = StageCamera::kTopBand * host().canvasScale();
         float bottom = host().find("Canvas/HubButtons")->screenRect.y;
-        float wallFoot = host().worldToScreen({0, 3.4f}).y;
+        float wallFoot = host().worldToScreen({0, StageCamera::kWallFoot}).y;
         engine::RectF counter = looks.front()->find("Counter")->screenRect;
         size_t seen = 0;
         for (engine::Element* look : looks)
@@ -329,7 +350,7 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
                         EXPECT_GT(foot, wallFoot);
                     }
                     for (size_t spot = 0; spot < 8; ++spot)
-                        EXPECT_FALSE(overlaps(r, g.guestList[spot]->screenRect)) << "spot " << spot;
+                        EXPECT_FALSE(overlaps(r, bodyOf(*g.guestList[spot]))) << "spot " << spot;
                     for (const char* part : interfaceParts) {
                         // The ad offer may show over the counter's end, as over the old one.
                         if (kind == "Counter" && part == std::string_view("Canvas/Btn_OpenAds"))

@@ -35,11 +35,43 @@ THEMES = [look[0] for look in LOOKS]
 
 
 # The shop's look is drawn in world units at 100 pixels each, 11 x 15 units around the guests'
-# stage: the back wall with the awning at its top, and the floor from the wall's foot (500 px
-# down, where the back row of guests stands) to the bottom. Only the middle 6.4 units across
-# are sure to be seen; wider screens see more of the wall and floor at the sides, taller ones
-# more of the awning and floor, so nothing a player needs is drawn outside that band.
-BG_W, BG_H, BG_FLOOR = 1100, 1500, 500
+# stage: the back wall with the awning at its top, and the floor from the wall's foot (650 px
+# down, where the counter stands) to the bottom. The wall is tall, so on every screen shape it
+# fills the upper part between the interface's top rows and the back row of guests. Only the
+# middle 6.4 units across are sure to be seen; wider screens see more of the wall and floor at
+# the sides, taller ones more of the awning and floor, so nothing a player needs is drawn
+# outside that band.
+BG_W, BG_H, BG_FLOOR = 1100, 1500, 650
+# The shelves the stock the player buys stands on (ShelfStock's kShelfLeft and kBoardTop):
+# high enough that the back row's heads stay below them.
+SHELF_LEFTS, SHELF_BOARDS, SHELF_W = (245, 705), (430, 510), 150
+
+
+def shelf_board(d, index, x0, y, w=SHELF_W, piles=True):
+    d.path(rounded_rect(x0, y, w, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
+    for sx in (x0 + 14, x0 + w - 22):
+        d.path("M%g %g h8 l-4 22 z" % (sx, y + 18), fill=P.shade(F.WOOD, 0.15))
+    if not piles:
+        return
+    for i in range(3):
+        cc = F.col(index + i + int(y), i)
+        d.path(rounded_rect(x0 + 10 + i * 46, y - 30 - (i % 2) * 8, 40, 30 + (i % 2) * 8, 7),
+               fill=cc, stroke=P.line_for(cc), stroke_width=3)
+        d.line(x0 + 14 + i * 46, y - 16, x0 + 46 + i * 46, y - 16, stroke=P.WHITE, stroke_width=2,
+               opacity=0.7)
+
+
+def floor_rug(d, cx, cy, rx, ry, c):
+    """An oval rug seen at the floor's slant: a soft border, a scalloped inner edge and a
+    quiet pattern, low on the floor so it never reads as a button."""
+    d.ellipse(cx, cy + 10, rx + 6, ry + 6, fill="#5E4452", opacity=0.12)
+    d.ellipse(cx, cy, rx, ry, fill=P.light(c, 0.45), stroke=P.line_for(P.light(c, 0.45)), stroke_width=4)
+    d.ellipse(cx, cy, rx - 22, ry - 10, fill="none", stroke=P.light(c, 0.25), stroke_width=10)
+    d.ellipse(cx, cy, rx - 44, ry - 20, fill=P.light(c, 0.68))
+    d.ellipse(cx, cy, rx - 44, ry - 20, fill="none", stroke=P.WHITE, stroke_width=4, stroke_dasharray="3 14",
+              stroke_linecap="round", opacity=0.9)
+    for k in range(-3, 4):
+        d.ellipse(cx + k * (rx - 70) / 3.4, cy + (abs(k) % 2) * 8 - 4, 9, 4, fill=P.light(c, 0.2), opacity=0.8)
 
 
 def background(index):
@@ -47,25 +79,47 @@ def background(index):
     c, wall_look, floor_look = LOOKS[index % len(LOOKS)]
     cx = BG_W / 2
     F.wallpaper(d, BG_W, BG_FLOOR + 20, index + 1, look=wall_look)
-    # A small arched shop window behind the counter, with a soft street view.
-    wx, wy, ww, wh = cx - 150, 292, 300, 200
-    d.path(rounded_rect(wx, wy, ww, wh, 120), fill=P.WHITE, stroke=P.line_for(c), stroke_width=6)
-    d.path(rounded_rect(wx + 18, wy + 18, ww - 36, wh - 18, 102), fill=d.linear([(0, "#CDEBFB"), (1, "#F3FAFF")]))
-    for x, y, r in ((cx - 70, wy + 80, 34), (cx + 60, wy + 110, 42)):
-        d.ellipse(x, y, r, r * 0.45, fill=P.WHITE, opacity=0.9)
-    d.line(cx, wy + 18, cx, wy + wh, stroke=P.WHITE, stroke_width=10)
-    # Wall shelves either side with folded clothes, inside the band every screen shows below
-    # the interface's top rows and within the stage's width (the stock the player buys stands on them: ShelfStock's
-    # kShelfLeft and kBoardTop), and a second pair further out for wide screens.
-    for x0, y in ((235, 392), (235, 466), (BG_W - 235 - 150, 392), (BG_W - 235 - 150, 466),
-                  (20, 430), (BG_W - 20 - 150, 430)):
-        d.path(rounded_rect(x0, y, 150, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
-        for i in range(3):
-            cc = F.col(index + i + int(y), i)
-            d.path(rounded_rect(x0 + 10 + i * 46, y - 30 - (i % 2) * 8, 40, 30 + (i % 2) * 8, 7),
-                   fill=cc, stroke=P.line_for(cc), stroke_width=3)
-            d.line(x0 + 14 + i * 46, y - 16, x0 + 46 + i * 46, y - 16, stroke=P.WHITE, stroke_width=2,
-                   opacity=0.7)
+    # A panelled lower wall (wainscot) behind the counter, so the wall has a floor line.
+    wain = P.light(c, 0.72)
+    d.rect(0, BG_FLOOR - 96, BG_W, 96, fill=wain)
+    d.rect(0, BG_FLOOR - 104, BG_W, 14, fill=P.WHITE, stroke=P.line_for(wain), stroke_width=3)
+    for x0 in range(14, BG_W, 120):
+        d.path(rounded_rect(x0, BG_FLOOR - 78, 92, 56, 8), fill="none", stroke=P.shade(wain, 0.12),
+               stroke_width=4, opacity=0.7)
+    # The arched shop window behind the counter, with a soft street view.
+    wx, wy, ww, wh = cx - 100, 330, 200, 230
+    r = ww / 2
+
+    def arch(x, y, w, h):
+        return "M%g %g V%g A%g %g 0 0 1 %g %g V%g Z" % (x, y + h, y + w / 2, w / 2, w / 2, x + w, y + w / 2, y + h)
+
+    d.path(arch(wx, wy, ww, wh), fill=P.WHITE, stroke=P.line_for(c), stroke_width=6)
+    d.path(arch(wx + 16, wy + 16, ww - 32, wh - 16), fill=d.linear([(0, "#CDEBFB"), (1, "#F3FAFF")]))
+    for x, y, rr_ in ((cx - 40, wy + 70, 26), (cx + 38, wy + 104, 30)):
+        d.ellipse(x, y, rr_, rr_ * 0.45, fill=P.WHITE, opacity=0.9)
+    d.line(cx, wy + 16, cx, wy + wh, stroke=P.WHITE, stroke_width=8)
+    d.line(wx + 16, wy + r + 10, wx + ww - 16, wy + r + 10, stroke=P.WHITE, stroke_width=7)
+    # Wall shelves either side of the window with folded clothes, inside the band every screen
+    # shows below the interface's top rows and within the stage's width, and a pair further out
+    # for wide screens.
+    for x0 in SHELF_LEFTS:
+        for y in SHELF_BOARDS:
+            shelf_board(d, index, x0, y)
+    for x0, y in ((20, 470), (BG_W - 20 - 150, 470)):
+        shelf_board(d, index, x0, y)
+    # A little framed heart and a wall lamp over the side shelves, seen on wide screens.
+    for x in (95, BG_W - 95):
+        d.path(rounded_rect(x - 46, 330, 92, 76, 10), fill=P.WHITE, stroke=P.line_for(c), stroke_width=5)
+        d.path(heart(x, 370, 20), fill=P.light(c, 0.2))
+    # A garland of little flags across the wall under the awning, seen on tall screens.
+    flags = 14
+    d.path("M0 318 Q%g 356 %g 318" % (BG_W / 2, BG_W), fill="none", stroke=P.line_for(c), stroke_width=3)
+    for i in range(flags):
+        x = (i + 0.5) * BG_W / flags
+        y = 318 + 38 * (1 - (2 * x / BG_W - 1) ** 2) * 0.5
+        fc = (c, P.light(c, 0.5), P.MINT, P.BUTTER)[i % 4]
+        d.path("M%g %g L%g %g L%g %g Z" % (x - 18, y, x + 18, y, x, y + 34), fill=fc, stroke=P.line_for(fc),
+               stroke_width=3, stroke_linejoin="round")
     # The awning over the wall, deep enough that its scalloped edge shows below the wallet on
     # every screen shape.
     aw = 280
@@ -83,16 +137,9 @@ def background(index):
     d.open(transform="translate(0 %g) scale(1 %g)" % (BG_FLOOR, (BG_H - BG_FLOOR) / 1100))
     d.extend(fl)
     d.close()
-    # A big rug in the middle of the floor, under the guests' middle spots, so the floor
-    # reads as a furnished shop however few guests stand on it.
-    rug_w, rug_h, rug_scale = 520, 220, 0.95
-    d.open(transform="translate(%g %g) scale(%g)" % (cx - rug_w * rug_scale / 2, 900 - rug_h * rug_scale / 2,
-                                                     rug_scale))
-    # In a soft tint of the shop's awning colour, so it belongs to the look.
-    F._MAIN.append(P.light(c, 0.55))
-    d.extend(F.rug(index + 1))
-    F._MAIN.pop()
-    d.close()
+    # An oval rug under the middle guests (the spots at the floor's middle line and the one in
+    # front of them), in a soft tint of the shop's awning colour, so it belongs to the look.
+    floor_rug(d, cx, 955, 255, 86, c)
     d.rect(0, BG_FLOOR, BG_W, 60, fill=d.linear([(0, "#5E4452", 0.16), (1, "#5E4452", 0)]))
     d.rect(0, BG_FLOOR - 14, BG_W, 20, fill=P.WHITE)
     d.rect(0, BG_FLOOR + 6, BG_W, 10, fill=P.shade(c, 0.2), opacity=0.6)

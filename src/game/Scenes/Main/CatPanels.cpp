@@ -43,9 +43,9 @@ engine::Element& modal(engine::Element& canvas, const char* name, float cardH,
 }  // namespace
 
 void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
-    // One cat a day sits on the floor between the front spots 2 and 4, below spot 5 and
-    // above the hub's buttons.
-    auto& cats = ui::place(canvas, "Cats", ui::kBottom, 0, -330, 220, 234);
+    // One cat a day sits on the floor in the front row between spots 2 and 4, in front of
+    // spot 6 and above the hub's buttons.
+    auto& cats = ui::place(canvas, "Cats", ui::kBottom, -130, -330, 220, 234);
     auto& catManager = managers.child("CatManager").add<CatManager>();
     for (int i = 1; i <= 3; ++i) {
         auto& cat = ui::image(cats, "Cat0" + std::to_string(i), "Cat/Cat0" + std::to_string(i),
@@ -57,7 +57,7 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     auto& m = managers.child("CatMessageManager").add<CatMessageManager>();
     // Over the cat, its tail coming down to her head, as if she said it.
     auto& alarm = ui::image(canvas, "Image_CatMessage_GuestAlarm", "UI/Bubble_Alarm", ui::kBottom,
-                            150, -600, 520, 250);
+                            20, -600, 520, 250);
     alarm.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     alarm.add<HideAfter>(kAlarmSeconds);  // gone as the guests arrive
     m.image_CatMessage_GuestAlarm = &alarm;

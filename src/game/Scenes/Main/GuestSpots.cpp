@@ -26,16 +26,18 @@ constexpr float kFigureW = kFigureH * 0.6f;  ///< the art's 600 x 1000 canvas
 constexpr float kSoles = 0.065f;
 
 // The floor is seen from above at a slant: the spots' plan is drawn 0.85 as deep as it is
-// wide, and a guest further back is drawn smaller (5 per cent a unit), so that neighbouring
+// wide, and a guest nearer the front is drawn larger (the back row at about full size, 7.5
+// per cent more for each world unit nearer), so the four rows read as depth and neighbouring
 // spots never stack one guest on another.
 constexpr float kFloorSlant = 0.85f;
-constexpr float kDepthShrink = 0.05f;
+constexpr float kSizeAtFloorLine = 1.08f;
+constexpr float kDepthGrowth = 0.075f;
 
-// Spot y of each figure, to stack them: spots nearer the bottom of the floor stand nearer
-// the camera. Figures at the same z draw and take presses in tree order, so the tree holds
-// them from the back row forward.
-constexpr float kSpotY[GuestManager::kSpotCount] = {1.18f, 0,      -3.47f, 0,
-                                                    -3.2f, -1.34f, 2.94f,  1.48f};
+// Spot y of each figure in the plan (GuestManager's spots), to size and stack them: spots
+// nearer the bottom of the floor stand nearer the camera. Figures at the same z draw and take
+// presses in tree order, so the tree holds them from the back row forward.
+constexpr float kSpotY[GuestManager::kSpotCount] = {-0.5f,  1.2f,  -3.59f, 1.2f,
+                                                    -3.59f, -0.5f, -2.0f,  -3.59f};
 
 struct GuestLayer {
     std::string image;
@@ -78,7 +80,7 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
     auto& e = guests.child("Guest" + std::to_string(spot));
     e.sized(kFigureW, kFigureH);
     e.transform().pivot = {0.5f, kSoles};
-    float size = 1 - kDepthShrink * kSpotY[spot];
+    float size = kSizeAtFloorLine - kDepthGrowth * kFloorSlant * kSpotY[spot];
     e.transform().scale = {size, size / kFloorSlant};
     e.receivesPointer = true;
     auto& show = e.add<ShowGuest>();

@@ -39,10 +39,10 @@ void buildMainScene(engine::Scene& scene) {
     buildShopLooks(scene, managers);
 
     // The player's own character is shown on a card in the top-right corner under the
-    // countdown, right of the back-row spots 7 and 1: she never hides a guest, and the card
-    // tells her apart from them.
-    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -150, 510, 250, 344);
-    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -150, 515, 192, 320);
+    // countdown and its caption, on the wall above the back-row guest's head: she never
+    // hides a guest, and the card tells her apart from them.
+    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -130, 425, 177, 240);
+    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -130, 428, 136, 226);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 5};
     auto character = buildCharacter(me, "Layers");
     auto& myCharacter = managers.child("MyCharacterManager").add<MyCharacterManager>();

@@ -16,6 +16,7 @@
 #include "engine/Resources.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Main/Main/StageCamera.h"
 #include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
@@ -30,36 +31,42 @@ constexpr float kPieceDepth = -20;
 constexpr float kWallPieceDepth = -5;  ///< behind the counter, on the wall over it
 constexpr float kShelfDepth = 450;     ///< on the look's shelves, behind the counter and pieces
 
-// The look's picture (11 x 15 units) in the world: the wall's foot at y 3.4, just behind the
-// back row of guests; StageCamera keeps the stage inside it on every screen shape.
+// The look's picture (11 x 15 units) in the world: the wall's foot at StageCamera::kWallFoot,
+// behind the back row of guests; StageCamera keeps the stage inside it on every screen shape.
 constexpr engine::Vec2 kLookAt{0, 0.9f};
 constexpr engine::Vec2 kLookSize{11, 15};
+constexpr float kWallFootDown = 6.5f;  ///< the picture's wall foot, 650 px from its top
+static_assert(kLookAt.y + kLookSize.y / 2 - kWallFootDown - StageCamera::kWallFoot < 1e-4f &&
+                  StageCamera::kWallFoot - (kLookAt.y + kLookSize.y / 2 - kWallFootDown) < 1e-4f,
+              "the look's wall foot is where the stage has it");
 
 struct Slot {
     engine::Vec2 at;    ///< world position in the shop
     engine::Vec2 size;  ///< the largest the piece is drawn (its picture keeps its shape)
 };
 
-// The counter stands against the back wall behind the back-row spots 6, 0 and 7, clear of
-// their heads.
-constexpr Slot kCounter{{0.42f, 3.9f}, {2.0f, 1.09f}};
+// The counter stands on the floor against the back wall, under the shop window, between the
+// back-row spots 3 and 1 and above the middle row's heads.
+constexpr Slot kCounter{{0, 2.41f}, {2.2f, 1.2f}};
 
-// Pieces that hang go on the wall over the counter's left end, in front of the window: below
-// the interface's top rows, above the back row's heads, left of where the ad offer shows
-// under the countdown. The first one's box, while it is still to be bought, sits on the counter.
+// Pieces that hang go on the wall in front of the window, over the counter: below the
+// interface's top rows, left of where the ad offer shows under the countdown. While one is
+// still to be bought, its box waits on the counter under its place.
 constexpr Slot kWallSlots[] = {
-    {{-0.2f, 4.58f}, {1.2f, 0.8f}},
-    {{-1.38f, 4.71f}, {0.9f, 0.54f}},
+    {{-0.55f, 3.36f}, {1.0f, 0.7f}},
+    {{0.1f, 4.3f}, {0.9f, 0.54f}},
 };
-// The rest stand on the floor in the strips the eight spots leave at its sides, three a
-// side: on the left below where the cash shop's button sits, on the right below the player's
-// card, whatever the screen's shape, and all above the hub's buttons. They are taken in a
-// zigzag down the floor, so a shop of few pieces still has some near the front. Guests are
-// drawn in front of all of them.
+// The counter's top board, 110 px down its 380 px picture, where those boxes stand.
+constexpr float kCounterSurface = kCounter.at.y + kCounter.size.y * (0.5f - 110.f / 380);
+// The rest stand on the floor where the eight spots leave room: against the wall either side
+// of the counter, at the floor's sides between the back and front rows, and in front of the
+// counter over the middle guest's head; none under the cash shop's button or the player's
+// card, whatever the screen's shape, and all above the hub's buttons. They are taken so that a
+// shop of few pieces has some on each side. Guests are drawn in front of all of them.
 constexpr Slot kFloorSlots[] = {
-    {{-2.84f, 0.6f}, {0.68f, 1.25f}},   {{2.84f, -1.0f}, {0.68f, 1.25f}},
-    {{-2.84f, -2.65f}, {0.68f, 1.25f}}, {{2.84f, 1.75f}, {0.68f, 1.25f}},
-    {{-2.84f, -1.0f}, {0.68f, 1.25f}},  {{2.84f, -2.65f}, {0.68f, 1.25f}},
+    {{-2.6f, 0.33f}, {0.68f, 1.25f}}, {{1.4f, 2.4f}, {0.56f, 1.1f}},
+    {{2.6f, 0.33f}, {0.68f, 1.25f}},  {{-1.4f, 2.4f}, {0.56f, 1.1f}},
+    {{-0.45f, 1.25f}, {0.7f, 1.0f}},  {{0.45f, 1.25f}, {0.7f, 1.0f}},
 };
 
 // What a piece is, read from its image name ("Shop04_Sign", "Sign01"): the part after the
@@ -94,7 +101,8 @@ engine::Element& worldImage(engine::Element& parent, std::string name, std::stri
 // A piece stands on its slot's foot: its picture, fitted to the slot with its shape kept,
 // and its box (no larger than a gift would be) are drawn from the slot's bottom edge up, so a
 // low piece such as a rug lies on the floor rather than floating at the slot's middle; a
-// piece that hangs is drawn from the slot's top edge down instead.
+// piece that hangs is drawn from the slot's top edge down instead, and its box stands on the
+// counter.
 constexpr float kBoxMost = 0.7f;
 
 void buildPiece(engine::Element& look, const std::string& image, const Slot& slot,
@@ -105,8 +113,9 @@ void buildPiece(engine::Element& look, const std::string& image, const Slot& slo
     piece.transform().z = depth;
     auto& unlock = piece.add<UnlockFurniture>();
     float box = std::min({slot.size.x, slot.size.y, kBoxMost});
+    const float boxFoot = hanging ? kCounterSurface - slot.at.y : -slot.size.y / 2;
     unlock.imageBox =
-        &worldImage(piece, "imageBox", "Shop/Box", {0, (box - slot.size.y) / 2}, {box, box}, 0);
+        &worldImage(piece, "imageBox", "Shop/Box", {0, boxFoot + box / 2}, {box, box}, 0);
     engine::Vec2 drawn = slot.size;
     if (picture && picture->x > 0 && picture->y > 0) {
         float scale = std::min(slot.size.x / picture->x, slot.size.y / picture->y);

@@ -15,17 +15,19 @@ namespace bellacove::game {
 
 class StageCamera : public engine::Component {
 public:
-    /// The stage in world units: what must always be seen. Its top takes in the band over
-    /// the counter where the hanging pieces are.
+    /// The stage in world units: what must always be seen. Its top takes in the wall over
+    /// the counter where the hanging pieces are, its bottom the front row's feet.
     static constexpr float kLeft = -3.2f;
     static constexpr float kRight = 3.2f;
-    static constexpr float kTop = 5.0f;
+    static constexpr float kTop = 4.6f;
     static constexpr float kBottom = -3.3f;
     /// The share of the band's spare height that goes above the stage.
     static constexpr float kSpareAbove = 0.75f;
     /// The interface rows kept clear, in the canvas's reference pixels from its top and bottom.
     static constexpr float kTopBand = 300;
-    static constexpr float kBottomBand = 270;
+    static constexpr float kBottomBand = 220;  ///< just over the hub buttons' tops (205)
+    /// Where the back wall meets the floor.
+    static constexpr float kWallFoot = 1.9f;
 
     std::string_view typeName() const override { return "StageCamera"; }
     void onCreate() override { fit(); }

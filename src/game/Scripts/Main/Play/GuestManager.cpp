@@ -39,11 +39,15 @@ std::vector<int> GuestManager::intList_HairColor;
 
 namespace {
 
+// Four rows across the floor's depth, in the plan (the floor's slant draws it 0.85 as deep):
+// the back pair beside the counter, a pair at the floor's middle line either side of the
+// rug's middle, one on the rug in front of them and three at the front with the cat. The
+// six-guest wave (spots 0 to 5) takes every row but the one on the rug.
 const engine::Vec3 kSpots[GuestManager::kSpotCount] = {
-    {-0.54f, 1.18f, GuestManager::kSpotZ},  {1.76f, 0, GuestManager::kSpotZ},
-    {-1.38f, -3.47f, GuestManager::kSpotZ}, {-1.76f, 0, GuestManager::kSpotZ},
-    {1.33f, -3.2f, GuestManager::kSpotZ},   {0.24f, -1.34f, GuestManager::kSpotZ},
-    {-1.5f, 2.94f, GuestManager::kSpotZ},   {0.83f, 1.48f, GuestManager::kSpotZ}};
+    {-1.35f, -0.5f, GuestManager::kSpotZ},  {2.2f, 1.2f, GuestManager::kSpotZ},
+    {-2.25f, -3.59f, GuestManager::kSpotZ}, {-2.2f, 1.2f, GuestManager::kSpotZ},
+    {0.95f, -3.59f, GuestManager::kSpotZ},  {1.35f, -0.5f, GuestManager::kSpotZ},
+    {0, -2.0f, GuestManager::kSpotZ},       {2.25f, -3.59f, GuestManager::kSpotZ}};
 
 }  // namespace
 

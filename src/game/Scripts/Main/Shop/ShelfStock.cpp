@@ -12,10 +12,11 @@
 namespace bellacove::game {
 namespace {
 
-// The looks' shelves every screen shape shows: two boards each side of the window, three
-// folded piles on each.
-constexpr float kShelfLeft[] = {235, 715};
-constexpr float kBoardTop[] = {392, 466};
+// The looks' shelves: two boards each side of the window, three folded piles on each, above
+// the back row's heads. The left ones come first: the player's card may cover the right ones
+// on a phone.
+constexpr float kShelfLeft[] = {245, 705};
+constexpr float kBoardTop[] = {430, 510};
 constexpr float kShelfW = 150;
 constexpr int kPerShelf = 3;
 constexpr float kLookW = 1100;
