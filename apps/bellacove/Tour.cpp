@@ -44,6 +44,7 @@ std::string partsJson(const Tour::Parts& p) {
            ",\"plan_ms\":" + fixed(p.planMs) + ",\"raster_ms\":" + fixed(p.rasterMs) +
            ",\"wait_ms\":" + fixed(p.waitMs) + ",\"upload_ms\":" + fixed(p.uploadMs) +
            ",\"made\":" + std::to_string(p.made) + ",\"text_ms\":" + fixed(p.textMs) +
+           ",\"draw_ms\":" + fixed(p.drawMs) + ",\"end_ms\":" + fixed(p.endMs) +
            ",\"present_ms\":" + fixed(p.presentMs) + "}";
 }
 

@@ -49,7 +49,7 @@ public:
     /// store, and tells whether to go on, relaunch or stop.
     Next beforeFrame(engine::Host& host, platform::PreferencesStore& store);
     /// Where a frame's time went, in ms: the game's step, its draw list, and the renderer's
-    /// parts (what is not named is the rest of drawing: the copies themselves).
+    /// parts (what is named none of these is the loop around the frame).
     struct Parts {
         double stepMs = 0;
         double buildMs = 0;
@@ -59,6 +59,8 @@ public:
         double uploadMs = 0;
         int made = 0;  ///< rasters made on the main thread
         double textMs = 0;
+        double drawMs = 0;  ///< the rest of the draws handed over, a kept canvas's included
+        double endMs = 0;   ///< the frame's end: prepared rasters uploaded, pictures dropped
         double presentMs = 0;
     };
     /// After the frame was presented: its cost. kept: it showed what was on screen, so the

@@ -355,10 +355,12 @@ int main(int argc, char** argv) {
             auto ms = [](Clock::duration d) {
                 return std::chrono::duration<double, std::milli>(d).count();
             };
-            apps::Tour::Parts parts{
-                ms(stepped - now),       ms(built - stepped),   drawn.planMs,
-                drawn.pictures.rasterMs, drawn.pictures.waitMs, drawn.pictures.uploadMs,
-                drawn.pictures.made,     drawn.textMs,          drawn.presentMs};
+            apps::Tour::Parts parts{ms(stepped - now),     ms(built - stepped),
+                                    drawn.planMs,          drawn.pictures.rasterMs,
+                                    drawn.pictures.waitMs, drawn.pictures.uploadMs,
+                                    drawn.pictures.made,   drawn.textMs,
+                                    drawn.drawMs,          drawn.endMs,
+                                    drawn.presentMs};
             tour->afterFrame(ms(spent), drawn.blendedScreens, drawn.drawnScreens, parts,
                              drawn.kept);
         }

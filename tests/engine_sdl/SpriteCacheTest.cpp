@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -241,11 +242,14 @@ TEST_F(SpriteCacheTest, ABudgetedFrameDrawsAStandInUntilTheWorkersRasterIsUpload
     cache.finishPrepared();
     EXPECT_EQ(cache.textures(), 2u);  // the picture and its stand-in
     EXPECT_EQ(framesUntilSharp("UI/A"), 0);
-    // B was never prepared: nothing to draw until it comes, and then A's raster is idle and
-    // over the budget, so it goes; its stand-in stays.
+    // B was never prepared: its stand-in is made first and drawn until its raster comes (a
+    // card covers what lies below it from its first frames), and then A's raster is idle
+    // and over the budget, so it goes; its stand-in stays.
     std::vector<int> b;
     EXPECT_GT(framesUntilSharp("UI/B", &b), 0);
-    EXPECT_EQ(b.front(), 0);
+    auto firstDrawn = std::find_if(b.begin(), b.end(), [](int w) { return w > 0; });
+    ASSERT_NE(firstDrawn, b.end());
+    EXPECT_LE(*firstDrawn, kSide / SpriteCache::kStandInDivisor + SpriteCache::kBucket);
     for (int i = 0; i < 2; ++i) cache.endFrame();
     EXPECT_LE(cache.bytes(), cache.maxBytes());
     std::vector<int> a;

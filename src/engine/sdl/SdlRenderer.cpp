@@ -60,15 +60,26 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     const double planMs = msSince(planning);
     markStart("frame planned, its pictures ready");
     // Where the frame's time went, once draw() has counted the rest of its figures.
+    auto drawing = Clock::now();
+    double drawMs = 0;
+    double endMs = 0;
     auto costs = [&](double presentMs) {
         stats_.planMs = planMs;
+        stats_.drawMs = std::max(0.0, drawMs - stats_.textMs);
+        stats_.endMs = endMs;
         stats_.presentMs = presentMs;
         stats_.pictures = sprites_.cost();
+    };
+    auto endFrame = [&] {
+        drawMs = msSince(drawing);
+        auto ending = Clock::now();
+        sprites_.endFrame();
+        endMs = msSince(ending);
     };
     if (!present_) {
         // A target's frame is read back after each draw: drawn whole, nothing kept.
         draw(frame, view, plan, std::nullopt);
-        sprites_.endFrame();
+        endFrame();
         costs(0);
         SDL_RenderFlush(renderer_);
         return;
@@ -79,7 +90,7 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     if (part && part->w <= 0) {
         stats_ = {};
         stats_.kept = true;
-        sprites_.endFrame();
+        endFrame();
         costs(0);
         return;
     }
@@ -120,7 +131,7 @@ void SdlRenderer::render(const engine::DrawList& frame) {
         draw(frame, view, plan, std::nullopt);
     }
     markStart("frame drawn");
-    sprites_.endFrame();
+    endFrame();
     auto presenting = Clock::now();
     SDL_RenderPresent(renderer_);
     costs(msSince(presenting));

@@ -54,9 +54,13 @@ public:
         int sprites = 0;
         bool kept = false;  ///< it equals the frame on screen: nothing drawn or presented
         /// Where the frame's time went on this thread, in ms: finding its pictures (making or
-        /// waiting for rasters included), drawing its texts, and presenting it.
+        /// waiting for rasters included), drawing its texts, handing the rest of its draws to
+        /// the renderer (a kept canvas's finish and copy among them), ending the frame
+        /// (prepared rasters uploaded, pictures dropped), and presenting it.
         double planMs = 0;
         double textMs = 0;
+        double drawMs = 0;
+        double endMs = 0;
         double presentMs = 0;
         SpriteCache::Cost pictures;  ///< of which pictures made, waited for and uploaded
     };

@@ -532,8 +532,11 @@ SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, 
         }
         wake_.notify_one();
     }
-    if (job->uploading) return standIn(pic, w);
     bool big = pic.source.svg && large(w, h);
+    // A card's first frames draw its stand-in, which covers what lies under the card as
+    // its full raster would.
+    if (big) readyStandIn(pic, path, w, h);
+    if (job->uploading) return standIn(pic, w);
     {
         auto started = Clock::now();
         std::unique_lock lock(mutex_);
@@ -574,6 +577,49 @@ SpriteCache::Found SpriteCache::standIn(Picture& pic, int w) {
     near->lastUsed = frame_;
     near->lastDrawn = frame_;
     return {near->texture, near->opaque, near->texW, near->texH, near->core, near->ink, near->flat};
+}
+
+bool SpriteCache::hasStandIn(const Picture& pic) {
+    return std::any_of(pic.pending.begin(), pic.pending.end(),
+                       [](const auto& p) { return p->standIn; }) ||
+           std::any_of(pic.rasters.begin(), pic.rasters.end(),
+                       [](const Raster& r) { return r.standIn; });
+}
+
+std::shared_ptr<SpriteCache::Job> SpriteCache::newStandIn(Picture& pic, const std::string& path,
+                                                          int w, int h) {
+    int sw = std::max(kBucket, w / kStandInDivisor);
+    int sh = std::max(kBucket, h / kStandInDivisor);
+    auto job = newJob(pic, path, sw, sh, static_cast<size_t>(sw) * sh * 4);
+    job->standIn = true;
+    return job;
+}
+
+void SpriteCache::readyStandIn(Picture& pic, const std::string& path, int w, int h) {
+    if (!pic.rasters.empty()) return;  // another size of it is drawn meanwhile
+    std::shared_ptr<Job> job;
+    for (const auto& p : pic.pending)
+        if (p->standIn) job = p;
+    auto started = Clock::now();
+    std::unique_lock lock(mutex_);
+    if (!job) {
+        job = newStandIn(pic, path, w, h);
+        queue_.push_front(job);
+        wake_.notify_one();
+    } else if (job->state == Job::State::Queued && queue_.front() != job) {
+        std::erase(queue_, job);
+        queue_.push_front(job);
+    }
+    // Small: worth the wait while the frame's time for pictures lasts.
+    double left = frameBudgetMs_ - spentMs();
+    bool done = job->state == Job::State::Done ||
+                (left > 0 && done_.wait_for(lock, std::chrono::duration<double, std::milli>(left),
+                                            [&] { return job->state == Job::State::Done; }));
+    cost_.waitMs += msSince(started);
+    if (!done) return;
+    std::erase(finished_, job);
+    lock.unlock();
+    adopt(pic, *job);
 }
 
 std::shared_ptr<SpriteCache::Job> SpriteCache::newJob(Picture& pic, const std::string& path, int w,
@@ -656,17 +702,8 @@ void SpriteCache::prepare(const std::vector<engine::PictureRequest>& pictures, K
         int h = 0;
         rasterSize(pic.source, request.size.x, request.size.y, w, h);
         // A budgeted frame draws a large picture's stand-in until its raster is ready.
-        auto isStandIn = [](const auto& r) { return r->standIn; };
-        if (frameBudgetMs_ > 0 && pic.source.svg && large(w, h) &&
-            std::none_of(pic.pending.begin(), pic.pending.end(), isStandIn) &&
-            std::none_of(pic.rasters.begin(), pic.rasters.end(),
-                         [](const Raster& r) { return r.standIn; })) {
-            int sw = std::max(kBucket, w / kStandInDivisor);
-            int sh = std::max(kBucket, h / kStandInDivisor);
-            auto job = newJob(pic, request.path, sw, sh, static_cast<size_t>(sw) * sh * 4);
-            job->standIn = true;
-            standIns.push_back(std::move(job));
-        }
+        if (frameBudgetMs_ > 0 && pic.source.svg && large(w, h) && !hasStandIn(pic))
+            standIns.push_back(newStandIn(pic, request.path, w, h));
         bool held = false;
         for (Raster& r : pic.rasters)
             if (fits(r.w, r.h, w, h)) {
@@ -838,9 +875,15 @@ void SpriteCache::evict(size_t room) {
     // what prepare() only asked for goes last, but goes when the budget needs it. Stand-ins
     // go after everything else: small, and what a panel's first frames draw.
     std::vector<Victim> byAge;
-    for (auto& [path, pic] : pictures_)
+    // A stand-in stays while its picture's raster is on its way: it is what the frames draw
+    // until then, and a thirty-sixth of that raster's room.
+    for (auto& [path, pic] : pictures_) {
+        bool coming = std::any_of(pic.pending.begin(), pic.pending.end(),
+                                  [](const auto& p) { return !p->standIn; });
         for (auto& r : pic.rasters)
-            if (r.lastDrawn < frame_) byAge.push_back({r.lastUsed, r.standIn, &pic, r.texture});
+            if (r.lastDrawn < frame_ && !(r.standIn && coming))
+                byAge.push_back({r.lastUsed, r.standIn, &pic, r.texture});
+    }
     std::sort(byAge.begin(), byAge.end(), [](const Victim& a, const Victim& b) {
         return std::tie(a.standIn, a.used) < std::tie(b.standIn, b.used);
     });

@@ -228,6 +228,12 @@ private:
     Found keep(Picture& pic, const Job& job, SDL_Texture* texture, const Area& ink);
     /// A job for the picture at w x h, counted as on its way (not queued yet).
     std::shared_ptr<Job> newJob(Picture& pic, const std::string& path, int w, int h, size_t bytes);
+    static bool hasStandIn(const Picture& pic);
+    /// A stand-in job for the picture's raster of w x h, counted as on its way (not queued).
+    std::shared_ptr<Job> newStandIn(Picture& pic, const std::string& path, int w, int h);
+    /// Has the picture's stand-in made first of all its jobs, and uploads it once made,
+    /// waiting for it while the frame's time for pictures lasts.
+    void readyStandIn(Picture& pic, const std::string& path, int w, int h);
     /// The part of the job's raster a texture holds.
     Area inkOf(const Job& job) const;
     /// Uploads bands of uploads_ until `untilMs` has passed (negative: all of them).
