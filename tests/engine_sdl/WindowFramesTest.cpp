@@ -128,6 +128,26 @@ TEST_F(WindowFramesTest, TextsLeftForLaterComeInThoughTheFrameRepeats) {
     EXPECT_TRUE(window->lastFrame().kept);
 }
 
+// Fitting a size group's texts counts against the frame's time for texts too: a group not
+// fitted in one frame is left out whole, never shown at a size it would change from.
+TEST_F(WindowFramesTest, ASizeGroupNotFittedInTheFramesTimeComesLaterWhole) {
+    window->text().setFrameBudget(1e-6);  // spent by the first text fitted
+    const DrawList labels = frame({label("one", {0, 0, 60, 30}, "g"),
+                                   label("a much longer label", {70, 0, 60, 30}, "g"),
+                                   label("three", {140, 0, 60, 30}, "g")});
+    const DrawList empty = frame({});
+    window->render(labels);
+    EXPECT_FALSE(window->lastFrame().kept);
+    EXPECT_EQ(differing(empty), 0);
+    int frames = 1;
+    for (; frames < 20; ++frames) {
+        window->render(labels);
+        if (window->lastFrame().kept) break;
+    }
+    EXPECT_LT(frames, 20);
+    EXPECT_EQ(differing(labels), 0);
+}
+
 // Each case: the frames shown one after another; the window then shows the last exactly.
 TEST_F(WindowFramesTest, AChangedPartIsDrawnAgainAsTheWholeFrameWouldBe) {
     const DrawSprite backdrop{"UI/Backdrop", {0, 0, 200, 100}, Color::white()};

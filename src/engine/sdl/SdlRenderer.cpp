@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 
@@ -258,13 +259,16 @@ bool SdlRenderer::clipTo(const std::optional<engine::RectF>& wanted) {
 }
 
 // Texts of one size group share the smallest size any of them is fitted at.
-SdlRenderer::GroupSizes SdlRenderer::groupSizes(const engine::DrawList& frame) {
+SdlRenderer::GroupSizes SdlRenderer::groupSizes(const engine::DrawList& frame, bool inFrame) {
+    constexpr float kUnfitted = std::numeric_limits<float>::quiet_NaN();
     GroupSizes groups;
     for (const auto& command : frame.commands)
         if (auto* t = std::get_if<engine::DrawText>(&command); t && !t->sizeGroup.empty()) {
-            float px = text_.fittedPx(*t);
-            auto [it, added] = groups.emplace(t->sizeGroup, px);
-            if (!added) it->second = std::min(it->second, px);
+            auto [it, added] = groups.emplace(t->sizeGroup, kUnfitted);
+            if (!added && std::isnan(it->second)) continue;  // left for a later frame
+            std::optional<float> px =
+                inFrame ? text_.fittedPxInFrame(*t) : std::optional(text_.fittedPx(*t));
+            it->second = !px ? kUnfitted : added ? *px : std::min(it->second, *px);
         }
     return groups;
 }
@@ -373,7 +377,7 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
         return std::any_of(covers.begin(), covers.end(),
                            [&](const engine::RectF& c) { return inside(seen, c); });
     };
-    GroupSizes groups = groupSizes(frame);
+    GroupSizes groups = groupSizes(frame, true);
     engine::DrawText scratch;
     bool hurried = false;
     for (size_t i = frame.commands.size(); i-- > 0;) {
@@ -425,6 +429,9 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
         } else if (auto* t = std::get_if<engine::DrawText>(&command)) {
             const engine::RectF& r = t->rect;
             if (finiteRect(r)) p.covered = isCovered(textReach(*t, viewW + viewH), t->clip);
+            // A size group not fitted within the frame's time comes whole in a later frame.
+            auto group = t->sizeGroup.empty() ? groups.end() : groups.find(t->sizeGroup);
+            if (group != groups.end() && std::isnan(group->second)) p.covered = true;
             p.textPx = asDrawn(*t, groups, scratch).fontPx;
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (finiteRect(f->rect)) p.covered = isCovered(f->rect, f->clip);

@@ -77,7 +77,9 @@ private:
     std::optional<engine::RectF> clip_;   ///< the clip now set on the renderer
     std::optional<engine::RectF> dirty_;  ///< the part being drawn again: every clip within it
     using GroupSizes = std::unordered_map<std::string_view, float>;
-    GroupSizes groupSizes(const engine::DrawList& frame);
+    /// inFrame: within the frame's time for texts; a group not fitted in it has no size
+    /// (NaN) and is left out of the frame.
+    GroupSizes groupSizes(const engine::DrawList& frame, bool inFrame = false);
     static const engine::DrawText& asDrawn(const engine::DrawText& t, const GroupSizes& groups,
                                            engine::DrawText& scratch);
     struct Planned {

@@ -204,6 +204,29 @@ float TextDrawer::fittedPx(const engine::DrawText& text) {
     return px;
 }
 
+bool TextDrawer::fitKnown(const engine::DrawText& text) {
+    if (auto rest = atRest(text)) return fitKnown(*rest);
+    int width = 0;
+    int height = 0;
+    if (!fonts_ || fonts_->empty() || !text.shrinkToFit || !boxOf(text, width, height)) return true;
+    return fitted_.contains(cacheKey(text, width, height));
+}
+
+std::optional<float> TextDrawer::fittedPxInFrame(const engine::DrawText& text) {
+    awaitPrepared();
+    if (fitKnown(text)) return fittedPx(text);
+    if (frameBudgetMs_ > 0 && spentMs_ >= frameBudgetMs_) {
+        deferred_ = true;
+        return std::nullopt;
+    }
+    auto started = std::chrono::steady_clock::now();
+    float px = fittedPx(text);
+    spentMs_ +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+    return px;
+}
+
 void TextDrawer::draw(const engine::DrawText& text) {
     awaitPrepared();
     // A text under a tween is laid out at rest and stretched: one texture for the whole pop.

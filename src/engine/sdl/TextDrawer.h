@@ -43,6 +43,10 @@ public:
     /// The size the text is drawn at once shrunk to fit its rectangle (its fontPx when it
     /// does not shrink); remembered, like the textures.
     float fittedPx(const engine::DrawText& text);
+    /// fittedPx() within the frame's time for texts: none once that is spent and the size is
+    /// not known yet. The frame leaves the text (and its size group) out, as deferredAny()
+    /// then tells, and a later frame fits it.
+    std::optional<float> fittedPxInFrame(const engine::DrawText& text);
     /// The text laid out as draw() lays it out; null fonts when nothing would be drawn.
     TextLayout layoutOf(const engine::DrawText& text);
 
@@ -91,6 +95,8 @@ private:
     static std::optional<engine::DrawText> atRest(const engine::DrawText& text);
     void drawScaled(const engine::DrawText& rest, float k);
     static bool boxOf(const engine::DrawText& text, int& width, int& height);
+    /// Whether fittedPx() knows the text's size without laying it out.
+    bool fitKnown(const engine::DrawText& text);
     void evict();
 
     SDL_Renderer* renderer_;
