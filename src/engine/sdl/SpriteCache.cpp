@@ -556,7 +556,7 @@ SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, 
         std::erase(finished_, job);
         if (big && job->surface) {
             job->uploading = true;
-            uploads_.push_back({job, nullptr, {}, 0});
+            uploads_.push_back({job, nullptr, {}, 0, 0});
             lock.unlock();
             return standIn(pic, w);
         }
@@ -810,7 +810,7 @@ void SpriteCache::endFrame() {
         }
         if (frameBudgetMs_ > 0 && job->surface && job->svg && large(job->w, job->h)) {
             job->uploading = true;
-            uploads_.push_back({std::move(job), nullptr, {}, 0});
+            uploads_.push_back({std::move(job), nullptr, {}, 0, 0});
             uploadBands(start, kUploadMs);
             continue;
         }
@@ -826,6 +826,13 @@ void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
         Upload& u = uploads_.front();
         Job& job = *u.job;
         Picture& pic = picture(job.path);
+        // Making a large texture is the driver allocating and clearing its storage (5-30 ms
+        // for a full-screen one on Mesa's software renderer): it starts a frame that has
+        // spent little on pictures, not on top of one that waited for them, unless it has
+        // waited a few frames already.
+        if (!u.texture && pic.source.file && untilMs >= 0 && spentMs() > kUploadMs &&
+            ++u.putOff <= kMaxPutOff)
+            break;
         if (!u.texture && pic.source.file) {
             u.ink = inkOf(job);
             u.texture = SDL_CreateTexture(renderer_, job.surface->format->format,

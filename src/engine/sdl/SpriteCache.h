@@ -204,8 +204,10 @@ private:
         std::shared_ptr<Job> job;
         SDL_Texture* texture = nullptr;
         Area ink;
-        int rows = 0;  ///< of the ink, uploaded so far
+        int rows = 0;    ///< of the ink, uploaded so far
+        int putOff = 0;  ///< frames its texture's making was left to the next one
     };
+    static constexpr int kMaxPutOff = 8;
     struct Picture {
         Source source;
         std::vector<Raster> rasters;
