@@ -826,8 +826,8 @@ void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
         Upload& u = uploads_.front();
         Job& job = *u.job;
         Picture& pic = picture(job.path);
-        // Making a large texture is the driver allocating and clearing its storage (5-30 ms
-        // for a full-screen one on Mesa's software renderer): it starts a frame that has
+        // Making a large texture is the driver allocating its storage (5-35 ms for a
+        // full-screen one on Mesa's software renderer, busy machine): it starts a frame that has
         // spent little on pictures, not on top of one that waited for them, unless it has
         // waited a few frames already.
         if (!u.texture && pic.source.file && untilMs >= 0 && spentMs() > kUploadMs &&
