@@ -600,6 +600,7 @@ void SpriteCache::readyStandIn(Picture& pic, const std::string& path, int w, int
     std::shared_ptr<Job> job;
     for (const auto& p : pic.pending)
         if (p->standIn) job = p;
+    if (job && job->uploading) return;  // on its way in bands already
     auto started = Clock::now();
     std::unique_lock lock(mutex_);
     if (!job) {
