@@ -256,7 +256,7 @@ TEST_F(SpriteCacheTest, ABudgetedFrameDrawsAStandInUntilTheWorkersRasterIsUpload
     EXPECT_GT(framesUntilSharp("UI/A", &a), 0);
     EXPECT_GT(a.front(), 0);  // the stand-in, at once
     EXPECT_LE(a.front(), kSide / SpriteCache::kStandInDivisor + SpriteCache::kBucket);
-    EXPECT_EQ(madeHere, 0);
+    EXPECT_LE(madeHere, 1);  // at most B's small stand-in, when no worker took it; no raster
     // Without a budget the frame makes what it draws, as screenshots need.
     cache.setFrameBudget(0);
     cache.resetCost();

@@ -606,13 +606,23 @@ void SpriteCache::readyStandIn(Picture& pic, const std::string& path, int w, int
     if (!job) {
         job = newStandIn(pic, path, w, h);
         queue_.push_front(job);
-        wake_.notify_one();
-    } else if (job->state == Job::State::Queued && queue_.front() != job) {
-        std::erase(queue_, job);
-        queue_.push_front(job);
     }
-    // Small: worth the wait while the frame's time for pictures lasts.
     double left = frameBudgetMs_ - spentMs();
+    if (job->state == Job::State::Queued && left > 0) {
+        // Small, and every worker may be busy with a large raster: made here, within the
+        // frame's time for pictures, so the card is on screen from its first frame.
+        std::erase(queue_, job);
+        job->state = Job::State::Running;
+        job->crop = false;  // uploaded at once: a cropped copy would only cost
+        lock.unlock();
+        bool made = rasterise(*job, store_);
+        counted(made);
+        if (made) ++cost_.made;
+        cost_.rasterMs += msSince(started);
+        adopt(pic, *job);
+        return;
+    }
+    // On a worker already: worth the wait while the frame's time for pictures lasts.
     bool done = job->state == Job::State::Done ||
                 (left > 0 && done_.wait_for(lock, std::chrono::duration<double, std::milli>(left),
                                             [&] { return job->state == Job::State::Done; }));
