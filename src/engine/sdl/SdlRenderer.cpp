@@ -244,9 +244,12 @@ void SdlRenderer::drawPart(const engine::DrawList& frame, const View& view,
                            const std::vector<Planned>& plan, std::optional<engine::RectF> part) {
     if (part) {
         // Only what changed is drawn again, over the frame kept: the part is filled with the
-        // background and everything that reaches into it drawn, clipped.
+        // background (unless an opaque picture fills it) and everything that reaches into it
+        // drawn, clipped.
         dirty_ = part;
         clipTo(std::nullopt);
+    }
+    if (part && !opaqueOver(*part, frame, plan)) {
         const engine::Color& bg = frame.background;
         SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -379,14 +382,18 @@ bool SdlRenderer::coversOutput(const engine::DrawList& frame, const View& view,
     if (view.area.x > 0 || view.area.y > 0 || view.area.x + view.area.w < output_.x ||
         view.area.y + view.area.h < output_.y)
         return false;
-    const engine::RectF all{0, 0, view.w, view.h};
+    return opaqueOver({0, 0, view.w, view.h}, frame, plan);
+}
+
+bool SdlRenderer::opaqueOver(const engine::RectF& region, const engine::DrawList& frame,
+                             const std::vector<Planned>& plan) {
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         auto* s = std::get_if<engine::DrawSprite>(&frame.commands[i]);
         if (!s || plan[i].covered || !plan[i].found.texture || !solidDraw(*s, plan[i].found))
             continue;
         engine::RectF core = coreRect(*s, plan[i].found);
         if (s->clip) core = core.intersection(*s->clip);
-        if (inside(all, core)) return true;
+        if (inside(region, core)) return true;
     }
     return false;
 }

@@ -113,6 +113,9 @@ private:
     /// Whether an opaque picture covers the whole output, so no clear is needed below it.
     bool coversOutput(const engine::DrawList& frame, const View& view,
                       const std::vector<Planned>& plan) const;
+    /// Whether an opaque picture drawn in the frame covers the whole region (frame pixels).
+    static bool opaqueOver(const engine::RectF& region, const engine::DrawList& frame,
+                           const std::vector<Planned>& plan);
     /// Shows the frame drawn into the back buffer: only these parts of it (frame pixels), or
     /// the whole of it (null).
     void presentDrawn(const View& view, const std::vector<engine::RectF>* parts);
