@@ -48,6 +48,34 @@ std::string partsJson(const Tour::Parts& p) {
            ",\"present_ms\":" + fixed(p.presentMs) + "}";
 }
 
+// Each part's median over the frames (not the parts of the median frame), and the median of
+// what no part names: the copies themselves, between the plan and the present.
+std::string medianPartsJson(const std::vector<Tour::Parts>& frames, const std::vector<double>& ms) {
+    auto of = [&](auto field) {
+        std::vector<double> v;
+        for (const Tour::Parts& p : frames) v.push_back(field(p));
+        return median(std::move(v));
+    };
+    Tour::Parts m;
+    m.stepMs = of([](const Tour::Parts& p) { return p.stepMs; });
+    m.buildMs = of([](const Tour::Parts& p) { return p.buildMs; });
+    m.planMs = of([](const Tour::Parts& p) { return p.planMs; });
+    m.rasterMs = of([](const Tour::Parts& p) { return p.rasterMs; });
+    m.waitMs = of([](const Tour::Parts& p) { return p.waitMs; });
+    m.uploadMs = of([](const Tour::Parts& p) { return p.uploadMs; });
+    m.made = static_cast<int>(of([](const Tour::Parts& p) { return p.made; }));
+    m.textMs = of([](const Tour::Parts& p) { return p.textMs; });
+    m.presentMs = of([](const Tour::Parts& p) { return p.presentMs; });
+    std::vector<double> rest;
+    for (size_t i = 0; i < frames.size() && i < ms.size(); ++i) {
+        const Tour::Parts& p = frames[i];
+        rest.push_back(ms[i] - p.stepMs - p.buildMs - p.planMs - p.textMs - p.presentMs);
+    }
+    std::string out = partsJson(m);
+    out.pop_back();
+    return out + ",\"draw_ms\":" + fixed(median(std::move(rest))) + "}";
+}
+
 }  // namespace
 
 Tour Tour::load(const std::string& file) {
@@ -111,7 +139,7 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
         switch (c.kind) {
             case Command::Kind::Screen:
                 if (!screens_.empty()) screens_.back().memory = platform::ProcessMemory::now();
-                screens_.push_back({c.word, {}, {}, {}, {}, {}, {}});
+                screens_.push_back({c.word, {}, {}, {}, {}, {}, {}, {}});
                 ++next_;
                 continue;
             case Command::Kind::StoreInt:
@@ -188,13 +216,16 @@ void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnSc
         firstFrame_ = false;
         return;
     }
-    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}, {}});
+    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}, {}, {}});
     Screen& s = screens_.back();
     if (milliseconds > maxOf(s.ms)) s.worstParts = parts;
     s.ms.push_back(milliseconds);
     s.blended.push_back(blendedScreens);
     s.drawn.push_back(drawnScreens);
-    if (!kept) s.drawnMs.push_back(milliseconds);
+    if (!kept) {
+        s.drawnMs.push_back(milliseconds);
+        s.drawnParts.push_back(parts);
+    }
 }
 
 std::string Tour::report() const {
@@ -211,6 +242,7 @@ std::string Tour::report() const {
                ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) +
                ",\"kept_frames\":" + std::to_string(s.ms.size() - s.drawnMs.size()) +
                ",\"drawn_median_ms\":" + fixed(median(s.drawnMs)) +
+               ",\"drawn_median_parts\":" + medianPartsJson(s.drawnParts, s.drawnMs) +
                ",\"rss_mb\":" + fixed(memory.residentMb) + ",\"peak_mb\":" + fixed(memory.peakMb) +
                "}";
     }

@@ -72,8 +72,9 @@ public:
 
     /// The figures as JSON: per screen, its frames' median and worst times, where the worst
     /// frame's time went, blended area and the memory resident as it ended (and the peak so
-    /// far), how many frames were kept and the median of those drawn; the first frames of
-    /// each launch; the process's peak memory.
+    /// far), how many frames were kept and the median of those drawn, and where a typical
+    /// drawn frame's time went (each part's median over them); the first frames of each
+    /// launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
 
@@ -84,6 +85,7 @@ private:
         std::vector<double> blended;
         std::vector<double> drawn;
         std::vector<double> drawnMs;                    ///< the frames that were drawn (not kept)
+        std::vector<Parts> drawnParts;                  ///< of the frames drawn, in order
         Parts worstParts;                               ///< of the slowest frame
         std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
     };

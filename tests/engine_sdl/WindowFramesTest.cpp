@@ -172,6 +172,13 @@ TEST_F(WindowFramesTest, AChangedPartIsDrawnAgainAsTheWholeFrameWouldBe) {
           veiled(
               {backdrop, at("UI/White", {13.5f, 12, 20, 20}), at("UI/White", {150, 60, 20, 20})})},
          true},
+        // Drawn again in two parts, one at each end, not in the bounds of both.
+        {"pictures at opposite ends move",
+         {veiled({backdrop, at("UI/White", {2, 2, 20, 20}), at("UI/Red", {60, 40, 20, 20}),
+                  at("UI/White", {150, 76, 20, 20})}),
+          veiled({backdrop, at("UI/White", {4.5f, 3, 20, 20}), at("UI/Red", {60, 40, 20, 20}),
+                  at("UI/White", {147, 77.5f, 20, 20})})},
+         true},
         {"a picture turns and fades",
          {veiled({backdrop, at("UI/White", {10, 10, 30, 10})}),
           veiled({backdrop, DrawSprite{"UI/White", {10, 10, 30, 10}, Color{1, 1, 1, 0.5f}, 30}})},

@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/StartTrace.h"
+#include "engine/sdl/DirtyParts.h"
 
 namespace bellacove::engine::sdl {
 namespace {
@@ -19,6 +20,8 @@ namespace {
 /// Drawing a frame in part on the kept canvas costs this much more, in screens drawn: the
 /// canvas's copy to the window and the wait for the canvas to be finished before it.
 constexpr double kCanvasCost = 1.5;
+/// Parts drawn again at most in one frame: each is one more pass over the frame's commands.
+constexpr size_t kMostParts = 6;
 
 using Clock = std::chrono::steady_clock;
 
@@ -38,7 +41,9 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, engine::Resources& resources, b
       present_(present),
       fonts_(fonts ? std::move(fonts) : std::make_shared<FontSet>()),
       sprites_(renderer, resources),
-      text_(renderer, fonts_) {}
+      text_(renderer, fonts_) {
+    if (present_ && renderer_) partial_ = PartialPresent::open(renderer_);
+}
 
 SdlRenderer::~SdlRenderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -48,6 +53,9 @@ void SdlRenderer::attach(SDL_Renderer* renderer) {
     if (canvas_) SDL_DestroyTexture(canvas_);
     canvas_ = nullptr;
     renderer_ = renderer;
+    partial_ = present_ && renderer_ ? PartialPresent::open(renderer_) : nullptr;
+    if (partial_) logInfo("frames shown in part: only what changed is drawn and copied");
+    backHolds_ = false;
     sprites_.attach(renderer);
     text_.attach(renderer);
 }
@@ -79,29 +87,34 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     };
     if (!present_) {
         // A target's frame is read back after each draw: drawn whole, nothing kept.
-        draw(frame, view, plan, std::nullopt);
+        draw(frame, view, plan, nullptr);
         endFrame();
         costs(0);
         SDL_RenderFlush(renderer_);
         return;
     }
-    std::optional<engine::RectF> part = changedPart(frame, view, plan);
+    std::vector<engine::RectF> parts;
+    bool inParts = changedParts(frame, view, plan, parts);
     // The software renderer rounds clipped copies its own way: there the frame is drawn whole.
-    if (part && part->w > 0 && !sprites_.drawsInParts()) part.reset();
-    if (part && part->w <= 0) {
+    if (inParts && !parts.empty() && !sprites_.drawsInParts()) inParts = false;
+    if (inParts && parts.empty()) {
         stats_ = {};
         stats_.kept = true;
         endFrame();
         costs(0);
         return;
     }
+    // Shown in part: drawn again only where it changed, straight into the back buffer that
+    // holds the frame on screen, and only that part copied to the window.
+    const bool inPlace = partial_ != nullptr;
+    if (inPlace && !backHolds_) inParts = false;
     // Drawn again in part on the canvas and then copied whole, or drawn whole straight to the
     // window: whichever costs less. The copy is one screen more, and finishing the canvas
     // before it is copied costs about half a screen's drawing on Mesa's software renderer.
     bool viaCanvas = false;
-    if (part) {
+    if (inParts && !inPlace) {
         double whole = paintedScreens(frame, view, plan);
-        double share = static_cast<double>(part->w) * part->h / viewArea(view);
+        double share = partsArea(parts) / viewArea(view);
         viaCanvas = share * whole + kCanvasCost < whole;
     }
     if (viaCanvas && (!canvas_ || canvasSize_ != output_)) {
@@ -113,11 +126,11 @@ void SdlRenderer::render(const engine::DrawList& frame) {
         canvasHolds_ = false;
     }
     // A canvas that does not hold the last frame is drawn whole once.
-    if (viaCanvas && !canvasHolds_) part.reset();
+    if (viaCanvas && !canvasHolds_) inParts = false;
     canvasHolds_ = false;
     if (viaCanvas && canvas_ && SDL_SetRenderTarget(renderer_, canvas_) == 0) {
         canvasHolds_ = true;
-        draw(frame, view, plan, part);
+        draw(frame, view, plan, inParts ? &parts : nullptr);
         SDL_SetRenderTarget(renderer_, nullptr);
         // The whole frame once, without blending; the clear first is cheaper than not
         // clearing on Mesa's software renderer, which then reads the old frame back.
@@ -129,12 +142,12 @@ void SdlRenderer::render(const engine::DrawList& frame) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
         stats_.drawnScreens += output_.x * output_.y / viewArea_ / view.sx / view.sy;
     } else {
-        draw(frame, view, plan, std::nullopt);
+        draw(frame, view, plan, inPlace && inParts ? &parts : nullptr);
     }
     markStart("frame drawn");
     endFrame();
     auto presenting = Clock::now();
-    SDL_RenderPresent(renderer_);
+    presentDrawn(view, inPlace && inParts ? &parts : nullptr);
     costs(msSince(presenting));
     markStart("frame presented");
     shown_ = frame;
@@ -143,6 +156,31 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     shownArea_ = area_;
     // A frame that left texts for later is not what the next, same frame must show.
     stale_ = text_.deferredAny();
+}
+
+void SdlRenderer::presentDrawn(const View& view, const std::vector<engine::RectF>* parts) {
+    if (partial_) {
+        std::vector<PartialPresent::Pixels> shown;
+        if (parts) {
+            // Each part in output pixels, grown to whole ones.
+            for (const engine::RectF& part : *parts) {
+                int x0 = static_cast<int>(std::floor(view.area.x + part.x * view.sx));
+                int y0 = static_cast<int>(std::floor(view.area.y + part.y * view.sy));
+                int x1 = static_cast<int>(std::ceil(view.area.x + (part.x + part.w) * view.sx));
+                int y1 = static_cast<int>(std::ceil(view.area.y + (part.y + part.h) * view.sy));
+                shown.push_back({x0, y0, x1 - x0, y1 - y0});
+            }
+        } else {
+            shown.push_back({0, 0, static_cast<int>(output_.x), static_cast<int>(output_.y)});
+        }
+        backHolds_ = partial_->present(renderer_, shown);
+        if (backHolds_) return;
+        // Swapped from now on: the back buffer it leaves holds nothing known.
+        logWarning("the window's frames are swapped whole from now on: " +
+                   std::string(SDL_GetError()));
+        partial_.reset();
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 double SdlRenderer::viewArea(const View& view) {
@@ -178,7 +216,7 @@ SdlRenderer::View SdlRenderer::viewOf(const engine::DrawList& frame) {
 }
 
 void SdlRenderer::draw(const engine::DrawList& frame, const View& view,
-                       const std::vector<Planned>& plan, std::optional<engine::RectF> part) {
+                       const std::vector<Planned>& plan, const std::vector<engine::RectF>* parts) {
     stats_ = {};
     viewArea_ = viewArea(view);
     const engine::Color& bg = frame.background;
@@ -186,8 +224,9 @@ void SdlRenderer::draw(const engine::DrawList& frame, const View& view,
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     dirty_.reset();
-    if (!part) {
-        // The clear covers the whole output, the margins beside the area included.
+    if (!parts && !coversOutput(frame, view, plan)) {
+        // The clear covers the whole output, the margins beside the area included; under an
+        // opaque backdrop that fills it, it would only be painted over.
         SDL_RenderSetScale(renderer_, 1, 1);
         SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderClear(renderer_);
@@ -204,11 +243,27 @@ void SdlRenderer::draw(const engine::DrawList& frame, const View& view,
     } else {
         SDL_RenderSetViewport(renderer_, nullptr);
     }
+    if (!parts) {
+        drawPart(frame, view, plan, std::nullopt);
+    } else {
+        for (const engine::RectF& part : *parts) drawPart(frame, view, plan, part);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+}
+
+void SdlRenderer::drawPart(const engine::DrawList& frame, const View& view,
+                           const std::vector<Planned>& plan, std::optional<engine::RectF> part) {
     if (part) {
-        // Only what changed is drawn again, over the frame kept in the canvas: the part is
-        // filled with the background and everything that reaches into it drawn, clipped.
+        // Only what changed is drawn again, over the frame kept: the part is filled with the
+        // background (unless an opaque picture fills it) and everything that reaches into it
+        // drawn, clipped.
         dirty_ = part;
         clipTo(std::nullopt);
+    }
+    if (part && !opaqueOver(*part, frame, plan)) {
+        const engine::Color& bg = frame.background;
+        SDL_SetRenderDrawColor(renderer_, toByte(bg.r), toByte(bg.g), toByte(bg.b), toByte(bg.a));
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_FRect fill{part->x, part->y, part->w, part->h};
         SDL_RenderFillRectF(renderer_, &fill);
@@ -235,8 +290,6 @@ void SdlRenderer::draw(const engine::DrawList& frame, const View& view,
         }
     }
     dirty_.reset();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    clip_.reset();
 }
 
 bool SdlRenderer::clipTo(const std::optional<engine::RectF>& wanted) {
@@ -337,6 +390,28 @@ engine::RectF textReach(const engine::DrawText& t, float unknown) {
 }
 
 }  // namespace
+
+bool SdlRenderer::coversOutput(const engine::DrawList& frame, const View& view,
+                               const std::vector<Planned>& plan) const {
+    // Margins beside the frame's area are the clear's alone.
+    if (view.area.x > 0 || view.area.y > 0 || view.area.x + view.area.w < output_.x ||
+        view.area.y + view.area.h < output_.y)
+        return false;
+    return opaqueOver({0, 0, view.w, view.h}, frame, plan);
+}
+
+bool SdlRenderer::opaqueOver(const engine::RectF& region, const engine::DrawList& frame,
+                             const std::vector<Planned>& plan) {
+    for (size_t i = 0; i < frame.commands.size(); ++i) {
+        auto* s = std::get_if<engine::DrawSprite>(&frame.commands[i]);
+        if (!s || plan[i].covered || !plan[i].found.texture || !solidDraw(*s, plan[i].found))
+            continue;
+        engine::RectF core = coreRect(*s, plan[i].found);
+        if (s->clip) core = core.intersection(*s->clip);
+        if (inside(region, core)) return true;
+    }
+    return false;
+}
 
 bool SdlRenderer::drawable(const engine::DrawSprite& s, float viewW, float viewH) {
     const engine::RectF& r = s.rect;
@@ -459,37 +534,37 @@ engine::RectF SdlRenderer::reachOf(const engine::DrawCommand& command, const Vie
     return r.intersection(all);
 }
 
-std::optional<engine::RectF> SdlRenderer::changedPart(const engine::DrawList& frame,
-                                                      const View& view,
-                                                      const std::vector<Planned>& plan) {
-    if (stale_ || !shown_ || output_ != shownOutput_ || area_ != shownArea_) return std::nullopt;
+bool SdlRenderer::changedParts(const engine::DrawList& frame, const View& view,
+                               const std::vector<Planned>& plan,
+                               std::vector<engine::RectF>& parts) {
+    parts.clear();
+    if (stale_ || !shown_ || output_ != shownOutput_ || area_ != shownArea_) return false;
     const engine::DrawList& last = *shown_;
     if (frame.width != last.width || frame.height != last.height ||
         frame.background != last.background || frame.commands.size() != last.commands.size())
-        return std::nullopt;
-    float x0 = view.w, y0 = view.h, x1 = 0, y1 = 0;
+        return false;
+    // Whole pixels and a margin for the filtering at edges.
+    constexpr float kMargin = 2;
+    std::vector<engine::RectF> changed;
     auto add = [&](const engine::RectF& r) {
         if (!(r.w > 0) || !(r.h > 0)) return;
-        x0 = std::min(x0, r.x);
-        y0 = std::min(y0, r.y);
-        x1 = std::max(x1, r.x + r.w);
-        y1 = std::max(y1, r.y + r.h);
+        float x0 = std::max(0.f, std::floor(r.x) - kMargin);
+        float y0 = std::max(0.f, std::floor(r.y) - kMargin);
+        float x1 = std::min(std::ceil(view.w), std::ceil(r.x + r.w) + kMargin);
+        float y1 = std::min(std::ceil(view.h), std::ceil(r.y + r.h) + kMargin);
+        if (x1 > x0 && y1 > y0) changed.push_back({x0, y0, x1 - x0, y1 - y0});
     };
     for (size_t i = 0; i < frame.commands.size(); ++i) {
         if (plan[i] == shownPlan_[i] && frame.commands[i] == last.commands[i]) continue;
-        add(reachOf(frame.commands[i], view));
-        add(reachOf(last.commands[i], view));
+        // What was not drawn then, or is not now, changed no pixel where it lies then, or now.
+        if (!plan[i].covered) add(reachOf(frame.commands[i], view));
+        if (!shownPlan_[i].covered) add(reachOf(last.commands[i], view));
     }
-    if (!(x1 > x0) || !(y1 > y0)) return engine::RectF{};
-    // Whole pixels and a margin for the filtering at edges; beyond half the view the whole
-    // frame is drawn anyway.
-    constexpr float kMargin = 2;
-    x0 = std::max(0.f, std::floor(x0) - kMargin);
-    y0 = std::max(0.f, std::floor(y0) - kMargin);
-    x1 = std::min(std::ceil(view.w), std::ceil(x1) + kMargin);
-    y1 = std::min(std::ceil(view.h), std::ceil(y1) + kMargin);
-    if (static_cast<double>(x1 - x0) * (y1 - y0) > 0.5 * view.w * view.h) return std::nullopt;
-    return engine::RectF{x0, y0, x1 - x0, y1 - y0};
+    parts = joinParts(std::move(changed), kMostParts);
+    // Beyond half the view the whole frame is drawn anyway.
+    if (partsArea(parts) <= 0.5 * view.w * view.h) return true;
+    parts.clear();
+    return false;
 }
 
 void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, float viewW,
@@ -622,7 +697,7 @@ bool SdlRenderer::savePng(const std::string& file) {
             return false;
         }
         View view = viewOf(*shown_);
-        draw(*shown_, view, planFrame(*shown_, view.w, view.h), std::nullopt);
+        draw(*shown_, view, planFrame(*shown_, view.w, view.h), nullptr);
     }
     SDL_RenderSetScale(renderer_, 1, 1);
     int w = 0;

@@ -13,6 +13,7 @@
 #include "engine/Renderer.h"
 #include "engine/Resources.h"
 #include "engine/sdl/FontSet.h"
+#include "engine/sdl/PartialPresent.h"
 #include "engine/sdl/SpriteCache.h"
 #include "engine/sdl/TextDrawer.h"
 
@@ -99,20 +100,31 @@ private:
         float h = 0;
     };
     View viewOf(const engine::DrawList& frame);
-    /// Draws the frame as planned into the renderer's target: the whole of it (nullopt), or
-    /// only this part over the frame the target holds.
+    /// Draws the frame as planned into the renderer's target: the whole of it (null), or
+    /// only these parts over the frame the target holds.
     void draw(const engine::DrawList& frame, const View& view, const std::vector<Planned>& plan,
-              std::optional<engine::RectF> part);
-    /// Where the frame differs from the one shown, in frame pixels: an empty rectangle when
-    /// nowhere, nullopt when it is to be drawn whole (a new size, or most of it changed).
-    std::optional<engine::RectF> changedPart(const engine::DrawList& frame, const View& view,
-                                             const std::vector<Planned>& plan);
+              const std::vector<engine::RectF>* parts);
+    void drawPart(const engine::DrawList& frame, const View& view, const std::vector<Planned>& plan,
+                  std::optional<engine::RectF> part);
+    /// Where the frame differs from the one shown, in frame pixels: no part when nowhere;
+    /// false when it is to be drawn whole (a new size, or most of it changed).
+    bool changedParts(const engine::DrawList& frame, const View& view,
+                      const std::vector<Planned>& plan, std::vector<engine::RectF>& parts);
     /// What a command may paint, its clip applied, inside the view.
     static engine::RectF reachOf(const engine::DrawCommand& command, const View& view);
     static double viewArea(const View& view);
     /// About how many screens drawing the frame whole paints (the parts not covered).
     static double paintedScreens(const engine::DrawList& frame, const View& view,
                                  const std::vector<Planned>& plan);
+    /// Whether an opaque picture covers the whole output, so no clear is needed below it.
+    bool coversOutput(const engine::DrawList& frame, const View& view,
+                      const std::vector<Planned>& plan) const;
+    /// Whether an opaque picture drawn in the frame covers the whole region (frame pixels).
+    static bool opaqueOver(const engine::RectF& region, const engine::DrawList& frame,
+                           const std::vector<Planned>& plan);
+    /// Shows the frame drawn into the back buffer: only these parts of it (frame pixels), or
+    /// the whole of it (null).
+    void presentDrawn(const View& view, const std::vector<engine::RectF>* parts);
     std::vector<Planned> planFrame(const engine::DrawList& frame, float viewW, float viewH);
     static bool drawable(const engine::DrawSprite& s, float viewW, float viewH);
     /// Drawn upright at full strength with an opaque core: the core covers what lies below.
@@ -139,7 +151,11 @@ private:
     SDL_Texture* canvas_ = nullptr;
     engine::Vec2 canvasSize_;
     bool canvasHolds_ = false;  ///< the canvas holds shown_
-    engine::Vec2 output_;       ///< the output's size, as the last draw found it
+    /// A window whose frames can be shown in part: each is drawn into the back buffer, in
+    /// part when only a part changed, and only that part shown.
+    std::unique_ptr<PartialPresent> partial_;
+    bool backHolds_ = false;  ///< the back buffer holds shown_
+    engine::Vec2 output_;     ///< the output's size, as the last draw found it
     engine::Vec2 shownOutput_;
     std::optional<engine::RectF> shownArea_;
     bool stale_ = true;  ///< the window may not show shown_
