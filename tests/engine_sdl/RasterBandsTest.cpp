@@ -147,5 +147,21 @@ TEST(RasterBandsTest, SpansSplitACopyAroundTheCut) {
     EXPECT_EQ(cutSpans(0, 8, 0, 0, 0, none), 1);  // nothing cut: as it is
 }
 
+// Rows given back after their upload: what lies past them is untouched, whatever the pages.
+TEST(RasterBandsTest, RowsGivenBackLeaveTheRestAsItWas) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 700, 300, 32, SDL_PIXELFORMAT_ABGR8888);
+    ASSERT_NE(s, nullptr);
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) at(s, x, y) = 0xFF000000u | static_cast<uint32_t>(y);
+    giveBackRows(s, 0, 100);
+    giveBackRows(s, 100, 151);
+    for (int y = 151; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            ASSERT_EQ(at(s, x, y), 0xFF000000u | static_cast<uint32_t>(y)) << x << "," << y;
+    giveBackRows(s, 10, 10);  // nothing
+    giveBackRows(nullptr, 0, 10);
+    SDL_FreeSurface(s);
+}
+
 }  // namespace
 }  // namespace bellacove::engine::sdl

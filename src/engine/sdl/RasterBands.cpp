@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -116,6 +121,23 @@ SDL_Surface* shrunk(SDL_Surface* s, int x, int y, int w, int h, const RasterCut&
     part->flags &= ~SDL_PREALLOC;
     done = true;
     return part;
+}
+
+void giveBackRows(SDL_Surface* s, int from, int to) {
+#if defined(__linux__)
+    static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    if (!s || !s->pixels || from >= to || page == 0) return;
+    auto start = reinterpret_cast<uintptr_t>(s->pixels);
+    // Only pages of the pixels' own: the first and last may share the allocator's bookkeeping.
+    uintptr_t first = (start + page - 1) / page * page;
+    uintptr_t lo = std::max(first, (start + static_cast<uintptr_t>(from) * s->pitch) / page * page);
+    uintptr_t hi = (start + static_cast<uintptr_t>(to) * s->pitch) / page * page;
+    if (hi > lo) madvise(reinterpret_cast<void*>(lo), hi - lo, MADV_DONTNEED);
+#else
+    (void)s;
+    (void)from;
+    (void)to;
+#endif
 }
 
 int cutSpans(int from, int to, int origin, int cutAt, int cutLength, CutSpan out[3]) {

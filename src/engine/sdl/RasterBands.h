@@ -44,6 +44,11 @@ SDL_Surface* withoutCut(const SDL_Surface* surface, int x, int y, int w, int h,
 SDL_Surface* shrunk(SDL_Surface* surface, int x, int y, int w, int h, const RasterCut& cut,
                     bool& done);
 
+/// Gives the pages wholly inside rows [from, to) of the surface back to the system: rows already
+/// uploaded to a texture, while the rest of a large raster still goes up band by band, so the
+/// raster and its texture are not both held whole. The rows must never be read again.
+void giveBackRows(SDL_Surface* surface, int from, int to);
+
 /// A stretch of raster pixels [from, to) and the texels [texFrom, texTo) it is drawn from.
 struct CutSpan {
     int from = 0;

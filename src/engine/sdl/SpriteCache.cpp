@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -804,6 +805,8 @@ void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
                                   static_cast<const uint8_t*>(surface->pixels) +
                                       (y0 + u.rows) * surface->pitch + x0 * 4,
                                   surface->pitch);
+                // Rows uploaded are not held twice while the rest goes up.
+                giveBackRows(job.surface, y0 + u.rows, y0 + u.rows + rows);
                 u.rows += rows;
             }
             if (u.rows < u.area.h) break;  // the next frame goes on
