@@ -43,8 +43,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int kBucket = 8;      ///< SVG raster sizes round up to a multiple of this
     static constexpr int kMaxSide = 4096;  ///< largest SVG raster side
-    /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
-    static constexpr size_t kMaxBytes = size_t{48} << 20;
+    /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared: the most
+    /// one frame of the tour draws is 27 MB (cards' plain insides cut), which leaves 9 MB.
+    static constexpr size_t kMaxBytes = size_t{36} << 20;
     static constexpr double kUploadMs = 3;
     /// Raster bytes the workers make at once: a raster's making holds it about twice (its
     /// strips and the whole), so a scene of many large pictures would otherwise have every
