@@ -102,6 +102,9 @@ Tour Tour::load(const std::string& file) {
             if (!(words >> c.seconds) || !(c.seconds >= 0)) fail("run needs seconds");
         } else if (verb == "relaunch") {
             c.kind = Command::Kind::Relaunch;
+        } else if (verb == "shot") {
+            c.kind = Command::Kind::Shot;
+            if (!(words >> c.word)) fail("shot needs a file");
         } else if (verb == "store") {
             std::string set, kind;
             if (!(words >> set >> c.word >> kind) || set != "set" || !(words >> c.value))
@@ -120,7 +123,7 @@ Tour Tour::load(const std::string& file) {
             }
         } else {
             fail("unknown command " + verb +
-                 " (screen, run, tap, tap-if-shown, store set, relaunch)");
+                 " (screen, run, tap, tap-if-shown, store set, relaunch, shot)");
         }
         tour.commands_.push_back(std::move(c));
     }
@@ -153,6 +156,10 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
             case Command::Kind::Relaunch:
                 ++next_;
                 return Next::Relaunch;
+            case Command::Kind::Shot:
+                shotFile_ = c.word;
+                ++next_;
+                return Next::Shot;
             case Command::Kind::Run:
                 if (!waitUntil_)
                     waitUntil_ = now + std::chrono::duration_cast<Clock::duration>(

@@ -11,6 +11,8 @@
 //                              that the day's guests may not bring)
 //   store set KEY int|text V   write the store (before a relaunch)
 //   relaunch                   build the game anew on the same store
+//   shot FILE.png              save the window's last frame (what a player sees, through
+//                              the window's own renderer)
 //
 // Frames are timed from the host's step to the renderer's present, and each screen's worst
 // frame is taken apart (step, pictures, texts, present), which tells a stall's cause; the
@@ -31,8 +33,8 @@ namespace bellacove::apps {
 class Tour {
 public:
     struct Command {
-        enum class Kind { Screen, Run, Tap, StoreInt, StoreText, Relaunch } kind;
-        std::string word;   ///< screen name, element path or store key
+        enum class Kind { Screen, Run, Tap, StoreInt, StoreText, Relaunch, Shot } kind;
+        std::string word;   ///< screen name, element path, store key or shot file
         std::string value;  ///< store value
         double seconds = 0;
         int line = 0;
@@ -43,7 +45,7 @@ public:
     static Tour load(const std::string& file);
 
     /// What the window app does after a frame.
-    enum class Next { Continue, Relaunch, Finished, Failed };
+    enum class Next { Continue, Relaunch, Shot, Finished, Failed };
 
     /// Before a frame: queues this frame's input (a tap's press or release), writes the
     /// store, and tells whether to go on, relaunch or stop.
@@ -77,6 +79,8 @@ public:
     /// launch; the process's peak memory.
     std::string report() const;
     const std::string& failure() const { return failure_; }
+    /// The file a Next::Shot saves the last frame to.
+    const std::string& shotFile() const { return shotFile_; }
 
 private:
     struct Screen {
@@ -101,6 +105,7 @@ private:
     std::optional<Clock::time_point> tapDeadline_;  ///< a tap waiting for its element
     std::optional<engine::Vec2> releaseAt_;         ///< a pressed tap to release next frame
     std::string failure_;
+    std::string shotFile_;
 };
 
 }  // namespace bellacove::apps

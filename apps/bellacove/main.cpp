@@ -316,6 +316,10 @@ int main(int argc, char** argv) {
                 break;
             }
             if (next == apps::Tour::Next::Finished) break;
+            if (next == apps::Tour::Next::Shot) {
+                window->sdlRenderer().savePng(tour->shotFile());
+                continue;
+            }
             if (next == apps::Tour::Next::Relaunch) {
                 game->close();
                 game.reset();

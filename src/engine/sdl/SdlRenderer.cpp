@@ -599,11 +599,27 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, f
     auto onScreen = [&](int x, int y, int w, int h) {
         return SDL_FRect{r.x + x * kx, r.y + y * ky, w * kx, h * ky};
     };
-    auto copy = [&](int x, int y, int w, int h) {
+    // A raster's area (x, y, w, h) in up to nine copies where the texture leaves out a
+    // plain inside; rotated about the sprite's centre when it is not upright.
+    const RasterCut& cut = found.cut;
+    auto copy = [&](int x, int y, int w, int h, double rotation = 0) {
         if (w <= 0 || h <= 0) return;
-        SDL_Rect src{x - box.x, y - box.y, w, h};
-        SDL_FRect dst = onScreen(x, y, w, h);
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        CutSpan xs[3], ys[3];
+        int nx = cutSpans(x, x + w, box.x, cut.x, cut.w, xs);
+        int ny = cutSpans(y, y + h, box.y, cut.y, cut.h, ys);
+        for (int j = 0; j < ny; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const CutSpan& a = xs[i];
+                const CutSpan& b = ys[j];
+                SDL_Rect src{a.texFrom, b.texFrom, a.texTo - a.texFrom, b.texTo - b.texFrom};
+                SDL_FRect dst = onScreen(a.from, b.from, a.to - a.from, b.to - b.from);
+                if (rotation == 0) {
+                    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+                    continue;
+                }
+                SDL_FPoint centre{r.x + r.w / 2 - dst.x, r.y + r.h / 2 - dst.y};
+                SDL_RenderCopyExF(renderer_, texture, &src, &dst, rotation, &centre, SDL_FLIP_NONE);
+            }
     };
     if (plan.hole) {
         // One colour all over: each part around the hole is the whole raster stretched.
@@ -632,8 +648,7 @@ void SdlRenderer::drawSprite(const engine::DrawSprite& s, const Planned& plan, f
     if (!upright(s)) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         stats_.blendedScreens += area;
-        SDL_FPoint centre{r.x + r.w / 2 - inked.x, r.y + r.h / 2 - inked.y};
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &inked, s.rotation, &centre, SDL_FLIP_NONE);
+        copy(box.x, box.y, box.w, box.h, s.rotation);
         return;
     }
     if (!solidDraw(s, found)) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <tuple>
 #include <utility>
@@ -80,26 +81,6 @@ std::string readFile(const std::filesystem::path& file) {
         SDL_RWclose(rw);
     }
     return text;
-}
-
-// A copy of the surface's area (the surface is freed); the surface itself when the area is
-// most of it, or the copy cannot be made.
-SDL_Surface* cropped(SDL_Surface* s, const SpriteCache::Area& area, bool& done) {
-    done = false;
-    if (area.empty() ||
-        static_cast<long long>(area.w) * area.h * 10 > static_cast<long long>(s->w) * s->h * 9)
-        return s;
-    SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, s->format->format);
-    if (!part) return s;
-    for (int y = 0; y < area.h; ++y)
-        std::memcpy(static_cast<uint8_t*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
-                    static_cast<const uint8_t*>(s->pixels) +
-                        static_cast<size_t>(area.y + y) * s->pitch +
-                        static_cast<size_t>(area.x) * 4,
-                    static_cast<size_t>(area.w) * 4);
-    SDL_FreeSurface(s);
-    done = true;
-    return part;
 }
 
 bool isFlat(const SDL_Surface* s) {
@@ -199,6 +180,7 @@ SpriteCache::SpriteCache(SDL_Renderer* renderer, engine::Resources& resources, s
     SDL_RendererInfo info;
     cropToInk_ =
         !(SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    cutsInsides_ = cropToInk_;  // its stretched copies would not line up either
     for (int i = 0; i < workers; ++i)
         workers_.emplace_back([this](std::stop_token stop) { work(stop); });
 }
@@ -263,7 +245,17 @@ bool SpriteCache::fits(int haveW, int haveH, int wantW, int wantH) {
 bool SpriteCache::rasterise(Job& job, const std::optional<RasterStore>& store) {
     // The whole raster is kept on disk; only then is it cut down to its ink for the wait.
     auto cropForWait = [&] {
-        if (job.crop && job.surface) job.surface = cropped(job.surface, job.ink, job.cropped);
+        if (!job.crop || !job.surface || job.flat || job.ink.empty()) return;
+        const Area& ink = job.ink;
+        // A plain inside is kept as a few of its alike columns and rows, stretched when drawn.
+        RasterCut cut =
+            job.cutInside ? findCut(job.surface, ink.x, ink.y, ink.w, ink.h) : RasterCut{};
+        // Inked nearly all over, with nothing to cut: a copy would only cost.
+        if (cut.empty() && static_cast<long long>(ink.w) * ink.h * 10 >
+                               static_cast<long long>(job.rasterW) * job.rasterH * 9)
+            return;
+        job.surface = shrunk(job.surface, ink.x, ink.y, ink.w, ink.h, cut, job.cropped);
+        if (job.cropped) job.cut = cut;
     };
     if (!job.kept || !store || !job.svg) {
         make(job);
@@ -366,29 +358,33 @@ SpriteCache::Area SpriteCache::inkOf(const Job& job) const {
     return job.ink.empty() || !cropToInk_ ? Area{0, 0, job.rasterW, job.rasterH} : job.ink;
 }
 
+SpriteCache::Area SpriteCache::textureArea(const Job& job) const {
+    if (job.cropped && job.surface) return {0, 0, job.surface->w, job.surface->h};
+    return inkOf(job);
+}
+
 SpriteCache::Found SpriteCache::upload(Picture& pic, const Job& job) {
     auto started = Clock::now();
     SDL_Surface* surface = job.surface;
     Area ink = inkOf(job);
+    Area area = textureArea(job);
     SDL_Texture* texture = nullptr;
     if (surface) {
-        int x = job.cropped ? 0 : ink.x;
-        int y = job.cropped ? 0 : ink.y;
         SDL_Surface* part = SDL_CreateRGBSurfaceWithFormatFrom(
-            static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4, ink.w, ink.h, 32,
-            surface->pitch, surface->format->format);
+            static_cast<uint8_t*>(surface->pixels) + area.y * surface->pitch + area.x * 4, area.w,
+            area.h, 32, surface->pitch, surface->format->format);
         if (part) {
             texture = SDL_CreateTextureFromSurface(renderer_, part);
             SDL_FreeSurface(part);
         }
     }
-    Found f = keep(pic, job, texture, ink);
+    Found f = keep(pic, job, texture, ink, static_cast<size_t>(area.w) * area.h * 4);
     cost_.uploadMs += msSince(started);
     return f;
 }
 
 SpriteCache::Found SpriteCache::keep(Picture& pic, const Job& job, SDL_Texture* texture,
-                                     const Area& ink) {
+                                     const Area& ink, size_t bytes) {
     SDL_Surface* surface = job.surface;
     int texW = surface ? job.rasterW : 0;
     int texH = surface ? job.rasterH : 0;
@@ -407,18 +403,19 @@ SpriteCache::Found SpriteCache::keep(Picture& pic, const Job& job, SDL_Texture* 
     r.texture = texture;
     r.w = job.w;
     r.h = job.h;
-    r.bytes = static_cast<size_t>(ink.w) * ink.h * 4;
+    r.bytes = bytes;
     r.lastUsed = frame_;
     r.opaque = job.opaque;
     r.texW = texW;
     r.texH = texH;
     r.core = job.core;
     r.ink = ink;
+    r.cut = job.cropped ? job.cut : RasterCut{};
     r.flat = job.flat;
     r.standIn = job.standIn;
     pic.rasters.push_back(r);
     bytes_ += r.bytes;
-    return {texture, job.opaque, texW, texH, job.core, ink, job.flat};
+    return {texture, job.opaque, texW, texH, job.core, ink, job.flat, r.cut};
 }
 
 // A finished job's raster into the cache (null when it failed).
@@ -451,7 +448,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
         best->lastUsed = frame_;
         best->lastDrawn = frame_;
         return {best->texture, best->opaque, best->texW, best->texH,
-                best->core,    best->ink,    best->flat};
+                best->core,    best->ink,    best->flat, best->cut};
     }
     auto drawn = [&](Found f) {
         if (f.texture) pic.rasters.back().lastDrawn = frame_;
@@ -576,7 +573,8 @@ SpriteCache::Found SpriteCache::standIn(Picture& pic, int w) {
     if (!near) return {};
     near->lastUsed = frame_;
     near->lastDrawn = frame_;
-    return {near->texture, near->opaque, near->texW, near->texH, near->core, near->ink, near->flat};
+    return {near->texture, near->opaque, near->texW, near->texH,
+            near->core,    near->ink,    near->flat, near->cut};
 }
 
 bool SpriteCache::hasStandIn(const Picture& pic) {
@@ -640,6 +638,7 @@ std::shared_ptr<SpriteCache::Job> SpriteCache::newJob(Picture& pic, const std::s
     job->file = *pic.source.file;
     job->svg = pic.source.svg;
     job->crop = cropToInk_;
+    job->cutInside = cropToInk_ && cutsInsides_;
     job->w = w;
     job->h = h;
     job->bytes = bytes;
@@ -845,32 +844,33 @@ void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
             ++u.putOff <= kMaxPutOff)
             break;
         if (!u.texture && pic.source.file) {
-            u.ink = inkOf(job);
+            u.area = textureArea(job);
             u.texture = SDL_CreateTexture(renderer_, job.surface->format->format,
-                                          SDL_TEXTUREACCESS_STATIC, u.ink.w, u.ink.h);
+                                          SDL_TEXTUREACCESS_STATIC, u.area.w, u.area.h);
         }
         if (u.texture) {
             const SDL_Surface* surface = job.surface;
-            // A raster cropped on the worker is its inked part alone.
-            int x0 = job.cropped ? 0 : u.ink.x;
-            int y0 = job.cropped ? 0 : u.ink.y;
-            int band = static_cast<int>(std::max(1LL, kBandPixels / std::max(1, u.ink.w)));
-            while (u.rows < u.ink.h && (untilMs < 0 || msSince(start) <= untilMs)) {
-                int rows = std::min(band, u.ink.h - u.rows);
-                SDL_Rect rect{0, u.rows, u.ink.w, rows};
+            int x0 = u.area.x;
+            int y0 = u.area.y;
+            int band = static_cast<int>(std::max(1LL, kBandPixels / std::max(1, u.area.w)));
+            while (u.rows < u.area.h && (untilMs < 0 || msSince(start) <= untilMs)) {
+                int rows = std::min(band, u.area.h - u.rows);
+                SDL_Rect rect{0, u.rows, u.area.w, rows};
                 SDL_UpdateTexture(u.texture, &rect,
                                   static_cast<const uint8_t*>(surface->pixels) +
                                       (y0 + u.rows) * surface->pitch + x0 * 4,
                                   surface->pitch);
+                // Rows uploaded are not held twice while the rest goes up.
+                giveBackRows(job.surface, y0 + u.rows, y0 + u.rows + rows);
                 u.rows += rows;
             }
-            if (u.rows < u.ink.h) break;  // the next frame goes on
+            if (u.rows < u.area.h) break;  // the next frame goes on
         }
         if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
             pendingBytes_ -= job.bytes;
         job.uploading = false;
         if (pic.source.file) {
-            keep(pic, job, u.texture, u.ink);
+            keep(pic, job, u.texture, inkOf(job), static_cast<size_t>(u.area.w) * u.area.h * 4);
         } else {
             if (u.texture) SDL_DestroyTexture(u.texture);
             release(job.surface);

@@ -27,6 +27,7 @@
 #include "engine/DrawList.h"
 #include "engine/Geometry.h"
 #include "engine/Resources.h"
+#include "engine/sdl/RasterBands.h"
 #include "engine/sdl/RasterStore.h"
 
 struct SDL_Renderer;
@@ -42,8 +43,9 @@ public:
     using Clock = std::chrono::steady_clock;
     static constexpr int kBucket = 8;      ///< SVG raster sizes round up to a multiple of this
     static constexpr int kMaxSide = 4096;  ///< largest SVG raster side
-    /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared.
-    static constexpr size_t kMaxBytes = size_t{48} << 20;
+    /// Room for a screen's pictures at 1080 x 1920 and the next panel's, prepared: the most
+    /// one frame of the tour draws is 27 MB (cards' plain insides cut), which leaves 9 MB.
+    static constexpr size_t kMaxBytes = size_t{36} << 20;
     static constexpr double kUploadMs = 3;
     /// Raster bytes the workers make at once: a raster's making holds it about twice (its
     /// strips and the whole), so a scene of many large pictures would otherwise have every
@@ -80,6 +82,9 @@ public:
         /// raster the texture holds, its top left at the texture's.
         Area ink;
         bool flat = false;  ///< one colour all over (a veil), so any part of it is the same
+        /// Columns and rows of the ink the texture leaves out (a card's plain inside): drawn
+        /// by stretching the alike ones kept before them (cutSpans).
+        RasterCut cut;
         friend bool operator==(const Found&, const Found&) = default;
     };
     /// The rectangle of an ARGB8888 (or ABGR8888) surface outside which every pixel is fully
@@ -171,6 +176,7 @@ private:
         int texH = 0;
         Area core;
         Area ink;
+        RasterCut cut;
         bool flat = false;
         /// A small raster of a large picture, prepared with its scene and dropped after every
         /// other raster: a panel's first frames draw it stretched, rather than nothing.
@@ -189,7 +195,9 @@ private:
         bool crop = false;
         SDL_Surface* surface = nullptr;  ///< the raster, or only its ink when cropped
         bool cropped = false;
-        int rasterW = 0;  ///< the whole raster's size, however much of it surface holds
+        bool cutInside = false;  ///< cropped, it may leave out a plain inside (findCut)
+        RasterCut cut;           ///< what a cropped raster leaves out of its ink
+        int rasterW = 0;         ///< the whole raster's size, however much of it surface holds
         int rasterH = 0;
         bool opaque = false;
         size_t bytes = 0;  ///< what its raster will take
@@ -203,8 +211,8 @@ private:
     struct Upload {
         std::shared_ptr<Job> job;
         SDL_Texture* texture = nullptr;
-        Area ink;
-        int rows = 0;    ///< of the ink, uploaded so far
+        Area area;       ///< of the surface, as textureArea()
+        int rows = 0;    ///< of the area, uploaded so far
         int putOff = 0;  ///< frames its texture's making was left to the next one
     };
     static constexpr int kMaxPutOff = 8;
@@ -227,7 +235,7 @@ private:
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
     /// Keeps an uploaded texture as the job's raster (the surface is freed).
-    Found keep(Picture& pic, const Job& job, SDL_Texture* texture, const Area& ink);
+    Found keep(Picture& pic, const Job& job, SDL_Texture* texture, const Area& ink, size_t bytes);
     /// A job for the picture at w x h, counted as on its way (not queued yet).
     std::shared_ptr<Job> newJob(Picture& pic, const std::string& path, int w, int h, size_t bytes);
     static bool hasStandIn(const Picture& pic);
@@ -238,6 +246,8 @@ private:
     void readyStandIn(Picture& pic, const std::string& path, int w, int h);
     /// The part of the job's raster a texture holds.
     Area inkOf(const Job& job) const;
+    /// What of the job's surface goes into its texture: the ink, or all of a cropped surface.
+    Area textureArea(const Job& job) const;
     /// Uploads bands of uploads_ until `untilMs` has passed (negative: all of them).
     void uploadBands(Clock::time_point start, double untilMs);
     /// Whether a raster of w x h pixels (0: a picture's own size) is too large to make or
@@ -261,6 +271,7 @@ private:
     std::shared_ptr<SdlLibraries> libraries_;
     size_t maxBytes_;
     bool cropToInk_ = true;
+    bool cutsInsides_ = true;  ///< not on the software renderer, whose copies round to pixels
     double frameBudgetMs_ = 0;
     std::vector<Upload> uploads_;
     std::unordered_map<std::string, Picture> pictures_;

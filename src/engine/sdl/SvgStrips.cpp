@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -155,15 +156,36 @@ SDL_Surface* rasteriseSvgInStrips(const std::string& svg, int width, int height,
     strips = std::min(strips, std::max(1, h / 64));
     if (strips < 2) return nullptr;
 
-    std::vector<SDL_Surface*> parts(static_cast<size_t>(strips), nullptr);
+    // Each thread draws its share a piece at a time, straight into the whole raster, so its
+    // making holds the raster and a few pieces rather than the raster twice.
+    const size_t pitch = static_cast<size_t>(w) * 4;
+    auto* pixels = static_cast<uint8_t*>(SDL_malloc(pitch * static_cast<size_t>(h)));
+    if (!pixels) return nullptr;
+    const int pieceRows = std::max(64, static_cast<int>(kStripPiecePixels / w));
+    std::atomic<bool> ok = true;
+    std::atomic<Uint32> format = 0;
     auto draw = [&](int i) {
-        int top = h * i / strips;
-        int rows = h * (i + 1) / strips - top;
-        std::string text = svgStrip(svg, *frame, top, rows, k);
-        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        if (!rw) return;
-        parts[static_cast<size_t>(i)] = IMG_LoadSizedSVG_RW(rw, w, rows);
-        SDL_RWclose(rw);
+        int end = h * (i + 1) / strips;
+        for (int top = h * i / strips; top < end && ok; top += pieceRows) {
+            int rows = std::min(pieceRows, end - top);
+            std::string text = svgStrip(svg, *frame, top, rows, k);
+            SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+            SDL_Surface* piece = rw ? IMG_LoadSizedSVG_RW(rw, w, rows) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            Uint32 first = 0;
+            if (piece) format.compare_exchange_strong(first, piece->format->format);
+            if (!piece || piece->w != w || piece->h != rows || piece->format->BytesPerPixel != 4 ||
+                piece->format->format != format) {
+                ok = false;
+            } else {
+                for (int row = 0; row < rows; ++row)
+                    std::memcpy(pixels + static_cast<size_t>(top + row) * pitch,
+                                static_cast<const uint8_t*>(piece->pixels) +
+                                    static_cast<size_t>(row) * piece->pitch,
+                                pitch);
+            }
+            if (piece) SDL_FreeSurface(piece);
+        }
     };
     {
         std::vector<std::jthread> helpers;
@@ -174,27 +196,14 @@ SDL_Surface* rasteriseSvgInStrips(const std::string& svg, int width, int height,
             });
         draw(0);
     }
-    SDL_Surface* out = nullptr;
-    bool whole = std::all_of(parts.begin(), parts.end(), [&](SDL_Surface* s) {
-        return s && s->w == w && s->format->format == parts[0]->format->format;
-    });
-    if (whole) out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, parts[0]->format->format);
-    if (out) {
-        int y = 0;
-        for (SDL_Surface* s : parts) {
-            for (int row = 0; row < s->h && y < h; ++row, ++y)
-                std::memcpy(
-                    static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch,
-                    static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(row) * s->pitch,
-                    static_cast<size_t>(w) * 4);
-        }
-        if (y != h) {
-            SDL_FreeSurface(out);
-            out = nullptr;
-        }
+    SDL_Surface* out =
+        ok ? SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, static_cast<int>(pitch), format)
+           : nullptr;
+    if (!out) {
+        SDL_free(pixels);
+        return nullptr;
     }
-    for (SDL_Surface* s : parts)
-        if (s) SDL_FreeSurface(s);
+    out->flags &= ~SDL_PREALLOC;  // its pixels are freed with it
     return out;
 }
 

@@ -30,8 +30,12 @@ std::optional<SvgFrame> stripFrame(std::string_view svg);
 /// of the raster that draws k pixels a view unit.
 std::string svgStrip(std::string_view svg, const SvgFrame& frame, int top, int rows, float k);
 
+/// Pixels of a piece a strip is drawn in at a time.
+inline constexpr long long kStripPiecePixels = 256 * 1024;
+
 /// The SVG at width x height (the aspect ratio kept, as SDL_image does), in `strips` strips
 /// drawn side by side; null when the text cannot be drawn so (the caller draws it whole).
+/// Its pixels are its own allocation (not SIMD-aligned), so shrinkInPlace() can shrink them.
 SDL_Surface* rasteriseSvgInStrips(const std::string& svg, int width, int height, int strips);
 
 }  // namespace bellacove::engine::sdl
