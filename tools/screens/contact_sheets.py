@@ -12,7 +12,8 @@ sheets are made small for the repository (scaled thumbnails, a reduced palette b
 when it is installed); docs/screens.md says how to read them.
 
 The driver is build/release's or build/debug's bellacove-qa unless --qa names one; the
-sheets are composed by tools/art's art_contact_sheet, built into build/art when missing.
+sheets are composed by tools/art's art_contact_sheet, built into build/art (again when its
+source changed).
 """
 
 import argparse
@@ -45,11 +46,12 @@ def find_qa(given):
 
 def find_composer():
     tool = os.path.join(ROOT, "build", "art", "art_contact_sheet")
-    if not os.access(tool, os.X_OK):
-        build = os.path.join(ROOT, "build", "art")
+    build = os.path.join(ROOT, "build", "art")
+    if not os.path.exists(os.path.join(build, "CMakeCache.txt")):
         subprocess.run(["cmake", "-S", os.path.join(ROOT, "tools", "art"), "-B", build], check=True,
                        stdout=subprocess.DEVNULL)
-        subprocess.run(["cmake", "--build", build, "-j", "4"], check=True, stdout=subprocess.DEVNULL)
+    # Built every time (a no-op when up to date), so a changed composer is never skipped.
+    subprocess.run(["cmake", "--build", build, "-j", "4"], check=True, stdout=subprocess.DEVNULL)
     return tool
 
 
