@@ -19,6 +19,11 @@
 namespace bellacove::game::testing {
 namespace {
 
+// What the hub draws over the stage: no guest or piece may stand under these.
+constexpr const char* kInterfaceParts[] = {"Canvas/MyCharacterCard", "Canvas/Icon_CashShop",
+                                           "Canvas/GuestTimer", "Canvas/Btn_Settings",
+                                           "Canvas/Btn_OpenAds"};
+
 // The hub at this screen shape with every spot's figure as it stands there, whether a guest
 // is there now or not.
 void standEveryFigureAt(HeadlessGame& game, engine::Vec2 screen) {
@@ -191,9 +196,6 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
     };
     const Piece pieces[] = {{"Lamp01", false},  {"Rug01", false},   {"Sign01", true},
                             {"Plant01", false}, {"Shelf01", false}, {"Piano01", false}};
-    const char* interfaceParts[] = {"Canvas/MyCharacterCard", "Canvas/Icon_CashShop",
-                                    "Canvas/GuestTimer", "Canvas/Btn_Settings",
-                                    "Canvas/Btn_OpenAds"};
     for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         standEveryFigureAt(game(), screen);
@@ -228,7 +230,7 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
                 EXPECT_FALSE(overlaps(r, guests[spot])) << "spot " << spot;
             // The ad offer may show over the counter's end, never over a piece.
             if (t.e == things.front().e) continue;
-            for (const char* part : interfaceParts) {
+            for (const char* part : kInterfaceParts) {
                 engine::Element* over = host().find(part);
                 ASSERT_NE(over, nullptr) << part;
                 EXPECT_FALSE(overlaps(r, over->screenRect)) << part;
@@ -316,9 +318,6 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
         return image;
     };
     const std::set<std::string> wall = {"Sign", "Chandelier", "Window", "BagWall"};
-    const char* interfaceParts[] = {"Canvas/MyCharacterCard", "Canvas/Icon_CashShop",
-                                    "Canvas/GuestTimer", "Canvas/Btn_Settings",
-                                    "Canvas/Btn_OpenAds"};
     for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
         SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
         standEveryFigureAt(game(), screen);
@@ -351,7 +350,7 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
                     }
                     for (size_t spot = 0; spot < 8; ++spot)
                         EXPECT_FALSE(overlaps(r, bodyOf(*g.guestList[spot]))) << "spot " << spot;
-                    for (const char* part : interfaceParts) {
+                    for (const char* part : kInterfaceParts) {
                         // The ad offer may show over the counter's end, as over the old one.
                         if (kind == "Counter" && part == std::string_view("Canvas/Btn_OpenAds"))
                             continue;

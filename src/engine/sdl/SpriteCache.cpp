@@ -289,6 +289,18 @@ void SpriteCache::counted(bool made) {
     ++(made ? rasterised_ : restored_);
 }
 
+void SpriteCache::makeHere(Job& job, std::unique_lock<std::mutex>& lock,
+                           Clock::time_point started) {
+    std::erase_if(queue_, [&](const std::shared_ptr<Job>& queued) { return queued.get() == &job; });
+    job.state = Job::State::Running;
+    job.crop = false;  // uploaded at once: a cropped copy would only cost
+    lock.unlock();
+    bool made = rasterise(job, store_);
+    counted(made);
+    if (made) ++cost_.made;
+    cost_.rasterMs += msSince(started);
+}
+
 void SpriteCache::make(Job& job) {
     SDL_Surface* surface = nullptr;
     if (job.svg) {
@@ -466,14 +478,7 @@ SpriteCache::Found SpriteCache::get(const std::string& path, float width, float 
             auto started = Clock::now();
             std::unique_lock lock(mutex_);
             if (pending->state == Job::State::Queued) {
-                std::erase(queue_, pending);
-                pending->state = Job::State::Running;
-                pending->crop = false;  // uploaded at once: a cropped copy would only cost
-                lock.unlock();
-                bool made = rasterise(*pending, store_);
-                counted(made);
-                if (made) ++cost_.made;
-                cost_.rasterMs += msSince(started);
+                makeHere(*pending, lock, started);
             } else {
                 markStart("waiting for a prepared picture");
                 done_.wait(lock, [&] { return pending->state == Job::State::Done; });
@@ -609,14 +614,7 @@ void SpriteCache::readyStandIn(Picture& pic, const std::string& path, int w, int
     if (job->state == Job::State::Queued && left > 0) {
         // Small, and every worker may be busy with a large raster: made here, within the
         // frame's time for pictures, so the card is on screen from its first frame.
-        std::erase(queue_, job);
-        job->state = Job::State::Running;
-        job->crop = false;  // uploaded at once: a cropped copy would only cost
-        lock.unlock();
-        bool made = rasterise(*job, store_);
-        counted(made);
-        if (made) ++cost_.made;
-        cost_.rasterMs += msSince(started);
+        makeHere(*job, lock, started);
         adopt(pic, *job);
         return;
     }

@@ -231,6 +231,9 @@ private:
     static void make(Job& job);
     /// Counts a rasterise() as made or restored.
     void counted(bool made);
+    /// Takes a queued job off the queue and makes it on the calling (drawing) thread; `lock`
+    /// holds the queue's mutex and is released before the raster is made.
+    void makeHere(Job& job, std::unique_lock<std::mutex>& lock, Clock::time_point started);
     std::optional<Found> adopt(Picture& pic, Job& job);
     /// The job's surface as a texture (the surface is freed); null when it fails.
     Found upload(Picture& pic, const Job& job);
