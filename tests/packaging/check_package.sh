@@ -37,6 +37,10 @@ for p in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0
          libicu libfontconfig1 fonts-noto-cjk fonts-dejavu-core; do
   grep -q -- "$p" <<<"$depends" || fail "Depends lacks $p: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for p in fonts-quicksand fonts-motoya-l-maruberi fonts-nanum fonts-noto-color-emoji; do
+  grep -q -- "$p" <<<"$recommends" || fail "Recommends lacks $p: $recommends"
+done
 [ "$(dpkg-deb -f "$deb" Package)" = bellacove ] || fail "the package is not named bellacove"
 
 root="$work/root"
