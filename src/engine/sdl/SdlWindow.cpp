@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/StartTrace.h"
+#include "engine/sdl/DriverWarmup.h"
 #include "engine/sdl/FontSet.h"
 #include "engine/sdl/GameArea.h"
 #include "engine/sdl/SdlLibraries.h"
@@ -44,6 +45,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
                      const WhileRendererStarts& whileRendererStarts)
     : libraries_(SdlLibraries::acquire()) {
     markStart("SDL_ttf and SDL_image started");
+    DriverWarmup graphicsDriver;
     // Fontconfig's start and the font matching take as long as SDL's video start: side by side.
     std::jthread fonts([] {
         FontSet::systemChains();
@@ -114,6 +116,7 @@ SdlWindow::SdlWindow(engine::Resources& resources, const WindowPlacement& wanted
         }
     }
     markStart("first frame queued");
+    graphicsDriver.wait();
     sdlRenderer_ =
         SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer_) {
