@@ -38,13 +38,17 @@ DriverWarmup::DriverWarmup() {
     if (!wanted()) return;
     thread_ = std::thread([this] {
         egl_ = dlopen("libEGL.so.1", RTLD_NOW | RTLD_LOCAL);
-        if (!egl_) return;
         auto getDisplay =
-            reinterpret_cast<GetPlatformDisplay>(dlsym(egl_, "eglGetPlatformDisplay"));
-        auto initialize = reinterpret_cast<Initialize>(dlsym(egl_, "eglInitialize"));
-        if (!getDisplay || !initialize) return;
-        void* display = getDisplay(kPlatformSurfacelessMesa, nullptr, nullptr);
+            egl_ ? reinterpret_cast<GetPlatformDisplay>(dlsym(egl_, "eglGetPlatformDisplay"))
+                 : nullptr;
+        auto initialize =
+            egl_ ? reinterpret_cast<Initialize>(dlsym(egl_, "eglInitialize")) : nullptr;
+        void* display = getDisplay && initialize
+                            ? getDisplay(kPlatformSurfacelessMesa, nullptr, nullptr)
+                            : nullptr;
         if (display && initialize(display, nullptr, nullptr)) display_ = display;
+        // The library SDL's GL renderer opens first: found loaded, it takes no time there.
+        gl_ = dlopen("libGL.so.1", RTLD_NOW | RTLD_LOCAL);
         markStart("graphics driver loaded");
     });
 }
@@ -56,7 +60,7 @@ void DriverWarmup::wait() {
 DriverWarmup::~DriverWarmup() {
     wait();
     // The renderer's context holds the driver's libraries by now; this display's own state
-    // goes. The EGL library stays loaded, as unloading a GL dispatcher is not safe.
+    // goes. The EGL and GL libraries stay loaded, as unloading a GL dispatcher is not safe.
     if (display_)
         if (auto terminate = reinterpret_cast<Terminate>(dlsym(egl_, "eglTerminate")))
             terminate(display_);

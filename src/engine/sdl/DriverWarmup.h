@@ -3,8 +3,9 @@
 // are loaded and started on a thread of their own while SDL starts its video and opens the
 // window, so the renderer's start finds them in memory. They are started through EGL without
 // a display (surfaceless), which needs no window system and so cannot disturb SDL's, and
-// finds the same driver the window's GL context then loads. Where there is no EGL or no
-// driver nothing happens: the renderer starts as it would have.
+// finds the same driver the window's GL context then loads; the GL library SDL opens is
+// loaded too. Where there is no EGL or no driver nothing happens: the renderer starts as it
+// would have.
 
 #include <thread>
 
@@ -31,6 +32,7 @@ private:
     std::thread thread_;
     void* egl_ = nullptr;      ///< the EGL library, kept loaded
     void* display_ = nullptr;  ///< the surfaceless display started, if any
+    void* gl_ = nullptr;       ///< the GL library SDL opens next, kept loaded
 };
 
 }  // namespace bellacove::engine::sdl
