@@ -10,6 +10,7 @@
 
 #include "PlayFixture.h"
 #include "engine/ScrollList.h"
+#include "game/Scripts/Global/MyMoneyManager.h"
 #include "game/Scripts/Main/Play/DressInventoryItem.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
 #include "game/Scripts/Main/Play/PlayBgColor.h"
@@ -211,6 +212,66 @@ TEST_F(PlaySmallOrderTest, TheStripIsOneRowAndTheGuestStandsJustAboveIt) {
     play().fitDressing(std::nullopt);
     host().layout();
     EXPECT_NEAR(play().image_PlayInventory->screenRect.h, 560 * host().canvasScale(), 0.5f);
+}
+
+// At checkout, on every screen shape, the whole guest in her new outfit stands on the floor in
+// view, hair to shoes and her rug whole, and the receipt stands beside her over the small bag,
+// covering neither; its rules lie between its rows. The next order has her back in the middle.
+// The hearts of an order still to be scored are drawn at their full size.
+TEST_F(PlayWidgetsTest, AtCheckoutTheWholeGuestStandsBesideTheReceiptOnEveryShape) {
+    enterShop();
+    auto& p = play();
+    handOver(3, 1);
+    tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
+    for (const auto& command : host().buildDrawList().commands) {
+        auto* s = std::get_if<engine::DrawSprite>(&command);
+        if (s && s->path == "UI/UI_Image_Heart_Inactive") {
+            EXPECT_NEAR(s->rect.w, 105 * host().canvasScale(), 0.5f) << "an empty heart shrunk";
+        }
+    }
+    choose("109_D_Top02");
+    choose("110_D_Bottom02");
+    packAndCheckOut();
+    engine::Element* receipt = p.panel_PlayEnd->find("Receipt");
+    const engine::Element* wallet = MyMoneyManager::instance->textMyCoin->parent();
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
+        host().setScreenSize(screen);
+        game().frames(1);
+        host().layout();
+        const engine::RectF guest = p.character->screenRect;
+        const engine::RectF shadow = p.character->find("Shadow")->screenRect;
+        const engine::RectF rug = p.character->find("Rug")->screenRect;
+        const engine::RectF paper = receipt->screenRect;
+        const engine::RectF bag = p.image_SmallDesignBag->screenRect;
+        const float soles = guest.y + guest.h * 0.935f;
+        // Her figure: as wide as her hair (about her shadow's width), from her hair's top.
+        const float hairTop = guest.y + guest.h * 0.05f;
+        const engine::RectF her{shadow.x, hairTop, shadow.w, soles - hairTop};
+        EXPECT_GT(soles, p.image_bgPlay->find("Floor")->screenRect.y) << screen.x;
+        EXPECT_GE(rug.x, 0) << screen.x;
+        EXPECT_GE(her.y, wallet->screenRect.y + wallet->screenRect.h) << screen.x;
+        EXPECT_LE(rug.y + rug.h, screen.y) << screen.x;
+        EXPECT_FALSE(paper.intersects(her)) << "the receipt covers her at " << screen.x;
+        EXPECT_GE(paper.y, wallet->screenRect.y + wallet->screenRect.h) << screen.x;
+        EXPECT_LE(paper.x + paper.w, screen.x) << screen.x;
+        EXPECT_LE(paper.y + paper.h, bag.y) << "the receipt covers the bag at " << screen.x;
+        EXPECT_LE(bag.x + bag.w, screen.x) << screen.x;
+        EXPECT_NEAR(bag.y + bag.h, soles + 10 * host().canvasScale(), 5 * host().canvasScale());
+        EXPECT_TRUE(p.btn_PlayEnd->screenRect.intersects(paper));
+        for (const char* rule : {"Rule_Tip", "Rule_Total", "Rule_Cash"}) {
+            const engine::RectF line = receipt->find(rule)->screenRect;
+            for (const engine::Element* row : {p.textClothes, p.textTip, p.textTotal, p.textCash,
+                                               p.textClothesPrice, p.textTotalPrice})
+                EXPECT_FALSE(line.intersects(row->screenRect))
+                    << rule << " through " << row->name();
+        }
+    }
+    tap(p.btn_PlayEnd);
+    handOver(4, 1);
+    tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay"));
+    host().layout();
+    EXPECT_NEAR(p.character->screenRect.center().x, host().screenSize().x / 2, 0.5f);
 }
 
 // An item the list has scrolled away cannot be pressed, a tap where it lies outside the list

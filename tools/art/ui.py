@@ -291,17 +291,28 @@ def frame_row(w=880, h=210, inset=True):
     return d
 
 
-def receipt(w=760, h=1000):
+def receipt(w=480, h=720, teeth=10, m=8):
+    """The checkout's slip, drawn at the size it shows: its rows and the rules between them are
+    the game's own elements, so a rule always lies between two rows, never through a word."""
     d = new(w, h)
-    teeth = " ".join("L%g %g L%g %g" % (w - 30 - (w - 60) * (i + 0.5) / 16, h - 12, w - 30 - (w - 60) * (i + 1) / 16,
-                                         h - 40) for i in range(16))
-    body = "M30 40 Q30 20 50 20 L%g 20 Q%g 20 %g 40 L%g %g %s Z" % (w - 50, w - 30, w - 30, w - 30, h - 40, teeth)
+    inner = w - 2 * m
+    edge = " ".join("L%g %g L%g %g" % (w - m - inner * (i + 0.5) / teeth, h - m, w - m - inner * (i + 1) / teeth,
+                                        h - m - 28) for i in range(teeth))
+    body = "M%g %g Q%g %g %g %g L%g %g Q%g %g %g %g L%g %g %s Z" % (
+        m, m + 20, m, m, m + 20, m, w - m - 20, m, w - m, m, w - m, m + 20, w - m, h - m - 28, edge)
     d.path(body, fill=P.WHITE, stroke="#D9C6CF", stroke_width=5, stroke_linejoin="round")
-    # The rules lie between the checkout's rows (clothes, tip | total | cash), never through
-    # them, so no line reads as striking a word out; the one above the total is the sum line.
-    for y, width in ((h * 0.275, 4), (h * 0.425, 6), (h * 0.58, 4)):
-        d.line(70, y, w - 70, y, stroke="#EAD9E0", stroke_width=width, stroke_dasharray="14 10")
-    d.path(heart(w / 2, 110, 30), fill=P.PINK, stroke=P.line_for(P.PINK), stroke_width=4)
+    d.path(heart(w / 2, 70, 26), fill=P.PINK, stroke=P.line_for(P.PINK), stroke_width=4)
+    return d
+
+
+def receipt_rule(w=424, h=12, width=4, dash=14, gap=10):
+    """A dashed rule between two of the slip's rows, whole dashes at both ends."""
+    d = new(w, h)
+    n = int((w - width + gap) // (dash + gap))
+    length = n * dash + (n - 1) * gap
+    x0 = (w - length) / 2
+    d.line(x0, h / 2, x0 + length, h / 2, stroke="#E5D2DA", stroke_width=width,
+           stroke_dasharray="%g %g" % (dash, gap))
     return d
 
 
@@ -765,7 +776,8 @@ def generate(w, read_table):
         "UI/Icon_Unknown": unknown_item(),
         "UI/Panel_Large": panel(960, 1400), "UI/Panel_Medium": panel(900, 1000), "UI/Panel_Small": panel(840, 600),
         "UI/Panel_Message": bubble(880, 640, None), "UI/Panel_Header": header_plate(), "UI/Panel_Dim": dim(),
-        "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(), "UI/Panel_Packing": packing_table(),
+        "UI/Panel_Money": money_panel(), "UI/Panel_Receipt": receipt(),
+        "UI/Receipt_Rule": receipt_rule(), "UI/Receipt_SumRule": receipt_rule(width=6), "UI/Panel_Packing": packing_table(),
         "UI/Frame_Item": frame_item(), "UI/Frame_Item_Selected": frame_item(True), "UI/Frame_Row": frame_row(),
         "UI/Frame_Tile": frame_row(460, 250, inset=False),
         "UI/Frame_RowPlain": frame_row(880, 170, inset=False),

@@ -202,12 +202,13 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
         m.iconList_Heart.push_back(&heart);
     }
 
+    // Her words at her head's right, the tail at her hair, clear of her face.
     auto& bubble = ui::image(panel, "Image_ScoreMessage", "UI/Bubble_Speech", ui::kBottom, 250,
-                             kCharacterY - 350, 540, 260);
+                             kCharacterY - 395, 520, 260);
     bubble.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     m.image_ScoreMessage = &bubble;
     m.textScoreMessage =
-        &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 460, 170);
+        &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 440, 170);
 
     // Beside the figure at her waist, clear of her hair and face, with its word on the ribbon.
     auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -335,
@@ -273,40 +274,63 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
     m.btn_PackingEnd = &end;
 }
 
+// At checkout the guest steps aside and down (the strip has gone from under her) and the slip
+// stands at her right, over the small bag on the floor: the whole of her new outfit shows on
+// every screen shape, from her hair to her shoes, and the slip's bottom clears the bag.
+constexpr float kCheckoutGuestX = -255;
+constexpr float kCheckoutDown = 300;
+constexpr float kCheckoutSideX = 265;
+constexpr float kCheckoutRug = 540;
+constexpr float kCheckoutGlow = 680;
+constexpr float kReceiptWidth = 480;
+constexpr float kReceiptHeight = 720;
+constexpr float kSmallBagSize = 320;
+constexpr float kSmallBagY = kSolesY - 150;  ///< at rest; checkout moves it down with her
+constexpr float kReceiptY =
+    kSmallBagY + kCheckoutDown - kSmallBagSize / 2 - 10 - kReceiptHeight / 2;
+
+// A row of the slip: its name at the left, the money's icon and the amount at the right.
 void receiptRow(engine::Element& receipt, float y, float fontSize, const char* icon,
-                engine::Element*& name, engine::Element*& amount, const std::string& rowName) {
-    auto& label = ui::label(receipt, rowName, "", fontSize, kInk, ui::kCenter, -110, y, 300, 80);
+                engine::Element*& name, engine::Element*& amount, const std::string& rowName,
+                const std::string& iconName, const std::string& amountName) {
+    auto& label = ui::label(receipt, rowName, "", fontSize, kInk, ui::kCenter, -96, y, 224, 80);
     label.text().align = engine::Align::Left;
+    label.text().wrap = false;
     name = &label;
-    ui::image(receipt, rowName + "_Icon", icon, ui::kCenter, 70, y, 64, 64);
-    auto& value =
-        ui::label(receipt, rowName + "Price", "0", fontSize, kInk, ui::kCenter, 185, y, 170, 80);
+    ui::image(receipt, iconName, icon, ui::kCenter, 54, y, 50, 50);
+    auto& value = ui::label(receipt, amountName, "0", fontSize, kInk, ui::kCenter, 147, y, 122, 80);
     value.text().align = engine::Align::Right;
     value.text().bold = true;
+    value.text().wrap = false;
     amount = &value;
+}
+
+void receiptRule(engine::Element& receipt, const std::string& name, const char* picture, float y) {
+    ui::image(receipt, name, picture, ui::kCenter, 0, y, 424, 12);
 }
 
 void buildCheckoutPanel(engine::Element& root, PlayManager& m) {
     auto& panel = ui::fill(root, "Panel_PlayEnd");
     m.panel_PlayEnd = &panel;
-    auto& receipt = ui::image(panel, "Receipt", "UI/Panel_Receipt", ui::kBottom, 0, -440, 620, 800);
+    auto& receipt = ui::image(panel, "Receipt", "UI/Panel_Receipt", ui::kBottom, kCheckoutSideX,
+                              kReceiptY, kReceiptWidth, kReceiptHeight);
     receipt.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
-    receiptRow(receipt, -230, 46, "UI/Icon_Coin", m.textClothes, m.textClothesPrice,
-               "Text_Clothes");
-    receiptRow(receipt, -130, 46, "UI/Icon_Coin", m.textTip, m.textTipPrice, "Text_Tip");
-    receiptRow(receipt, 10, 56, "UI/Icon_Coin", m.textTotal, m.textTotalPrice, "Text_Total");
-    auto& cashName = ui::label(receipt, "Text_Cash", "", 46, kInk, ui::kCenter, -110, 120, 300, 80);
-    cashName.text().align = engine::Align::Left;
-    m.textCash = &cashName;
-    ui::image(receipt, "Icon_Cash", "UI/Icon_Cash", ui::kCenter, 70, 120, 64, 64);
-    auto& cash = ui::label(receipt, "Text_CashCount", "", 50, kInk, ui::kCenter, 185, 120, 170, 80);
-    cash.text().align = engine::Align::Right;
-    cash.text().bold = true;
-    m.textCashCount = &cash;
+    receiptRow(receipt, -190, 44, "UI/Icon_Coin", m.textClothes, m.textClothesPrice, "Text_Clothes",
+               "Text_Clothes_Icon", "Text_ClothesPrice");
+    receiptRule(receipt, "Rule_Tip", "UI/Receipt_Rule", -140);
+    receiptRow(receipt, -90, 44, "UI/Icon_Coin", m.textTip, m.textTipPrice, "Text_Tip",
+               "Text_Tip_Icon", "Text_TipPrice");
+    // The sum line, a little heavier, over the total.
+    receiptRule(receipt, "Rule_Total", "UI/Receipt_SumRule", -38);
+    receiptRow(receipt, 22, 50, "UI/Icon_Coin", m.textTotal, m.textTotalPrice, "Text_Total",
+               "Text_Total_Icon", "Text_TotalPrice");
+    receiptRule(receipt, "Rule_Cash", "UI/Receipt_Rule", 82);
+    receiptRow(receipt, 134, 44, "UI/Icon_Cash", m.textCash, m.textCashCount, "Text_Cash",
+               "Icon_Cash", "Text_CashCount");
 
     auto& end = ui::image(receipt, "Btn_PlayEnd", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
-                          -110, 300, 130);
-    ui::image(end, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, -4, 84, 84);
+                          -103, 270, 116);
+    ui::image(end, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, -4, 76, 76);
     end.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     ui::bindPress(end, m, "Btn_ClosePlay", &PlayManager::Btn_ClosePlay);
     m.btn_PlayEnd = &end;
@@ -354,9 +378,9 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     buildDressingPanel(root, m, character);
     buildPackingPanel(root, m);
     // At checkout the small bag in the shop's design stands on the floor at the guest's side,
-    // behind the receipt where the two meet on shorter screens.
-    auto& small =
-        ui::place(root, "Image_SmallDesignBag", ui::kBottom, 390, kSolesY - 150, 320, 320);
+    // under the receipt.
+    auto& small = ui::place(root, "Image_SmallDesignBag", ui::kBottom, kCheckoutSideX, kSmallBagY,
+                            kSmallBagSize, kSmallBagSize);
     small.animation() = {engine::Tween::Pop, true, 0, 0.4f, 1};
     bag::layers(small, m.image_SmallBagBody, m.image_SmallBagPattern, m.image_SmallBagHandle);
     // The guest's bag carries the shop's name too, printed small.
@@ -392,6 +416,31 @@ void buildPlayScreen(engine::Scene& scene, engine::Element& managers) {
     engine::Element* inventory = m.image_PlayInventory;
     engine::Element* list = m.list_PlayInventory;
     engine::Element* more = inventory->find("Text_MoreToOffer");
+    // At checkout she stands aside for the receipt, on a rug and in a glow her size; back to the
+    // middle of the stage for the next order. The dressing's layout has put her group back
+    // where it rests before this moves it.
+    engine::Element* rug = root.find("Character/Rug");
+    engine::Element* glowAt = root.find("CharacterCam/Glow");
+    struct Placed {
+        engine::Element* e;
+        engine::Vec2 rest;
+        float checkoutX;
+    };
+    std::vector<Placed> stepAside;
+    for (auto [name, x] :
+         {std::pair{"CharacterCam", kCheckoutGuestX}, std::pair{"Character", kCheckoutGuestX},
+          std::pair{"Image_SmallDesignBag", kCheckoutSideX}})
+        if (engine::Element* e = root.find(name))
+            stepAside.push_back({e, e->transform().position, x});
+    m.fitCheckout = [stepAside, rug, glowAt](bool atCheckout) {
+        for (const Placed& p : stepAside) {
+            p.e->transform().position.x = atCheckout ? p.checkoutX : p.rest.x;
+            if (atCheckout) p.e->transform().position.y = p.rest.y + kCheckoutDown;
+        }
+        rug->transform().size.x = atCheckout ? kCheckoutRug : 840;
+        glowAt->transform().size =
+            atCheckout ? engine::Vec2{kCheckoutGlow, kCheckoutGlow} : engine::Vec2{860, 860};
+    };
     m.fitDressing = [group, inventory, list, more](std::optional<size_t> mostOffered) {
         const int rows = !mostOffered || *mostOffered > kColumnsSeen ? kInventoryRows : 1;
         const float listHeight = rows * kCellSize + (rows - 1) * kCellGap + 2 * kListPadY;

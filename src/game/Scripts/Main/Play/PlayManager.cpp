@@ -377,6 +377,7 @@ void PlayManager::Btn_StartPlay() {
         for (const std::string& p : strList_SelectedPlayParts) most = std::max(most, offered(p));
         fitDressing(most);
     }
+    if (fitCheckout) fitCheckout(false);
     SetTabGuestDress();
     SetHeart();
 
@@ -462,7 +463,10 @@ void PlayManager::SetHeart() {
         auto* heart = at(iconList_Heart, j);
         if (!heart) continue;
         heart->setActive(true);
+        // Shown, a pop starts over; an empty heart rests at its end, full size, and pops only
+        // when it fills.
         heart->animation().playing = false;
+        heart->animation().time = heart->animation().period;
         heart->sprite().path = kHeartEmpty;
     }
 }
@@ -607,6 +611,7 @@ void PlayManager::Btn_PackingEnd() {
 }
 
 engine::Sequence PlayManager::WaitPackingEnd() {
+    if (fitCheckout) fitCheckout(true);
     showPopping(image_SmallDesignBag);
     show(panel_Packing, false);
     showPopping(panel_PlayEnd);

@@ -72,6 +72,9 @@ public:
     /// Sizes the inventory for the most items any part of this order offers (the scene's
     /// layout), the guest standing just above it; without a count, the stage's resting place.
     std::function<void(std::optional<size_t> mostOffered)> fitDressing;
+    /// Stands the guest aside for the receipt, or back in the middle of the stage (the scene's
+    /// layout).
+    std::function<void(bool atCheckout)> fitCheckout;
     engine::Element* textTitle = nullptr;
     engine::Element* panel_Play = nullptr;
     std::vector<engine::Element*> iconList_Heart;
