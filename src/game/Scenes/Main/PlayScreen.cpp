@@ -116,14 +116,21 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
         m.btnList_PlayItemBuy.push_back(&buy);
         places.push_back({&slot, &owned, &icon, &check, &buy});
     }
-    // Only the places she fills show, centred in the bubble.
+    // Only the places she fills show, centred in the bubble and as large as their number lets
+    // them be, so one or two parts fill the bubble instead of sitting small in its middle.
     m.fitRequest = [places](size_t parts) {
-        float shift = 100.f * static_cast<float>(kRequestSlots - static_cast<int>(parts));
+        const float k = parts <= 2 ? 1.3f : parts == 3 ? 1.15f : 1.f;
+        const float pitch = parts <= 2 ? 290.f : parts == 3 ? 240.f : 200.f;
+        const float first = -pitch * (static_cast<float>(parts) - 1) / 2;
         for (size_t j = 0; j < places.size(); ++j) {
-            const float x = -300.f + 200.f * static_cast<float>(j) + shift;
+            const float x = first + pitch * static_cast<float>(j);
             places[j][0]->setActive(j < parts);
-            for (size_t k = 0; k < places[j].size(); ++k)
-                places[j][k]->transform().position.x = x + (k == 3 ? 70.f : 0.f);
+            places[j][0]->transform().size = {180 * k, 180 * k};
+            places[j][1]->transform().size = {200 * k, 200 * k};
+            places[j][2]->transform().size = {150 * k, 150 * k};
+            places[j][3]->transform().position = {x + 70 * k, -40 - 75 * k};
+            places[j][4]->transform().position = {x, -40 + 90 * k + 60};
+            for (size_t i : {0, 1, 2}) places[j][i]->transform().position.x = x;
         }
     };
 
