@@ -62,9 +62,10 @@ engine::Element& confirm(engine::Element& parent, const std::string& name, const
 
 // The button's word beside its icon, which moves to the left end.
 engine::Element& confirmWord(engine::Element& button, const std::string& name, int messageId,
-                             float iconX, float width) {
+                             float iconX, float width, float fontSize = 50, float wordX = 60) {
     button.find("Icon")->transform().position.x = iconX;
-    auto& word = ui::label(button, name, "", 50, kWhite, ui::kCenter, 60, -6, width, 90);
+    auto& word = ui::label(button, name, "", fontSize, kWhite, ui::kCenter, wordX, -6, width,
+                           fontSize * 1.8f);
     word.text().bold = true;
     word.text().outline = ui::rgb(0x3E7A5C);
     word.add<SystemLabel>().id = messageId;
@@ -218,12 +219,12 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
         &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 440, 170);
 
     // Beside the figure at her waist, clear of her hair and face, with its word on the ribbon.
-    auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -335,
-                              kCharacterY + 30, 380, 196);
+    auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -360,
+                              kCharacterY + 30, 340, 176);
     perfect.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.image_Perfect = &perfect;
     m.textPerfect =
-        &ui::label(perfect, "Text_Perfect", "", 46, kWhite, ui::kCenter, 0, -4, 300, 72);
+        &ui::label(perfect, "Text_Perfect", "", 44, kWhite, ui::kCenter, 0, -4, 270, 66);
     m.textPerfect->text().bold = true;
     m.textPerfect->text().outline = ui::rgb(0xB8456E);
 
@@ -275,7 +276,8 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
 
     // Done sits on the floor beside the bag, in the group, so it never covers the bag.
     auto& end =
-        confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kCenter, 370, 590, 280, 140);
+        confirm(panel, "Btn_PackingEnd", "UI/Icon_Check_Active", ui::kCenter, 350, 590, 330, 140);
+    confirmWord(end, "Text_PackingEnd", 715, -110, 210, 42, 40);
     end.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     ui::bindPress(end, m, "Btn_PackingEnd", &PlayManager::Btn_PackingEnd);
     m.btn_PackingEnd = &end;
@@ -336,8 +338,9 @@ void buildCheckoutPanel(engine::Element& root, PlayManager& m) {
                "Icon_Cash", "Text_CashCount");
 
     auto& end = ui::image(receipt, "Btn_PlayEnd", "UI/UI_Confirm_Active_Short", ui::kBottom, 0,
-                          -103, 270, 116);
-    ui::image(end, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, -4, 76, 76);
+                          -103, 320, 116);
+    ui::image(end, "Icon", "UI/Icon_Check_Active", ui::kCenter, 0, -4, 72, 72);
+    confirmWord(end, "Text_PlayEnd", 716, -100, 200, 42, 40);
     end.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     ui::bindPress(end, m, "Btn_ClosePlay", &PlayManager::Btn_ClosePlay);
     m.btn_PlayEnd = &end;
