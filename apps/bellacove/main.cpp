@@ -32,6 +32,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "game/Game.h"
 #include "game/Recording/SessionRecorder.h"
+#include "platform/HeapTrimmer.h"
 #include "platform/ProcessMemory.h"
 #include "platform/SettingsFile.h"
 
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     using namespace bellacove;
     engine::markStart("main");
     platform::ProcessMemory::returnLargeBlocks();
+    platform::HeapTrimmer trimmer;
     game::GameOptions options;
     options.consent = game::GameOptions::Consent::Ask;  // a player answers the form herself
     int width = 0;
