@@ -313,6 +313,9 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             EXPECT_GE(r.y, top);
             for (const char* part : kInterfaceParts)
                 EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
+            // The captions under the gauge and the countdown run over the wall.
+            for (const char* part : {"Canvas/Gauge/Text_Caption", "Canvas/GuestTimer/Text_Caption"})
+                EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
             for (size_t spot = 0; spot < 8; ++spot)
                 EXPECT_FALSE(overlaps(r, g.guestList[spot]->find("Figure/Cue")->screenRect))
                     << "cue of spot " << spot;

@@ -46,13 +46,13 @@ BG_W, BG_H, BG_FLOOR = 1100, 1500, 650
 # kShelfW): high enough that the back row's heads stay below them, and close beside the
 # window, so the player's card in the top-right corner and the buttons down the left edge
 # leave every pile in sight on the narrowest phones.
-SHELF_LEFTS, SHELF_BOARDS, SHELF_W = (314, 648), (430, 510), 138
+SHELF_LEFTS, SHELF_BOARDS, SHELF_W = (314, 648), (440, 512), 138
 
 
 def shelf_board(d, index, x0, y, w=SHELF_W, piles=True):
     d.path(rounded_rect(x0, y, w, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
     for sx in (x0 + 14, x0 + w - 22):
-        d.path("M%g %g h8 l-4 22 z" % (sx, y + 18), fill=P.shade(F.WOOD, 0.15))
+        d.path("M%g %g h8 l-4 12 z" % (sx, y + 18), fill=P.shade(F.WOOD, 0.15))
     if not piles:
         return
     step = (w - 12) / 3

@@ -67,7 +67,7 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     // settings, left of the shelves and well above the back row's first guest's hair; it
     // shows only while something is left to buy.
     auto& icon =
-        ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 80, 365, 130, 130);
+        ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 80, 350, 130, 130);
     icon.setDrawingOrder(layers::kHud);
     icon.setActive(false);
     ui::bindPress(icon, m, "Btn_OpenCashShop", &CashShopManager::Btn_OpenCashShop);

@@ -106,7 +106,7 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
     }
     // Her wish to be styled, over her head beside her hair: tap her to see it.
     auto& cue = body.child("Cue");
-    cue.at(0.42f, kFigureH / 2 - 0.26f).sized(0.5f, 0.54f);
+    cue.at(0.42f, kFigureH / 2 - 0.3f).sized(0.5f, 0.54f);
     cue.sprite().path = "UI/Guest_Cue";
     cue.animation() = {engine::Tween::Pulse, true, 0.13f * static_cast<float>(spot), 1.3f, 1.4f};
     component = &show;
@@ -135,7 +135,7 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     // The countdown to the next guests, under the wallet and left of the player's card: a
     // clock and what it counts to.
     auto& timer =
-        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -305, 230, 300, 96);
+        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -305, 215, 300, 96);
     timer.setDrawingOrder(layers::kHud);
     ui::image(timer, "Icon_Clock", "UI/Icon_Clock", ui::kCenter, -105, 0, 60, 60);
     auto& text =
@@ -151,7 +151,7 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     // The offer to call a whole wave through an ad, shown while nobody waits under the
     // player's card, right of the wall shelves.
     auto& ads = managers.child("AdsManager").add<AdsManager>();
-    auto& offer = ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -78, 428, 120, 120);
+    auto& offer = ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -78, 413, 120, 120);
     offer.setDrawingOrder(layers::kHud);
     offer.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     offer.setActive(false);

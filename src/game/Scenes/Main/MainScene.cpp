@@ -42,8 +42,8 @@ void buildMainScene(engine::Scene& scene) {
     // countdown rather than under its caption (which would name her one of the next guests),
     // and right of the wall shelves: she never hides a guest or the stock, and the card tells
     // her apart from the guests.
-    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -78, 266, 130, 176);
-    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -78, 268, 100, 166);
+    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -78, 251, 130, 176);
+    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -78, 253, 100, 166);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 5};
     auto character = buildCharacter(me, "Layers");
     auto& myCharacter = managers.child("MyCharacterManager").add<MyCharacterManager>();

@@ -16,7 +16,7 @@ namespace {
 // the back row's heads and close enough to the window that the interface beside them (the
 // player's card, the buttons down the left edge) leaves them in sight on every screen shape.
 constexpr float kShelfLeft[] = {314, 648};
-constexpr float kBoardTop[] = {430, 510};
+constexpr float kBoardTop[] = {440, 512};
 constexpr float kShelfW = 138;
 constexpr int kPerShelf = 3;
 constexpr float kLookW = 1100;
