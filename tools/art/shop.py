@@ -103,17 +103,11 @@ def background(index):
     d.line(cx, wy + 16, cx, wy + wh, stroke=P.WHITE, stroke_width=8)
     d.line(wx + 16, wy + r + 10, wx + ww - 16, wy + r + 10, stroke=P.WHITE, stroke_width=7)
     # Wall shelves either side of the window with folded clothes, inside the band every screen
-    # shows below the interface's top rows and within the stage's width, and a pair further out
-    # for wide screens.
+    # shows below the interface's top rows and within the stage's width. Further out the wall
+    # is bare paper: a tablet's edges cut through it, never through a shelf or a frame.
     for x0 in SHELF_LEFTS:
         for y in SHELF_BOARDS:
             shelf_board(d, index, x0, y)
-    for x0, y in ((20, 470), (BG_W - 20 - 150, 470)):
-        shelf_board(d, index, x0, y, w=150)
-    # A little framed heart and a wall lamp over the side shelves, seen on wide screens.
-    for x in (95, BG_W - 95):
-        d.path(rounded_rect(x - 46, 330, 92, 76, 10), fill=P.WHITE, stroke=P.line_for(c), stroke_width=5)
-        d.path(heart(x, 370, 20), fill=P.light(c, 0.2))
     # A garland of little flags across the wall under the awning, seen on tall screens.
     flags = 14
     d.path("M0 318 Q%g 356 %g 318" % (BG_W / 2, BG_W), fill="none", stroke=P.line_for(c), stroke_width=3)
