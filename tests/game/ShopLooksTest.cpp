@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ShopContent.h"
 #include "engine/Log.h"
@@ -254,7 +256,10 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
 // hub's buttons, inside the screen's width, each with her wish over her head; and every place
 // on the wall shelves is in sight, whatever stands around it.
 TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
+    options().developer = true;  // the developer's wrench must keep clear as well
     enterMain();
+    std::vector<const char*> interface(std::begin(kInterfaceParts), std::end(kInterfaceParts));
+    interface.push_back("Canvas/Btn_Admin");
     GuestManager& g = *GuestManager::instnace;
     for (engine::Vec2 screen :
          {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}, {1080, 2400}, {1200, 1600}}) {
@@ -293,7 +298,7 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             }
         // No card or button of the interface covers a guest's hair or her wish. The ad
         // offer shows only while nobody waits, so her wish never meets it.
-        for (const char* part : kInterfaceParts) {
+        for (const char* part : interface) {
             engine::RectF over = host().find(part)->screenRect;
             for (size_t spot = 0; spot < 8; ++spot) {
                 EXPECT_FALSE(overlaps(hairOf(*g.guestList[spot]), over))
@@ -311,7 +316,7 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             EXPECT_GE(r.x, 0);
             EXPECT_LE(r.x + r.w, screen.x);
             EXPECT_GE(r.y, top);
-            for (const char* part : kInterfaceParts)
+            for (const char* part : interface)
                 EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
             // The captions under the gauge and the countdown run over the wall.
             for (const char* part : {"Canvas/Gauge/Text_Caption", "Canvas/GuestTimer/Text_Caption"})
