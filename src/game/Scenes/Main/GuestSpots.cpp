@@ -104,7 +104,8 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
         l.setActive(false);
         show.imageList_Dress.push_back(&l);
     }
-    // Her wish to be styled, over her head beside her hair: tap her to see it.
+    // Her wish to be styled, beside the top of her head and low enough to keep clear of the
+    // shelves over the back row: tap her to see it.
     auto& cue = body.child("Cue");
     cue.at(0.42f, kFigureH / 2 - 0.3f).sized(0.5f, 0.54f);
     cue.sprite().path = "UI/Guest_Cue";
