@@ -5,14 +5,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "ShopContent.h"
 #include "engine/Log.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Main/Main/StageCamera.h"
 #include "game/Scripts/Main/Play/GuestManager.h"
+#include "game/Scripts/Main/Shop/ShelfStock.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/UnlockFurniture.h"
 
@@ -40,6 +43,17 @@ void standEveryFigureAt(HeadlessGame& game, engine::Vec2 screen) {
 engine::RectF bodyOf(const engine::Element& figure) {
     engine::RectF r = figure.screenRect;
     return {r.x + r.w * 0.25f, r.y + r.h * 0.1f, r.w * 0.5f, r.h * 0.835f};
+}
+
+// Her hair reaches further out than her body: pigtails and braids fill the middle 70 per cent
+// of the canvas, which is what a button beside her must stay clear of.
+engine::RectF hairOf(const engine::Element& figure) {
+    engine::RectF r = figure.screenRect;
+    return {r.x + r.w * 0.15f, r.y + r.h * 0.1f, r.w * 0.7f, r.h * 0.835f};
+}
+
+bool overlaps(engine::RectF a, engine::RectF b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
 class ShopLooksTest : public ShopSeriesTest {
@@ -187,9 +201,6 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
     reloadMain();
     GuestManager& g = *GuestManager::instnace;
     ASSERT_EQ(g.guestPosList.size(), 8u);
-    auto overlaps = [](engine::RectF a, engine::RectF b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    };
     struct Piece {
         const char* image;
         bool hangs;
@@ -240,11 +251,15 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
 }
 
 // On every screen shape the eight figures stand on the floor (soles below the wall's foot),
-// each body clear of the others and of the interface's cards and buttons, the nearer ones
-// larger, and all of them between the interface's top rows and the hub's buttons, inside the
-// screen's width, each with her wish over her head.
+// each body clear of the others, her hair and her wish clear of the interface's cards and
+// buttons, the nearer ones larger, and all of them between the interface's top rows and the
+// hub's buttons, inside the screen's width, each with her wish over her head; and every place
+// on the wall shelves is in sight, whatever stands around it.
 TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
+    options().developer = true;  // the developer's wrench must keep clear as well
     enterMain();
+    std::vector<const char*> interface(std::begin(kInterfaceParts), std::end(kInterfaceParts));
+    interface.push_back("Canvas/Btn_Admin");
     GuestManager& g = *GuestManager::instnace;
     for (engine::Vec2 screen :
          {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}, {1080, 2400}, {1200, 1600}}) {
@@ -269,9 +284,6 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
             EXPECT_LT(cue->screenRect.y + cue->screenRect.h / 2, r.y + r.h * 0.2f);
             bodies.push_back(bodyOf(*g.guestList[spot]));
         }
-        auto overlaps = [](engine::RectF p, engine::RectF q) {
-            return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
-        };
         for (size_t a = 0; a < 8; ++a)
             for (size_t b = a + 1; b < 8; ++b) {
                 EXPECT_FALSE(overlaps(bodies[a], bodies[b])) << "spots " << a << " and " << b;
@@ -284,12 +296,34 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
                     EXPECT_GE(nearer.h, further.h) << "spots " << a << " and " << b;
                 }
             }
-        // No card or button of the interface covers a guest.
-        for (const char* part : {"Canvas/MyCharacterCard", "Canvas/GuestTimer",
-                                 "Canvas/Btn_Settings", "Canvas/Btn_OpenAds"}) {
+        // No card or button of the interface covers a guest's hair or her wish. The ad
+        // offer shows only while nobody waits, so her wish never meets it.
+        for (const char* part : interface) {
             engine::RectF over = host().find(part)->screenRect;
+            for (size_t spot = 0; spot < 8; ++spot) {
+                EXPECT_FALSE(overlaps(hairOf(*g.guestList[spot]), over))
+                    << part << ", spot " << spot;
+                if (part == std::string_view("Canvas/Btn_OpenAds")) continue;
+                EXPECT_FALSE(overlaps(g.guestList[spot]->find("Figure/Cue")->screenRect, over))
+                    << part << ", cue of spot " << spot;
+            }
+        }
+        // Every place on the shelves shows its stock: on the screen below the top rows, under
+        // no card or button and behind no guest's wish.
+        for (auto* item : ShelfStock::instance->itemList) {
+            SCOPED_TRACE(item->path());
+            engine::RectF r = item->screenRect;
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, screen.x);
+            EXPECT_GE(r.y, top);
+            for (const char* part : interface)
+                EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
+            // The captions under the gauge and the countdown run over the wall.
+            for (const char* part : {"Canvas/Gauge/Text_Caption", "Canvas/GuestTimer/Text_Caption"})
+                EXPECT_FALSE(overlaps(r, host().find(part)->screenRect)) << part;
             for (size_t spot = 0; spot < 8; ++spot)
-                EXPECT_FALSE(overlaps(bodies[spot], over)) << part << ", spot " << spot;
+                EXPECT_FALSE(overlaps(r, g.guestList[spot]->find("Figure/Cue")->screenRect))
+                    << "cue of spot " << spot;
         }
     }
 }
@@ -308,9 +342,6 @@ TEST_F(ShippedShopLooksTest, EveryPieceOfEveryShopStaysOnItsBandInTheClear) {
     GuestManager& g = *GuestManager::instnace;
     auto& looks = ShopManager::instance->shopList;
     ASSERT_EQ(looks.size(), 10u);
-    auto overlaps = [](engine::RectF a, engine::RectF b) {
-        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-    };
     auto kindOf = [](std::string image) {
         image = image.substr(image.find('_') + 1);
         while (!image.empty() && std::isdigit(static_cast<unsigned char>(image.back())))

@@ -42,23 +42,26 @@ THEMES = [look[0] for look in LOOKS]
 # the sides, taller ones more of the awning and floor, so nothing a player needs is drawn
 # outside that band.
 BG_W, BG_H, BG_FLOOR = 1100, 1500, 650
-# The shelves the stock the player buys stands on (ShelfStock's kShelfLeft and kBoardTop):
-# high enough that the back row's heads stay below them.
-SHELF_LEFTS, SHELF_BOARDS, SHELF_W = (245, 705), (430, 510), 150
+# The shelves the stock the player buys stands on (ShelfStock's kShelfLeft, kBoardTop and
+# kShelfW): high enough that the back row's heads stay below them, and close beside the
+# window, so the player's card in the top-right corner and the buttons down the left edge
+# leave every pile in sight on the narrowest phones.
+SHELF_LEFTS, SHELF_BOARDS, SHELF_W = (314, 648), (440, 512), 138
 
 
 def shelf_board(d, index, x0, y, w=SHELF_W, piles=True):
     d.path(rounded_rect(x0, y, w, 18, 8), fill=F.WOOD, stroke=P.line_for(F.WOOD), stroke_width=4)
     for sx in (x0 + 14, x0 + w - 22):
-        d.path("M%g %g h8 l-4 22 z" % (sx, y + 18), fill=P.shade(F.WOOD, 0.15))
+        d.path("M%g %g h8 l-4 12 z" % (sx, y + 18), fill=P.shade(F.WOOD, 0.15))
     if not piles:
         return
+    step = (w - 12) / 3
     for i in range(3):
         cc = F.col(index + i + int(y), i)
-        d.path(rounded_rect(x0 + 10 + i * 46, y - 30 - (i % 2) * 8, 40, 30 + (i % 2) * 8, 7),
+        d.path(rounded_rect(x0 + 8 + i * step, y - 30 - (i % 2) * 8, step - 6, 30 + (i % 2) * 8, 7),
                fill=cc, stroke=P.line_for(cc), stroke_width=3)
-        d.line(x0 + 14 + i * 46, y - 16, x0 + 46 + i * 46, y - 16, stroke=P.WHITE, stroke_width=2,
-               opacity=0.7)
+        d.line(x0 + 12 + i * step, y - 16, x0 + i * step + step - 2, y - 16, stroke=P.WHITE,
+               stroke_width=2, opacity=0.7)
 
 
 def floor_rug(d, cx, cy, rx, ry, c):
@@ -87,7 +90,7 @@ def background(index):
         d.path(rounded_rect(x0, BG_FLOOR - 78, 92, 56, 8), fill="none", stroke=P.shade(wain, 0.12),
                stroke_width=4, opacity=0.7)
     # The arched shop window behind the counter, with a soft street view.
-    wx, wy, ww, wh = cx - 100, 330, 200, 230
+    wx, wy, ww, wh = cx - 85, 330, 170, 230
     r = ww / 2
 
     def arch(x, y, w, h):
@@ -100,17 +103,11 @@ def background(index):
     d.line(cx, wy + 16, cx, wy + wh, stroke=P.WHITE, stroke_width=8)
     d.line(wx + 16, wy + r + 10, wx + ww - 16, wy + r + 10, stroke=P.WHITE, stroke_width=7)
     # Wall shelves either side of the window with folded clothes, inside the band every screen
-    # shows below the interface's top rows and within the stage's width, and a pair further out
-    # for wide screens.
+    # shows below the interface's top rows and within the stage's width. Further out the wall
+    # is bare paper: a tablet's edges cut through it, never through a shelf or a frame.
     for x0 in SHELF_LEFTS:
         for y in SHELF_BOARDS:
             shelf_board(d, index, x0, y)
-    for x0, y in ((20, 470), (BG_W - 20 - 150, 470)):
-        shelf_board(d, index, x0, y)
-    # A little framed heart and a wall lamp over the side shelves, seen on wide screens.
-    for x in (95, BG_W - 95):
-        d.path(rounded_rect(x - 46, 330, 92, 76, 10), fill=P.WHITE, stroke=P.line_for(c), stroke_width=5)
-        d.path(heart(x, 370, 20), fill=P.light(c, 0.2))
     # A garland of little flags across the wall under the awning, seen on tall screens.
     flags = 14
     d.path("M0 318 Q%g 356 %g 318" % (BG_W / 2, BG_W), fill="none", stroke=P.line_for(c), stroke_width=3)
@@ -143,7 +140,26 @@ def background(index):
     d.rect(0, BG_FLOOR, BG_W, 60, fill=d.linear([(0, "#5E4452", 0.16), (1, "#5E4452", 0)]))
     d.rect(0, BG_FLOOR - 14, BG_W, 20, fill=P.WHITE)
     d.rect(0, BG_FLOOR + 6, BG_W, 10, fill=P.shade(c, 0.2), opacity=0.6)
+    floor_decor(d, index, c)
     return d
+
+
+def floor_decor(d, index, c):
+    """What furnishes the floor whoever comes: a runner from the counter to the rug and a
+    potted plant in each corner at the wall's foot, outside the shelves, so a wave of one guest
+    still stands in a furnished shop. Both lie behind every guest and piece."""
+    top, bottom, cx = BG_FLOOR + 22, 880, BG_W / 2
+    edge = P.light(c, 0.35)
+    d.path("M%g %g L%g %g L%g %g L%g %g Z" % (cx - 62, top, cx + 62, top, cx + 92, bottom, cx - 92, bottom),
+           fill=P.light(c, 0.62), stroke=P.line_for(edge), stroke_width=3, opacity=0.9)
+    d.path("M%g %g L%g %g M%g %g L%g %g" % (cx - 48, top + 8, cx - 74, bottom - 6, cx + 48, top + 8, cx + 74,
+                                            bottom - 6),
+           fill="none", stroke=P.WHITE, stroke_width=4, stroke_dasharray="3 12", stroke_linecap="round",
+           opacity=0.85)
+    for x in (282, BG_W - 282):
+        d.open(transform="translate(%g %g) scale(0.52)" % (x - 85 * 0.52, BG_FLOOR + 40 - 270 * 0.52))
+        d.extend(F.plant(index + (x > cx)))
+        d.close()
 
 
 def box():

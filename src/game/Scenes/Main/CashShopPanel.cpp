@@ -63,11 +63,11 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
     auto& canvas = scene.canvas();
     auto& m = managers.child("CashShopManager").add<CashShopManager>();
 
-    // The hub's bar is full, so the shop's own button stands at the left end of the wall's
-    // foot, under the shelves and beside the back row's first guest; it shows only while
-    // something is left to buy.
+    // The hub's bar is full, so the shop's own button stands on the left wall under the
+    // settings, left of the shelves and well above the back row's first guest's hair; it
+    // shows only while something is left to buy.
     auto& icon =
-        ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 72, 760, 130, 130);
+        ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 80, 350, 130, 130);
     icon.setDrawingOrder(layers::kHud);
     icon.setActive(false);
     ui::bindPress(icon, m, "Btn_OpenCashShop", &CashShopManager::Btn_OpenCashShop);

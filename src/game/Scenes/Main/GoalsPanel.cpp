@@ -46,16 +46,16 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     // The gauge: stock owned and management steps done, filling from the left.
     // It shares the row under the wallet with the settings button on its left and the
     // countdown on its right.
-    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 415, 230, 540, 56);
+    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 382, 215, 460, 56);
     gauge.setDrawingOrder(layers::kHud);
     auto& fill =
         ui::image(gauge, "Image_Gage", "UI/Gage_Fill", ui::kCenter, -m.gageW / 2, 0, 0, m.gageH);
     fill.transform().pivot = {0, 0.5f};
     m.image_Gage = &fill;
     // What it fills towards: the next shop.
-    ui::image(gauge, "Icon_Upgrade", "UI/Btn_ShopUpgrade", ui::kCenter, 246, 0, 64, 64);
+    ui::image(gauge, "Icon_Upgrade", "UI/Btn_ShopUpgrade", ui::kCenter, 206, 0, 64, 64);
     auto& caption = ui::label(gauge, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom, 0,
-                              26, 540, 54);
+                              26, 460, 54);
     caption.text().bold = true;
     caption.text().outline = hub::kInk;
     caption.add<SystemLabel>().id = 711;
@@ -79,7 +79,7 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     hub::caption(*m.btn_RoomShop, 705, 157);
     m.btn_DesignBag = &hubButton(bar, "Btn_DesignBag", "UI/Btn_DesignBag", 425);
     hub::caption(*m.btn_DesignBag, 706, 120);
-    ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 230, 110, 110)
+    ui::image(canvas, "Btn_Settings", "UI/Btn_Settings", ui::kTopLeft, 80, 215, 110, 110)
         .setActive(false);
 
     // The goals panel: what the shop must earn, ticked as it gets there.

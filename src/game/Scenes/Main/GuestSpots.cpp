@@ -104,9 +104,10 @@ engine::Element& figure(engine::Element& guests, int spot, const std::vector<Gue
         l.setActive(false);
         show.imageList_Dress.push_back(&l);
     }
-    // Her wish to be styled, over her head beside her hair: tap her to see it.
+    // Her wish to be styled, beside the top of her head and low enough to keep clear of the
+    // shelves over the back row: tap her to see it.
     auto& cue = body.child("Cue");
-    cue.at(0.42f, kFigureH / 2 - 0.12f).sized(0.5f, 0.54f);
+    cue.at(0.42f, kFigureH / 2 - 0.3f).sized(0.5f, 0.54f);
     cue.sprite().path = "UI/Guest_Cue";
     cue.animation() = {engine::Tween::Pulse, true, 0.13f * static_cast<float>(spot), 1.3f, 1.4f};
     component = &show;
@@ -132,9 +133,10 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     }
 
     auto& canvas = scene.canvas();
-    // The countdown to the next guests, under the wallet: a clock and what it counts to.
+    // The countdown to the next guests, under the wallet and left of the player's card: a
+    // clock and what it counts to.
     auto& timer =
-        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -190, 230, 300, 96);
+        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -305, 215, 300, 96);
     timer.setDrawingOrder(layers::kHud);
     ui::image(timer, "Icon_Clock", "UI/Icon_Clock", ui::kCenter, -105, 0, 60, 60);
     auto& text =
@@ -147,11 +149,10 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     caption.text().outline = ui::rgb(0x5D3A4A);
     caption.add<SystemLabel>().id = 710;
 
-    // The offer to call a whole wave through an ad, shown under the countdown while nobody
-    // waits, left of the player's card and right of the back-row guests.
+    // The offer to call a whole wave through an ad, shown while nobody waits under the
+    // player's card, right of the wall shelves.
     auto& ads = managers.child("AdsManager").add<AdsManager>();
-    auto& offer =
-        ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -380, 400, 120, 120);
+    auto& offer = ui::image(canvas, "Btn_OpenAds", "UI/Btn_Ads", ui::kTopRight, -78, 413, 120, 120);
     offer.setDrawingOrder(layers::kHud);
     offer.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
     offer.setActive(false);

@@ -38,11 +38,12 @@ void buildMainScene(engine::Scene& scene) {
     // screen shape by the camera (StageCamera, on MainCam below).
     buildShopLooks(scene, managers);
 
-    // The player's own character is shown on a card in the top-right corner under the
-    // countdown and its caption, on the wall above the back-row guest's head: she never
-    // hides a guest, and the card tells her apart from them.
-    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -130, 425, 177, 240);
-    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -130, 428, 136, 226);
+    // The player's own character is shown on a card in the top-right corner, beside the
+    // countdown rather than under its caption (which would name her one of the next guests),
+    // and right of the wall shelves: she never hides a guest or the stock, and the card tells
+    // her apart from the guests.
+    ui::image(canvas, "MyCharacterCard", "UI/Frame_Closet", ui::kTopRight, -78, 251, 130, 176);
+    auto& me = ui::place(canvas, "MyCharacter", ui::kTopRight, -78, 253, 100, 166);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 5};
     auto character = buildCharacter(me, "Layers");
     auto& myCharacter = managers.child("MyCharacterManager").add<MyCharacterManager>();

@@ -13,11 +13,11 @@ namespace bellacove::game {
 namespace {
 
 // The looks' shelves: two boards each side of the window, three folded piles on each, above
-// the back row's heads. The left ones come first: the player's card may cover the right ones
-// on a phone.
-constexpr float kShelfLeft[] = {245, 705};
-constexpr float kBoardTop[] = {430, 510};
-constexpr float kShelfW = 150;
+// the back row's heads and close enough to the window that the interface beside them (the
+// player's card, the buttons down the left edge) leaves them in sight on every screen shape.
+constexpr float kShelfLeft[] = {314, 648};
+constexpr float kBoardTop[] = {440, 512};
+constexpr float kShelfW = 138;
 constexpr int kPerShelf = 3;
 constexpr float kLookW = 1100;
 constexpr float kLookH = 1500;

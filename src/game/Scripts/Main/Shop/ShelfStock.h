@@ -36,7 +36,7 @@ public:
     static constexpr int kPlaces = 12;
     static float placeX(int i);
     static float placeY(int i);
-    static constexpr float kItemPx = 50;
+    static constexpr float kItemPx = 46;
 };
 
 }  // namespace bellacove::game
