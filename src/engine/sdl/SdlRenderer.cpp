@@ -318,9 +318,10 @@ SdlRenderer::GroupSizes SdlRenderer::groupSizes(const engine::DrawList& frame, b
     for (const auto& command : frame.commands)
         if (auto* t = std::get_if<engine::DrawText>(&command); t && !t->sizeGroup.empty()) {
             auto [it, added] = groups.emplace(t->sizeGroup, kUnfitted);
-            if (!added && std::isnan(it->second)) continue;  // left for a later frame
+            // A group left for a later frame still has its other texts fitted meanwhile.
             std::optional<float> px =
                 inFrame ? text_.fittedPxInFrame(*t) : std::optional(text_.fittedPx(*t));
+            if (!added && std::isnan(it->second)) continue;
             it->second = !px ? kUnfitted : added ? *px : std::min(it->second, *px);
         }
     return groups;
