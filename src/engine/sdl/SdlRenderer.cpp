@@ -508,7 +508,11 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
             // A size group not fitted within the frame's time comes whole in a later frame.
             auto group = t->sizeGroup.empty() ? groups.end() : groups.find(t->sizeGroup);
             if (group != groups.end() && std::isnan(group->second)) p.covered = true;
-            p.textPx = asDrawn(*t, groups, scratch).fontPx;
+            const engine::DrawText& drawn = asDrawn(*t, groups, scratch);
+            p.textPx = drawn.fontPx;
+            // Composed on the text drawer's thread while the rest of the frame is planned.
+            if (!p.covered && r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0)
+                text_.request(drawn);
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (finiteRect(f->rect)) p.covered = isCovered(f->rect, f->clip);
         }

@@ -140,10 +140,25 @@ void TextDrawer::prepare(std::vector<engine::DrawText> texts) {
         int height = 0;
         if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height)) continue;
         std::string key = cacheKey(drawn, width, height);
-        if (entries_.contains(key)) continue;
-        worker_.queue(
-            key, [this, drawn, width, height] { return compose(drawn, width, height); }, false);
+        if (!entries_.contains(key)) queueCompose(key, drawn, width, height, false);
     }
+}
+
+void TextDrawer::request(const engine::DrawText& text) {
+    if (!(frameBudgetMs_ > 0) || !fonts_ || fonts_->empty()) return;
+    auto rest = atRest(text);
+    const engine::DrawText& drawn = rest ? *rest : text;
+    int width = 0;
+    int height = 0;
+    if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height)) return;
+    std::string key = cacheKey(drawn, width, height);
+    if (!entries_.contains(key)) queueCompose(key, drawn, width, height, true);
+}
+
+void TextDrawer::queueCompose(const std::string& key, const engine::DrawText& text, int width,
+                              int height, bool forFrame) {
+    worker_.queue(
+        key, [this, text, width, height] { return compose(text, width, height); }, forFrame);
 }
 
 void TextDrawer::beginFrame() {
@@ -276,8 +291,7 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
         if (frameBudgetMs_ > 0) {
             // Composed on the worker, waited for while the frame's time lasts; uploaded only
             // within that time too.
-            worker_.queue(
-                key, [this, text, width, height] { return compose(text, width, height); }, true);
+            queueCompose(key, text, width, height, true);
             bool timeLeft = spentMs_ < frameBudgetMs_;
             if (!awaitInFrame(key) || !timeLeft) {
                 deferred_ = true;

@@ -48,6 +48,10 @@ public:
     /// The frame leaves the text (and its size group) out, as deferredAny() then tells, and a
     /// later frame finds it fitted.
     std::optional<float> fittedPxInFrame(const engine::DrawText& text);
+    /// Within a frame with a time for texts: the text, as draw() will be handed it later in
+    /// the frame, starts composing on the drawer's thread now unless it is composed already,
+    /// so the frame's other work runs meanwhile.
+    void request(const engine::DrawText& text);
     /// The text laid out as draw() lays it out; null fonts when nothing would be drawn. Its
     /// fonts may be read until the next frame or prepare().
     TextLayout layoutOf(const engine::DrawText& text);
@@ -85,6 +89,8 @@ private:
     using Composed = TextWorker::Result;
     Entry make(const engine::DrawText& text, int width, int height);
     Composed compose(const engine::DrawText& text, int width, int height);
+    void queueCompose(const std::string& key, const engine::DrawText& text, int width, int height,
+                      bool forFrame);
     Entry upload(Composed composed);
     /// Waits while this much of the frame's time for texts is left for the worker's job;
     /// true when it is done. The wait counts against the frame's time.
