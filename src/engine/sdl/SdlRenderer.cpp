@@ -73,8 +73,10 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     double drawMs = 0;
     double endMs = 0;
     auto costs = [&](double presentMs) {
-        stats_.planMs = planMs;
+        // Fitting size groups is planned but is the texts' time.
+        stats_.planMs = std::max(0.0, planMs - fitMs_);
         stats_.drawMs = std::max(0.0, drawMs - stats_.textMs);
+        stats_.textMs += fitMs_;
         stats_.endMs = endMs;
         stats_.presentMs = presentMs;
         stats_.pictures = sprites_.cost();
@@ -453,7 +455,9 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
         return std::any_of(covers.begin(), covers.end(),
                            [&](const engine::RectF& c) { return inside(seen, c); });
     };
+    auto fitting = Clock::now();
     GroupSizes groups = groupSizes(frame, true);
+    fitMs_ = msSince(fitting);
     engine::DrawText scratch;
     bool hurried = false;
     for (size_t i = frame.commands.size(); i-- > 0;) {

@@ -292,8 +292,7 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
             // Composed on the worker, waited for while the frame's time lasts; uploaded only
             // within that time too.
             queueCompose(key, text, width, height, true);
-            bool timeLeft = spentMs_ < frameBudgetMs_;
-            if (!awaitInFrame(key) || !timeLeft) {
+            if (!(spentMs_ < frameBudgetMs_) || !awaitInFrame(key)) {
                 deferred_ = true;
                 return;
             }
