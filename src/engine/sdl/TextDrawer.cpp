@@ -259,11 +259,13 @@ std::optional<float> TextDrawer::fittedPxInFrame(const engine::DrawText& text) {
             return fitted;
         },
         true);
-    if (!awaitInFrame(job)) {
+    std::optional<Composed> fitted;
+    if (awaitInFrame(job)) fitted = worker_.take(job);
+    if (!fitted) {
         deferred_ = true;
         return std::nullopt;
     }
-    float px = worker_.take(job)->px;
+    float px = fitted->px;
     if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
     fitted_.emplace(std::move(key), px);
     return px * (rest ? text.motionScale : 1);

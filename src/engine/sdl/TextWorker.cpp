@@ -24,6 +24,11 @@ TextWorker::~TextWorker() {
     for (auto& [key, result] : results_) free(result);
 }
 
+std::unique_lock<std::mutex> TextWorker::fonts() {
+    static std::mutex fonts;
+    return std::unique_lock(fonts);
+}
+
 void TextWorker::free(Result& result) {
     if (result.canvas) SDL_FreeSurface(result.canvas);
     result.canvas = nullptr;

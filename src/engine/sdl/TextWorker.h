@@ -52,8 +52,9 @@ public:
     void waitIdle();
     /// A new frame starts: the frames' jobs not asked for again age.
     void newFrame();
-    /// Held by every job while it runs.
-    std::unique_lock<std::mutex> fonts() { return std::unique_lock(fonts_); }
+    /// Held by every job while it runs. One lock for every worker: SDL_ttf opens all fonts
+    /// in one FreeType library, which two threads may not use at once.
+    static std::unique_lock<std::mutex> fonts();
 
 private:
     struct Pending {
@@ -78,7 +79,6 @@ private:
     std::deque<std::string> resultOrder_;
     uint64_t frame_ = 0;
     bool stop_ = false;
-    std::mutex fonts_;
     std::thread thread_;  ///< started with the first job
 };
 
