@@ -144,13 +144,20 @@ void TextDrawer::prepare(std::vector<engine::DrawText> texts) {
     }
 }
 
+bool TextDrawer::quick(const engine::DrawText& text) {
+    size_t bytes = 0;
+    for (const auto& run : text.runs) bytes += run.text.size();
+    return bytes <= kQuickBytes;
+}
+
 void TextDrawer::request(const engine::DrawText& text) {
     if (!(frameBudgetMs_ > 0) || !fonts_ || fonts_->empty()) return;
     auto rest = atRest(text);
     const engine::DrawText& drawn = rest ? *rest : text;
     int width = 0;
     int height = 0;
-    if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height)) return;
+    if (quick(drawn) || drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height))
+        return;  // a quick one is composed as it is drawn
     std::string key = cacheKey(drawn, width, height);
     if (!entries_.contains(key)) queueCompose(key, drawn, width, height, true);
 }
@@ -250,22 +257,30 @@ std::optional<float> TextDrawer::fittedPxInFrame(const engine::DrawText& text) {
     std::string key = cacheKey(t, width, height);
     // A size and a composed text of the same text share the worker; a letter tells them apart.
     std::string job = "f" + key;
-    worker_.queue(
-        job,
-        [this, t] {
-            TextLayout layout = this->layout(t);
-            Composed fitted;
-            fitted.px = layout.px() > 0 ? static_cast<float>(layout.px()) : t.fontPx;
-            return fitted;
-        },
-        true);
-    std::optional<Composed> fitted;
-    if (awaitInFrame(job)) fitted = worker_.take(job);
-    if (!fitted) {
+    auto fitted = [this, t] {
+        TextLayout layout = this->layout(t);
+        Composed out;
+        out.px = layout.px() > 0 ? static_cast<float>(layout.px()) : t.fontPx;
+        return out;
+    };
+    std::optional<Composed> known;
+    if (quick(t) && spentMs_ < frameBudgetMs_ && !worker_.knows(job)) {
+        if (auto held = TextWorker::fontsIfFree(); held.owns_lock()) {
+            auto started = std::chrono::steady_clock::now();
+            known = fitted();
+            held.unlock();
+            spend(started);
+        }
+    }
+    if (!known) {
+        worker_.queue(job, fitted, true);
+        if (awaitInFrame(job)) known = worker_.take(job);
+    }
+    if (!known) {
         deferred_ = true;
         return std::nullopt;
     }
-    float px = fitted->px;
+    float px = known->px;
     if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
     fitted_.emplace(std::move(key), px);
     return px * (rest ? text.motionScale : 1);
@@ -290,7 +305,12 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         std::optional<Composed> composed;
-        if (frameBudgetMs_ > 0) {
+        std::unique_lock<std::mutex> held;
+        if (frameBudgetMs_ > 0 && quick(text) && spentMs_ < frameBudgetMs_ && !worker_.knows(key))
+            held = TextWorker::fontsIfFree();
+        if (held.owns_lock()) {
+            // Composed here, below.
+        } else if (frameBudgetMs_ > 0) {
             // Composed on the worker, waited for while the frame's time lasts; uploaded only
             // within that time too.
             queueCompose(key, text, width, height, true);
@@ -307,8 +327,9 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
         if (composed) {
             made = upload(*composed);
         } else {
-            auto held = worker_.fonts();
+            if (!held.owns_lock()) held = TextWorker::fonts();
             made = make(text, width, height);
+            held.unlock();
         }
         if (frameBudgetMs_ > 0) spend(started);
         it = entries_.emplace(std::move(key), made).first;

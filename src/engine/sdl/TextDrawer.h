@@ -29,6 +29,9 @@ public:
     /// A screen's texts take a few MB; more would only keep texts of screens long gone.
     static constexpr size_t kMaxBytes = size_t{16} << 20;
     static constexpr float kOutlineRatio = 0.06f;  ///< outline width per font pixel
+    /// A text of at most this many bytes (a label, a price) is composed on the drawing thread
+    /// when the fonts are free: it takes a fraction of a ms, less than handing it over.
+    static constexpr size_t kQuickBytes = 48;
 
     TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts);
     ~TextDrawer();
@@ -103,6 +106,7 @@ private:
     static std::optional<engine::DrawText> atRest(const engine::DrawText& text);
     void drawScaled(const engine::DrawText& rest, float k);
     static bool boxOf(const engine::DrawText& text, int& width, int& height);
+    static bool quick(const engine::DrawText& text);
     /// Whether fittedPx() knows the text's size without laying it out.
     bool fitKnown(const engine::DrawText& text);
     void evict();

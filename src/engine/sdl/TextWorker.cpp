@@ -24,9 +24,21 @@ TextWorker::~TextWorker() {
     for (auto& [key, result] : results_) free(result);
 }
 
-std::unique_lock<std::mutex> TextWorker::fonts() {
+namespace {
+
+std::mutex& fontsMutex() {
     static std::mutex fonts;
-    return std::unique_lock(fonts);
+    return fonts;
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> TextWorker::fonts() {
+    return std::unique_lock(fontsMutex());
+}
+
+std::unique_lock<std::mutex> TextWorker::fontsIfFree() {
+    return std::unique_lock(fontsMutex(), std::try_to_lock);
 }
 
 void TextWorker::free(Result& result) {

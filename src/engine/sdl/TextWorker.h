@@ -55,6 +55,8 @@ public:
     /// Held by every job while it runs. One lock for every worker: SDL_ttf opens all fonts
     /// in one FreeType library, which two threads may not use at once.
     static std::unique_lock<std::mutex> fonts();
+    /// The same lock when no job holds it; else none (not owned).
+    static std::unique_lock<std::mutex> fontsIfFree();
 
 private:
     struct Pending {
