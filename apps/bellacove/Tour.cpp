@@ -142,7 +142,7 @@ Tour::Next Tour::beforeFrame(engine::Host& host, platform::PreferencesStore& sto
         switch (c.kind) {
             case Command::Kind::Screen:
                 if (!screens_.empty()) screens_.back().memory = platform::ProcessMemory::now();
-                screens_.push_back({c.word, {}, {}, {}, {}, {}, {}, {}});
+                screens_.push_back({c.word, {}, {}, {}, {}, {}, {}, {}, 0});
                 ++next_;
                 continue;
             case Command::Kind::StoreInt:
@@ -223,9 +223,10 @@ void Tour::afterFrame(double milliseconds, double blendedScreens, double drawnSc
         firstFrame_ = false;
         return;
     }
-    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}, {}, {}});
+    if (screens_.empty()) screens_.push_back({"start", {}, {}, {}, {}, {}, {}, {}, 0});
     Screen& s = screens_.back();
     if (milliseconds > maxOf(s.ms)) s.worstParts = parts;
+    s.textMsMax = std::max(s.textMsMax, parts.textMs);
     s.ms.push_back(milliseconds);
     s.blended.push_back(blendedScreens);
     s.drawn.push_back(drawnScreens);
@@ -244,6 +245,7 @@ std::string Tour::report() const {
                ",\"frames\":" + std::to_string(s.ms.size()) +
                ",\"median_ms\":" + fixed(median(s.ms)) + ",\"worst_ms\":" + fixed(maxOf(s.ms)) +
                ",\"worst_parts\":" + partsJson(s.worstParts) +
+               ",\"text_ms_max\":" + fixed(s.textMsMax) +
                ",\"blended_screens_max\":" + fixed(maxOf(s.blended)) +
                ",\"blended_screens_median\":" + fixed(median(s.blended)) +
                ",\"drawn_screens_max\":" + fixed(maxOf(s.drawn)) +

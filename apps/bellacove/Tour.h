@@ -92,6 +92,7 @@ private:
         std::vector<Parts> drawnParts;                  ///< of the frames drawn, in order
         Parts worstParts;                               ///< of the slowest frame
         std::optional<platform::ProcessMemory> memory;  ///< as the screen ended
+        double textMsMax = 0;  ///< the most one frame spent on texts, the slowest or not
     };
     using Clock = std::chrono::steady_clock;
 

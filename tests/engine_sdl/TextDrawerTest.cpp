@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "SdlTestSupport.h"
 #include "engine/DrawList.h"
@@ -204,27 +206,43 @@ TEST_F(TextDrawerTest, APreparedTextDrawsAsOneComposedOnTheDrawingThread) {
     text.prepare({textCommand({{"Never shown", Color::white()}}, RectF{0, 0, 200, 40}, 20)});
 }
 
-// A frame whose time for texts is spent leaves the rest of its new texts to the next frames;
-// what is composed already is drawn in every frame.
-TEST_F(TextDrawerTest, ABudgetedFrameComposesNewTextsUntilItsTimeIsSpent) {
-    TextDrawer& cache = renderer.sdlRenderer().text();
-    cache.setFrameBudget(1e-6);  // spent by the first text composed
+// A budgeted frame has its new texts composed on the drawer's thread and waits for them only
+// while its time lasts: each comes in a later frame whole, exactly as an unbudgeted frame draws it,
+// and what is composed already is drawn in every frame.
+TEST_F(TextDrawerTest, ABudgetedFrameShowsEachNewTextWholeOnceItIsComposed) {
     std::vector<DrawCommand> labels;
     for (int i = 0; i < 3; ++i)
         labels.push_back(textCommand({{"Label " + std::to_string(i), Color::white()}},
                                      RectF{10, 10 + 60.f * i, 200, 40}, 24));
-    auto shown = [&] {
-        int n = 0;
-        for (int i = 0; i < 3; ++i)
-            n +=
-                countPixels(renderer.surface(), SDL_Rect{10, 10 + 60 * i, 200, 40}, true, lit) > 20;
-        return n;
+    HeadlessRenderer reference(resources, 400, 300, fonts);
+    reference.render(DrawList{400, 300, kBackground, labels});
+    auto matches = [&](int i, bool drawn) {
+        for (int y = 10 + 60 * i; y < 50 + 60 * i; ++y)
+            for (int x = 10; x < 210; ++x) {
+                Rgba want = drawn ? test::pixel(reference.surface(), x, y) : Rgba{0, 0, 0, 255};
+                if (!test::near(test::pixel(renderer.surface(), x, y), want, 1)) return false;
+            }
+        return true;
     };
-    for (int frame = 1; frame <= 3; ++frame) {
+    TextDrawer& cache = renderer.sdlRenderer().text();
+    cache.setFrameBudget(1e-6);  // spent by the first wait or upload
+    draw(labels);
+    EXPECT_LE(cache.cachedTextures(), 1u);  // none unless the wait outlasted a composition
+    EXPECT_TRUE(cache.deferredAny());
+    size_t before = cache.cachedTextures();
+    int frames = 1;
+    for (; frames < 500 && cache.cachedTextures() < 3; ++frames) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         draw(labels);
-        EXPECT_EQ(cache.cachedTextures(), static_cast<size_t>(frame));
-        EXPECT_EQ(shown(), frame);
+        size_t now = cache.cachedTextures();
+        EXPECT_LE(now, before + 1) << "frame " << frames;  // one upload a frame at most
+        before = now;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(matches(i, false) || matches(i, true)) << "label " << i;
     }
+    EXPECT_EQ(cache.cachedTextures(), 3u);
+    EXPECT_FALSE(cache.deferredAny());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(matches(i, true)) << "label " << i;
     cache.setFrameBudget(0);
 }
 

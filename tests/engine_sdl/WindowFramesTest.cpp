@@ -5,8 +5,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SdlTestSupport.h"
@@ -86,6 +88,17 @@ protected:
         return n;
     }
 
+    // Renders the frame again, giving the drawer's thread a moment each time, until the
+    // renderer keeps it: everything it was asked for is in.
+    bool repeatUntilKept(const DrawList& f) {
+        for (int frames = 0; frames < 500; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            window->render(f);
+            if (window->lastFrame().kept) return true;
+        }
+        return false;
+    }
+
     std::shared_ptr<SdlLibraries> libraries = SdlLibraries::acquire();
     test::TempContent content;
     Resources resources{content.root()};
@@ -116,35 +129,41 @@ TEST_F(WindowFramesTest, AFrameThatShowsTheSameIsKeptUntilTheWindowMayHaveLostIt
 // A frame whose time for texts ran out showed less than it was asked: the same frame next
 // is drawn again, not kept, until every text is in.
 TEST_F(WindowFramesTest, TextsLeftForLaterComeInThoughTheFrameRepeats) {
-    window->text().setFrameBudget(1e-6);  // spent by the first text composed
+    window->text().setFrameBudget(1e-6);  // spent by the first wait or upload
     const DrawList labels = frame({label("one", {0, 0, 60, 30}), label("two", {70, 0, 60, 30}),
                                    label("three", {140, 0, 60, 30})});
-    for (int i = 0; i < 3; ++i) {
-        window->render(labels);
-        EXPECT_FALSE(window->lastFrame().kept) << "frame " << i;
-    }
-    EXPECT_EQ(differing(labels), 0);
     window->render(labels);
-    EXPECT_TRUE(window->lastFrame().kept);
+    EXPECT_FALSE(window->lastFrame().kept);
+    EXPECT_TRUE(repeatUntilKept(labels));
+    EXPECT_EQ(differing(labels), 0);
 }
 
 // Fitting a size group's texts counts against the frame's time for texts too: a group not
 // fitted in one frame is left out whole, never shown at a size it would change from.
 TEST_F(WindowFramesTest, ASizeGroupNotFittedInTheFramesTimeComesLaterWhole) {
-    window->text().setFrameBudget(1e-6);  // spent by the first text fitted
+    window->text().setFrameBudget(1e-6);  // spent by the first wait for a fit
     const DrawList labels = frame({label("one", {0, 0, 60, 30}, "g"),
                                    label("a much longer label", {70, 0, 60, 30}, "g"),
                                    label("three", {140, 0, 60, 30}, "g")});
-    const DrawList empty = frame({});
-    window->render(labels);
-    EXPECT_FALSE(window->lastFrame().kept);
-    EXPECT_EQ(differing(empty), 0);
-    int frames = 1;
-    for (; frames < 20; ++frames) {
+    // Until every text is in, each frame shows each of them at the group's size or not yet.
+    for (int frames = 0; frames < 500 && !window->lastFrame().kept; ++frames) {
+        if (frames > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         window->render(labels);
-        if (window->lastFrame().kept) break;
+        EXPECT_TRUE(frames > 0 || !window->lastFrame().kept);
+        whole.render(labels);
+        for (int i = 0; i < 3; ++i) {
+            int drawn = 0, empty = 0;
+            for (int y = 0; y < 30; ++y)
+                for (int x = 70 * i; x < 70 * i + 60; ++x) {
+                    Rgba p = pixel(surface, x, y);
+                    drawn += test::near(p, pixel(whole.surface(), x, y), 1);
+                    empty += test::near(p, Rgba{0, 0, 255, 255}, 1);
+                }
+            EXPECT_TRUE(drawn == 60 * 30 || empty == 60 * 30)
+                << "frame " << frames << " label " << i;
+        }
     }
-    EXPECT_LT(frames, 20);
+    EXPECT_TRUE(window->lastFrame().kept);
     EXPECT_EQ(differing(labels), 0);
 }
 

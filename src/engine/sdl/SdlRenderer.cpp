@@ -73,8 +73,10 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     double drawMs = 0;
     double endMs = 0;
     auto costs = [&](double presentMs) {
-        stats_.planMs = planMs;
+        // Fitting size groups is planned but is the texts' time.
+        stats_.planMs = std::max(0.0, planMs - fitMs_);
         stats_.drawMs = std::max(0.0, drawMs - stats_.textMs);
+        stats_.textMs += fitMs_;
         stats_.endMs = endMs;
         stats_.presentMs = presentMs;
         stats_.pictures = sprites_.cost();
@@ -318,9 +320,10 @@ SdlRenderer::GroupSizes SdlRenderer::groupSizes(const engine::DrawList& frame, b
     for (const auto& command : frame.commands)
         if (auto* t = std::get_if<engine::DrawText>(&command); t && !t->sizeGroup.empty()) {
             auto [it, added] = groups.emplace(t->sizeGroup, kUnfitted);
-            if (!added && std::isnan(it->second)) continue;  // left for a later frame
+            // A group left for a later frame still has its other texts fitted meanwhile.
             std::optional<float> px =
                 inFrame ? text_.fittedPxInFrame(*t) : std::optional(text_.fittedPx(*t));
+            if (!added && std::isnan(it->second)) continue;
             it->second = !px ? kUnfitted : added ? *px : std::min(it->second, *px);
         }
     return groups;
@@ -452,7 +455,9 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
         return std::any_of(covers.begin(), covers.end(),
                            [&](const engine::RectF& c) { return inside(seen, c); });
     };
+    auto fitting = Clock::now();
     GroupSizes groups = groupSizes(frame, true);
+    fitMs_ = msSince(fitting);
     engine::DrawText scratch;
     bool hurried = false;
     for (size_t i = frame.commands.size(); i-- > 0;) {
@@ -507,7 +512,11 @@ std::vector<SdlRenderer::Planned> SdlRenderer::planFrame(const engine::DrawList&
             // A size group not fitted within the frame's time comes whole in a later frame.
             auto group = t->sizeGroup.empty() ? groups.end() : groups.find(t->sizeGroup);
             if (group != groups.end() && std::isnan(group->second)) p.covered = true;
-            p.textPx = asDrawn(*t, groups, scratch).fontPx;
+            const engine::DrawText& drawn = asDrawn(*t, groups, scratch);
+            p.textPx = drawn.fontPx;
+            // Composed on the text drawer's thread while the rest of the frame is planned.
+            if (!p.covered && r.x < viewW && r.y < viewH && r.x + r.w > 0 && r.y + r.h > 0)
+                text_.request(drawn);
         } else if (auto* f = std::get_if<engine::DrawFill>(&command)) {
             if (finiteRect(f->rect)) p.covered = isCovered(f->rect, f->clip);
         }

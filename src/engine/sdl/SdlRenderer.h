@@ -55,8 +55,8 @@ public:
         int sprites = 0;
         bool kept = false;  ///< it equals the frame on screen: nothing drawn or presented
         /// Where the frame's time went on this thread, in ms: finding its pictures (making or
-        /// waiting for rasters included), drawing its texts, handing the rest of its draws to
-        /// the renderer (a kept canvas's finish and copy among them), ending the frame
+        /// waiting for rasters included), fitting and drawing its texts, handing the rest of its
+        /// draws to the renderer (a kept canvas's finish and copy among them), ending the frame
         /// (prepared rasters uploaded, pictures dropped), and presenting it.
         double planMs = 0;
         double textMs = 0;
@@ -162,6 +162,7 @@ private:
     std::optional<engine::RectF> area_;
     FrameStats stats_;
     double viewArea_ = 1;
+    double fitMs_ = 0;  ///< of the last plan, fitting size groups
 };
 
 }  // namespace bellacove::engine::sdl

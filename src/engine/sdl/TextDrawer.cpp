@@ -9,7 +9,6 @@
 #include <cstring>
 #include <map>
 
-#include "engine/sdl/SdlThreadLocals.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace bellacove::engine::sdl {
@@ -119,9 +118,6 @@ TextDrawer::TextDrawer(SDL_Renderer* renderer, std::shared_ptr<FontSet> fonts)
     : renderer_(renderer), fonts_(std::move(fonts)) {}
 
 TextDrawer::~TextDrawer() {
-    awaitPrepared();
-    for (auto& [key, c] : prepared_)
-        if (c.canvas) SDL_FreeSurface(c.canvas);
     for (auto& [key, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
@@ -136,30 +132,66 @@ bool TextDrawer::boxOf(const engine::DrawText& text, int& width, int& height) {
 }
 
 void TextDrawer::prepare(std::vector<engine::DrawText> texts) {
-    awaitPrepared();
-    if (!fonts_ || fonts_->empty() || texts.empty()) return;
-    preparing_ = std::thread([this, texts = std::move(texts)] {
-        SdlThreadLocals locals;
-        for (const engine::DrawText& t : texts) {
-            auto rest = atRest(t);
-            const engine::DrawText& drawn = rest ? *rest : t;
-            int width = 0;
-            int height = 0;
-            if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height))
-                continue;
-            std::string key = cacheKey(drawn, width, height);
-            if (entries_.contains(key) || prepared_.contains(key)) continue;
-            prepared_.emplace(std::move(key), compose(drawn, width, height));
-        }
-    });
+    if (!fonts_ || fonts_->empty()) return;
+    for (const engine::DrawText& t : texts) {
+        auto rest = atRest(t);
+        const engine::DrawText& drawn = rest ? *rest : t;
+        int width = 0;
+        int height = 0;
+        if (drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height)) continue;
+        std::string key = cacheKey(drawn, width, height);
+        if (!entries_.contains(key)) queueCompose(key, drawn, width, height, false);
+    }
 }
 
-void TextDrawer::awaitPrepared() {
-    if (preparing_.joinable()) preparing_.join();
+bool TextDrawer::quick(const engine::DrawText& text) {
+    size_t bytes = 0;
+    for (const auto& run : text.runs) bytes += run.text.size();
+    return bytes <= kQuickBytes;
+}
+
+void TextDrawer::request(const engine::DrawText& text) {
+    if (!(frameBudgetMs_ > 0) || !fonts_ || fonts_->empty()) return;
+    auto rest = atRest(text);
+    const engine::DrawText& drawn = rest ? *rest : text;
+    int width = 0;
+    int height = 0;
+    if (quick(drawn) || drawn.runs.empty() || !(drawn.opacity > 0) || !boxOf(drawn, width, height))
+        return;  // a quick one is composed as it is drawn
+    std::string key = cacheKey(drawn, width, height);
+    if (!entries_.contains(key)) queueCompose(key, drawn, width, height, true);
+}
+
+void TextDrawer::queueCompose(const std::string& key, const engine::DrawText& text, int width,
+                              int height, bool forFrame) {
+    worker_.queue(
+        key, [this, text, width, height] { return compose(text, width, height); }, forFrame);
+}
+
+void TextDrawer::beginFrame() {
+    spentMs_ = 0;
+    deferred_ = false;
+    worker_.newFrame();
+}
+
+void TextDrawer::spend(std::chrono::steady_clock::time_point started) {
+    spentMs_ +=
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+            .count();
+}
+
+bool TextDrawer::awaitInFrame(const std::string& key) {
+    double left = frameBudgetMs_ - spentMs_;
+    if (!(left > 0)) return worker_.waitFor(key, 0);
+    auto started = std::chrono::steady_clock::now();
+    bool done = worker_.waitFor(key, left);
+    spend(started);
+    return done;
 }
 
 TextLayout TextDrawer::layoutOf(const engine::DrawText& text) {
-    awaitPrepared();
+    worker_.waitIdle();
+    auto held = worker_.fonts();
     return layout(text);
 }
 
@@ -189,7 +221,6 @@ std::optional<engine::DrawText> TextDrawer::atRest(const engine::DrawText& text)
 }
 
 float TextDrawer::fittedPx(const engine::DrawText& text) {
-    awaitPrepared();
     if (auto rest = atRest(text)) return fittedPx(*rest) * text.motionScale;
     int width = 0;
     int height = 0;
@@ -197,8 +228,12 @@ float TextDrawer::fittedPx(const engine::DrawText& text) {
         return text.fontPx;
     std::string key = cacheKey(text, width, height);
     if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
-    TextLayout layout = this->layout(text);
-    float px = layout.px() > 0 ? static_cast<float>(layout.px()) : text.fontPx;
+    float px = 0;
+    {
+        auto held = worker_.fonts();
+        TextLayout layout = this->layout(text);
+        px = layout.px() > 0 ? static_cast<float>(layout.px()) : text.fontPx;
+    }
     if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
     fitted_.emplace(std::move(key), px);
     return px;
@@ -213,22 +248,45 @@ bool TextDrawer::fitKnown(const engine::DrawText& text) {
 }
 
 std::optional<float> TextDrawer::fittedPxInFrame(const engine::DrawText& text) {
-    awaitPrepared();
-    if (fitKnown(text)) return fittedPx(text);
-    if (frameBudgetMs_ > 0 && spentMs_ >= frameBudgetMs_) {
+    if (frameBudgetMs_ <= 0 || fitKnown(text)) return fittedPx(text);
+    auto rest = atRest(text);
+    const engine::DrawText& t = rest ? *rest : text;
+    int width = 0;
+    int height = 0;
+    boxOf(t, width, height);  // known to fit otherwise
+    std::string key = cacheKey(t, width, height);
+    // A size and a composed text of the same text share the worker; a letter tells them apart.
+    std::string job = "f" + key;
+    auto fitted = [this, t] {
+        TextLayout layout = this->layout(t);
+        Composed out;
+        out.px = layout.px() > 0 ? static_cast<float>(layout.px()) : t.fontPx;
+        return out;
+    };
+    std::optional<Composed> known;
+    if (quick(t) && spentMs_ < frameBudgetMs_ && !worker_.knows(job)) {
+        if (auto held = TextWorker::fontsIfFree(); held.owns_lock()) {
+            auto started = std::chrono::steady_clock::now();
+            known = fitted();
+            held.unlock();
+            spend(started);
+        }
+    }
+    if (!known) {
+        worker_.queue(job, fitted, true);
+        if (awaitInFrame(job)) known = worker_.take(job);
+    }
+    if (!known) {
         deferred_ = true;
         return std::nullopt;
     }
-    auto started = std::chrono::steady_clock::now();
-    float px = fittedPx(text);
-    spentMs_ +=
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
-            .count();
-    return px;
+    float px = known->px;
+    if (fitted_.size() >= kMaxEntries * 4) fitted_.clear();
+    fitted_.emplace(std::move(key), px);
+    return px * (rest ? text.motionScale : 1);
 }
 
 void TextDrawer::draw(const engine::DrawText& text) {
-    awaitPrepared();
     // A text under a tween is laid out at rest and stretched: one texture for the whole pop.
     if (auto rest = atRest(text)) {
         drawScaled(*rest, text.motionScale);
@@ -246,21 +304,34 @@ void TextDrawer::drawScaled(const engine::DrawText& text, float k) {
     std::string key = cacheKey(text, width, height);
     auto it = entries_.find(key);
     if (it == entries_.end()) {
-        Entry made;
-        if (auto ready = prepared_.find(key); ready != prepared_.end()) {
-            made = upload(ready->second);
-            prepared_.erase(ready);
-        } else {
-            if (frameBudgetMs_ > 0 && spentMs_ >= frameBudgetMs_) {
+        std::optional<Composed> composed;
+        std::unique_lock<std::mutex> held;
+        if (frameBudgetMs_ > 0 && quick(text) && spentMs_ < frameBudgetMs_ && !worker_.knows(key))
+            held = TextWorker::fontsIfFree();
+        if (held.owns_lock()) {
+            // Composed here, below.
+        } else if (frameBudgetMs_ > 0) {
+            // Composed on the worker, waited for while the frame's time lasts; uploaded only
+            // within that time too.
+            queueCompose(key, text, width, height, true);
+            if (!(spentMs_ < frameBudgetMs_) || !awaitInFrame(key)) {
                 deferred_ = true;
                 return;
             }
-            auto started = std::chrono::steady_clock::now();
-            made = make(text, width, height);
-            spentMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                                  started)
-                            .count();
+            composed = worker_.take(key);
+        } else if (worker_.knows(key) && worker_.waitFor(key, -1)) {
+            composed = worker_.take(key);  // prepared
         }
+        auto started = std::chrono::steady_clock::now();
+        Entry made;
+        if (composed) {
+            made = upload(*composed);
+        } else {
+            if (!held.owns_lock()) held = TextWorker::fonts();
+            made = make(text, width, height);
+            held.unlock();
+        }
+        if (frameBudgetMs_ > 0) spend(started);
         it = entries_.emplace(std::move(key), made).first;
         lru_.push_front(&it->first);
         it->second.lru = lru_.begin();
@@ -367,7 +438,10 @@ TextDrawer::Composed TextDrawer::compose(const engine::DrawText& text, int width
         }
     }
 
-    return {canvas, ink.x, ink.y};
+    entry.canvas = canvas;
+    entry.x = ink.x;
+    entry.y = ink.y;
+    return entry;
 }
 
 TextDrawer::Entry TextDrawer::upload(Composed composed) {
