@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/DataError.h"
@@ -36,6 +37,7 @@ Host::Host(Resources& resources, AudioBackend& audio)
 
 Host::~Host() {
     // Scenes go before the sequence runner they reference.
+    ahead_.reset();
     scene_.reset();
     persistent_.reset();
 }
@@ -53,6 +55,8 @@ void Host::boot(const std::string& name) {
     pendingScene_ = name;
     applySceneChange();
     flushDestroyed();
+    // The first scene's pictures are asked for at once: the window makes them while it opens.
+    if (std::exchange(picturesDue_, false)) preparePictures(livePictures());
 }
 
 void Host::loadScene(const std::string& name) {
@@ -165,13 +169,38 @@ void Host::applySceneChange() {
     forgetPending([&](const Component& c) { return c.element().scene() == scene_.get(); });
     scene_.reset();  // managers end with their scene; their sequences go with them
     treeChanged();
-    auto scene = std::make_unique<Scene>(*this, name);
-    building_ = true;
-    it->second(*scene);
-    building_ = false;
+    // Checked after the old scene has ended, so its last writes count.
+    std::unique_ptr<Scene> scene = takeAhead(name);
+    if (!scene) {
+        scene = std::make_unique<Scene>(*this, name);
+        building_ = true;
+        it->second(*scene);
+        building_ = false;
+    }
     scene_ = std::move(scene);
     enterScene(*scene_);
-    if (preparer_) preparePictures(livePictures());
+    picturesDue_ = static_cast<bool>(preparer_);
+}
+
+bool Host::buildAhead(const std::string& name) {
+    auto it = builders_.find(name);
+    if (it == builders_.end()) return false;
+    ahead_.reset();
+    auto scene = std::make_unique<Scene>(*this, name);
+    bool wasBuilding = building_;
+    building_ = true;
+    it->second(*scene);
+    building_ = wasBuilding;
+    ahead_ = std::move(scene);
+    aheadStamp_ = buildStamp_ ? buildStamp_() : 0;
+    return true;
+}
+
+std::unique_ptr<Scene> Host::takeAhead(const std::string& name) {
+    std::unique_ptr<Scene> scene = std::move(ahead_);
+    if (!scene || scene->name() != name) return nullptr;
+    if (buildStamp_ && buildStamp_() != aheadStamp_) return nullptr;
+    return scene;
 }
 
 void Host::treeChanged() {
@@ -201,6 +230,7 @@ void Host::forEachLiveComponent(const std::function<void(Component&)>& fn, bool 
 
 void Host::step(double frameSeconds) {
     ++frame_;
+    if (std::exchange(picturesDue_, false)) preparePictures(livePictures());
     if (frameHook_) guard(frameHook_);
     double dt = std::clamp(frameSeconds, 0.0, kMaxFrame);
     frameDuration_ = dt;

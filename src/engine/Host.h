@@ -106,9 +106,20 @@ public:
     bool preparesPictures() const { return static_cast<bool>(preparer_); }
     void preparePictures(std::vector<PictureRequest> pictures);
     /// Every picture of the named scene as it would be laid out on this screen, hidden ones
-    /// included, shown ones first: the scene is built apart (its components get no moments)
-    /// and thrown away. Empty for a scene the host does not have.
+    /// included, shown ones first: the scene is built ahead (buildAhead) and its pictures
+    /// listed (aheadPictures). Empty for a scene the host does not have.
     std::vector<PictureRequest> scenePictures(const std::string& name);
+    /// Builds the named scene now, apart from the live one, for the next scene change: its
+    /// components get no moments until it comes in, and the change then enters it as built
+    /// instead of building it again in its frame. A change to another scene drops it. False
+    /// for a scene the host does not have.
+    bool buildAhead(const std::string& name);
+    /// Every picture of the scene built ahead, laid out on this screen; empty when none is.
+    std::vector<PictureRequest> aheadPictures();
+    /// What the scenes' builders read that can change (the game's saved state), as a number
+    /// that changes with it: a scene built ahead comes in only while the number is what it was
+    /// when the build ended, else it is built again. None: a scene built ahead always comes in.
+    void setBuildStamp(std::function<long long()> stamp) { buildStamp_ = std::move(stamp); }
     /// The same for the live scene and the kept elements, with the pictures the components
     /// have set since.
     std::vector<PictureRequest> livePictures();
@@ -216,6 +227,8 @@ private:
     void releaseScroll();
     Vec2 worldPositionOf(const Element& e) const;
     void applySceneChange();
+    /// The scene built ahead under this name while still valid, else null; drops it either way.
+    std::unique_ptr<Scene> takeAhead(const std::string& name);
     /// The one way into the tree: scene load, late attachment and activation all give their
     /// moments through these (see Component.h).
     void enterScene(Scene& scene);
@@ -256,6 +269,12 @@ private:
     std::unique_ptr<Scene> persistent_;
     std::unique_ptr<Scene> scene_;
     std::optional<std::string> pendingScene_;
+    std::unique_ptr<Scene> ahead_;  ///< the next scene, built ahead of its change
+    long long aheadStamp_ = 0;
+    std::function<long long()> buildStamp_;
+    /// A scene came in: its pictures go to the preparer at the start of the next frame, so
+    /// that the frame it comes in is not the one that lists them too.
+    bool picturesDue_ = false;
     std::vector<Element*> toDestroy_;
     std::function<void()> frameHook_;
     std::function<void()> escapeHandler_;

@@ -69,13 +69,13 @@ void Host::collectPictures(Scene& scene, std::vector<PictureRequest>& out) {
 }
 
 std::vector<PictureRequest> Host::scenePictures(const std::string& name) {
-    auto it = builders_.find(name);
-    if (it == builders_.end()) return {};
-    Scene scene(*this, name);
-    bool wasBuilding = building_;
-    building_ = true;
-    it->second(scene);
-    building_ = wasBuilding;
+    if (!buildAhead(name)) return {};
+    return aheadPictures();
+}
+
+std::vector<PictureRequest> Host::aheadPictures() {
+    if (!ahead_) return {};
+    Scene& scene = *ahead_;
     float scale = scene.canvasScaler().scaleFor(screen_);
     layoutInterface(scene.canvas(), {0, 0, screen_.x / scale, screen_.y / scale}, scale, false,
                     nullptr);

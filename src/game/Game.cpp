@@ -65,6 +65,9 @@ Game::Game(GameOptions options, engine::Resources& resources, engine::AudioBacke
         dispatcher_->drain();
     });
     host_->setEscapeHandler([h = host_.get()] { onEscapeKey(*h); });
+    // Scene builders read the saved state: a scene built ahead of its change is built again
+    // when anything was written since.
+    host_->setBuildStamp([s = store_.get()] { return s->writes(); });
     // One press, one step, one task: its writes commit together, so a kill keeps all or none.
     host_->setActionScope(
         {[s = store_.get()] { s->beginScope(); }, [s = store_.get()] { s->endScope(); }});

@@ -218,6 +218,7 @@ struct PreferencesStore::Impl {
     bool inTransaction = false;  ///< a scope has written: BEGIN is open on the file
     std::vector<Pending> pending;
     std::function<void()> observer;
+    long long writes = 0;
     std::set<std::string, std::less<>> faultyKeys;  ///< data faults already reported
 
     Impl(fs::path f, MessageSink s) : file(std::move(f)), sink(std::move(s)) {
@@ -817,14 +818,17 @@ std::string PreferencesStore::getString(std::string_view key) const {
 }
 
 void PreferencesStore::setInt(std::string_view key, int value) {
+    ++impl_->writes;
     impl_->putInt(key, value);
 }
 
 void PreferencesStore::setFloat(std::string_view key, float value) {
+    ++impl_->writes;
     impl_->putFloat(key, value);
 }
 
 void PreferencesStore::setString(std::string_view key, std::string_view value) {
+    ++impl_->writes;
     impl_->putText(key, value);
 }
 
@@ -842,10 +846,12 @@ bool PreferencesStore::hasKey(std::string_view key) const {
 }
 
 void PreferencesStore::deleteKey(std::string_view key) {
+    ++impl_->writes;
     impl_->eraseKey(key);
 }
 
 void PreferencesStore::deleteAll() {
+    ++impl_->writes;
     impl_->apply({Impl::Pending::EraseAll, {}, 0});
 }
 
@@ -859,6 +865,10 @@ void PreferencesStore::endScope() {
 
 bool PreferencesStore::inScope() const {
     return impl_->scopeDepth > 0;
+}
+
+long long PreferencesStore::writes() const {
+    return impl_->writes;
 }
 
 void PreferencesStore::setWriteObserver(std::function<void()> observer) {

@@ -78,6 +78,10 @@ public:
         PreferencesStore& store_;
     };
 
+    /// How many sets and deletes were asked for so far: what was read from the store is
+    /// still what it holds while this stays the same.
+    long long writes() const;
+
     /// Called after each write has returned (test support: the kill checks copy the files
     /// there).
     void setWriteObserver(std::function<void()> observer);

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/Component.h"
@@ -133,11 +135,58 @@ TEST(ScenePicturesTest, ListsEveryPictureOfASceneBuiltApart) {
     host.loadScene("Next");
     host.step(1.0 / 60);
     EXPECT_EQ(CreationCounter::created, 1);
+    EXPECT_TRUE(handed.empty());  // not in the frame the scene came in, but the next
+    host.step(1.0 / 60);
     EXPECT_EQ(handed.size(), 4u);
     host.find("Canvas/Bg")->sprite().path = "UI/Other";
     bool other = false;
     for (const auto& p : host.livePictures()) other = other || p.path == "UI/Other";
     EXPECT_TRUE(other);
+}
+
+// A scene built ahead of its change comes in as built, its components created only then,
+// unless what builders read changed since or another scene comes in instead.
+TEST(SceneAheadTest, ComesInAsBuiltWhileWhatItReadStands) {
+    struct Case {
+        const char* what;
+        bool written;      ///< the stamp moves after the build
+        const char* load;  ///< the scene that comes in
+        int builds;        ///< builder runs of that scene in all
+    };
+    for (const Case& c :
+         {Case{"as built", false, "Next", 1}, Case{"written since: built again", true, "Next", 2},
+          Case{"another scene: built", false, "Other", 1}}) {
+        SCOPED_TRACE(c.what);
+        Resources resources{"/nonexistent"};
+        RecordingAudio audio;
+        Host host{resources, audio};
+        std::map<std::string, int> builds;
+        long long stamp = 0;
+        host.setBuildStamp([&] { return stamp; });
+        CreationCounter::created = 0;
+        for (std::string name : {"Next", "Other"})
+            host.registerScene(name, [&builds, name](Scene& s) {
+                ++builds[name];
+                s.canvas().child("Bg").stretched().sprite().path = "UI/" + name;
+                s.canvas().add<CreationCounter>();
+            });
+        host.registerScene("Here", [](Scene&) {});
+        host.boot("Here");
+        ASSERT_TRUE(host.buildAhead("Next"));
+        EXPECT_FALSE(host.buildAhead("Nowhere"));
+        ASSERT_EQ(host.aheadPictures().size(), 1u);
+        EXPECT_EQ(CreationCounter::created, 0);
+        EXPECT_EQ(host.find("Canvas/Bg"), nullptr);  // not part of the live tree yet
+        if (c.written) ++stamp;
+        host.loadScene(c.load);
+        host.step(1.0 / 60);
+        EXPECT_EQ(host.sceneName(), c.load);
+        EXPECT_EQ(builds[c.load], c.builds);
+        EXPECT_EQ(CreationCounter::created, 1);
+        ASSERT_NE(host.find("Canvas/Bg"), nullptr);
+        EXPECT_EQ(host.find("Canvas/Bg")->sprite().path, std::string("UI/") + c.load);
+        EXPECT_TRUE(host.aheadPictures().empty());  // dropped at the change, either way
+    }
 }
 
 // A camera switched off hides the world from the picture and from presses; the world's

@@ -112,6 +112,31 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Sofa01"}));
 }
 
+// The room's list sits lower when she owns every piece (no line for more under it). A piece
+// bought while the overlay hides the change is in the room the change shows, though the room
+// was built during the wait.
+TEST_F(RoomTest, WhatIsBoughtDuringTheWaitIsInTheRoomThatComesIn) {
+    toHub();
+    auto listAt = [&] { return host().find("Canvas/UI_Room/List")->transform().position; };
+    openDressUp();
+    const engine::Vec2 missing = listAt();
+    backToMain();
+    if (MainManager::instance->panel_Goals->activeInTree())
+        tap(host().find("Canvas/Panel_Goals/Card/Btn_CloseGoals"));
+    tap(MainManager::instance->btn_GoToDressUp);
+    game().run(0.5);  // built by now, behind the overlay
+    for (const char* piece : {"Wall01", "Wall02", "Floor01", "Floor02", "Rug01", "Bed01", "Chair01",
+                              "Sofa01", "Vase01"})
+        prefs().setInt(std::string("saveRoomFurniture") + piece, 1);
+    game().run(2);
+    ASSERT_EQ(host().sceneName(), "DressUp");
+    const engine::Vec2 owned = listAt();
+    EXPECT_FALSE(owned == missing);
+    backToMain();
+    openDressUp();
+    EXPECT_EQ(listAt(), owned);  // as a room built with every piece owned from the start
+}
+
 TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
     enterDressUp();
     openEditor();

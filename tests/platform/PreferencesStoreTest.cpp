@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -193,6 +194,25 @@ TEST_F(PreferencesStoreTest, DeleteKeyAndDeleteAll) {
     ASSERT_EQ(store.entries().size(), 1u);
     EXPECT_EQ(store.getInt("saveIntro"), 1);
     EXPECT_TRUE(messages.empty());
+}
+
+// What builds a scene ahead of its change relies on: every kind of write moves the count,
+// reads never do.
+TEST_F(PreferencesStoreTest, WritesCountEverySetAndDeleteAndNoRead) {
+    PreferencesStore store = open();
+    long long before = store.writes();
+    const std::vector<std::function<void()>> writes = {
+        [&] { store.setInt("saveMyCoin", 5); }, [&] { store.setFloat("saveVolume", 0.5f); },
+        [&] { store.setString("saveLanguage", "En"); }, [&] { store.deleteKey("saveMyCoin"); },
+        [&] { store.deleteAll(); }};
+    for (const auto& write : writes) {
+        write();
+        EXPECT_EQ(store.writes(), ++before);
+        (void)store.getInt("saveMyCoin");
+        (void)store.hasKey("saveLanguage");
+        (void)store.entries();
+        EXPECT_EQ(store.writes(), before);
+    }
 }
 
 TEST_F(PreferencesStoreTest, KilledProcessKeepsEveryCompletedSet) {

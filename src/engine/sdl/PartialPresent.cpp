@@ -39,7 +39,8 @@ std::unique_ptr<PartialPresent> PartialPresent::open(SDL_Renderer* renderer) {
     auto drawable =
         reinterpret_cast<CurrentDrawable>(SDL_GL_GetProcAddress("glXGetCurrentDrawable"));
     auto copy = reinterpret_cast<CopySubBuffer>(SDL_GL_GetProcAddress("glXCopySubBufferMESA"));
-    if (!getString || !query || !display || !drawable || !copy) return nullptr;
+    auto flush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    if (!getString || !query || !display || !drawable || !copy || !flush) return nullptr;
     const unsigned char* name = getString(kGlRenderer);
     if (!name || !softwareRasteriser(reinterpret_cast<const char*>(name))) return nullptr;
     void* x = display();
@@ -54,7 +55,12 @@ std::unique_ptr<PartialPresent> PartialPresent::open(SDL_Renderer* renderer) {
         found = (at == 0 || list[at - 1] == ' ') && (end == list.size() || list[end] == ' ');
     }
     if (!found || !drawable()) return nullptr;
-    return std::unique_ptr<PartialPresent>(new PartialPresent(display, drawable, copy));
+    return std::unique_ptr<PartialPresent>(new PartialPresent(display, drawable, copy, flush));
+}
+
+void PartialPresent::start(SDL_Renderer* renderer) {
+    SDL_Window* window = SDL_RenderGetWindow(renderer);
+    if (SDL_RenderFlush(renderer) == 0 && window && SDL_GL_GetCurrentWindow() == window) flush_();
 }
 
 bool PartialPresent::present(SDL_Renderer* renderer, const std::vector<Pixels>& parts) {

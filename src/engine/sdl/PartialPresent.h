@@ -22,6 +22,10 @@ public:
     struct Pixels {
         int x = 0, y = 0, w = 0, h = 0;
     };
+    /// Hands the frame drawn so far to the rasteriser's threads at once, so that they fill its
+    /// pixels while this thread ends the frame (uploads pictures); else they would start only
+    /// at the present.
+    void start(SDL_Renderer* renderer);
     /// Flushes the renderer's queued drawing and shows these parts of the back buffer. False
     /// when it could not: the frame is still unshown.
     bool present(SDL_Renderer* renderer, const std::vector<Pixels>& parts);
@@ -30,14 +34,17 @@ public:
     using CurrentDrawable = unsigned long (*)();
     using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int w,
                                    int h);
+    using Flush = void (*)();
 
 private:
-    PartialPresent(CurrentDisplay display, CurrentDrawable drawable, CopySubBuffer copy)
-        : display_(display), drawable_(drawable), copy_(copy) {}
+    PartialPresent(CurrentDisplay display, CurrentDrawable drawable, CopySubBuffer copy,
+                   Flush flush)
+        : display_(display), drawable_(drawable), copy_(copy), flush_(flush) {}
 
     CurrentDisplay display_;
     CurrentDrawable drawable_;
     CopySubBuffer copy_;
+    Flush flush_;
 };
 
 }  // namespace bellacove::engine::sdl

@@ -147,6 +147,7 @@ void SdlRenderer::render(const engine::DrawList& frame) {
         draw(frame, view, plan, inPlace && inParts ? &parts : nullptr);
     }
     markStart("frame drawn");
+    if (partial_) partial_->start(renderer_);
     endFrame();
     auto presenting = Clock::now();
     presentDrawn(view, inPlace && inParts ? &parts : nullptr);

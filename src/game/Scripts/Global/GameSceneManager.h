@@ -19,6 +19,10 @@ public:
     /// Starts WaitSceneOut and returns at once.
     void LoadScene(const std::string& sceneName);
     engine::Sequence WaitSceneOut(std::string sceneName);
+
+private:
+    engine::Sequence BuildAhead(std::string sceneName, int change);
+    int changes_ = 0;  ///< scene changes asked of the host so far
 };
 
 }  // namespace bellacove::game
