@@ -1,6 +1,9 @@
 #include "game/Scripts/DressUp/RoomManager.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/Element.h"
 #include "engine/Host.h"
@@ -27,6 +30,16 @@ constexpr engine::Vec2 kFloorSize{11, 11};
 constexpr int kEmptyTabMessage = 330;
 // "Furniture you buy in the Furniture Shop waits here", under a tab that lists some.
 constexpr int kMoreFurnitureMessage = 333;
+
+// Where the starting pieces stand in a new player's room, by category (world units): the rug
+// under her feet, the bed and the lamp against the wall either side of her, the plant in
+// front. Each lies inside the narrowest screen's room, clear of her and of each other.
+struct StartingSpot {
+    std::string_view category;
+    float x, y;
+};
+constexpr StartingSpot kStartingSpots[] = {
+    {"Rug", 0, 0}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.6f, -1.2f}};
 
 }  // namespace
 
@@ -93,8 +106,24 @@ bool RoomManager::editing() const {
 }
 
 void RoomManager::SetDefaultRoom() {
-    for (const FurnitureRow& row : Catalogue::furniture())
-        if (*row.level == 0) saved::roomFurniture(*row.image).set(1);
+    // Her room is furnished with what she starts with, so it reads as hers from the first
+    // visit: one piece of each kind that has a spot, each in the next slot.
+    int slot = 0;
+    std::vector<std::string_view> placed;
+    for (const FurnitureRow& row : Catalogue::furniture()) {
+        if (*row.level != 0) continue;
+        saved::roomFurniture(*row.image).set(1);
+        const std::string& category = *row.category;
+        if (std::find(placed.begin(), placed.end(), category) != placed.end()) continue;
+        for (const StartingSpot& spot : kStartingSpots) {
+            if (spot.category != category || slot >= static_cast<int>(furnitureList.size()))
+                continue;
+            // The depth a drag to this spot gives it.
+            SaveFurniturePos(*row.image, *row.pos, slot++, spot.x, spot.y,
+                             spot.y - 1 + MoveFurniture::depthFor(*row.pos));
+            placed.push_back(spot.category);
+        }
+    }
 }
 
 void RoomManager::HideList(const std::vector<engine::Element*>& list) {
