@@ -15,6 +15,10 @@ inline constexpr int kPanelOrder = 40;
 /// steps up onto the floor above it while the closet is open.
 inline constexpr float kClosetTrayHeight = 940;
 
+/// The plate of a round button's word (hub::caption): wider than the button, as "Par défaut"
+/// and "Ausziehen" need, and still clear of the screen's edge beside the side buttons.
+inline constexpr float kCaptionWidth = 200;
+
 struct MessagePanel {
     engine::Element* panel;
     engine::Element* text;

@@ -11,6 +11,7 @@
 #include "game/Scenes/DressUp/ClosetPanel.h"
 #include "game/Scenes/DressUp/DressUpPanels.h"
 #include "game/Scenes/DressUp/RoomPanel.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/Catalogue.h"
@@ -178,15 +179,19 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& home =
         ui::image(uiDress, "Btn_GoToMain", "UI/Btn_Home", ui::kTopLeft, 110, 110, 150, 150);
     ui::bindPress(home, m, "Btn_GoToMain", &DressUpManager::Btn_GoToMain);
+    hub::caption(home, 1101, dressup::kCaptionWidth);
     auto& open = ui::image(uiDress, "Btn_FullScreen", "UI/Btn_FullScreen", ui::kTopRight, -110, 110,
                            150, 150);
     ui::bindPress(open, full, "OpenFullScreen", &FullScreen::OpenFullScreen);
+    hub::caption(open, 1102, dressup::kCaptionWidth);
     auto& reset = ui::image(uiDress, "Btn_AllClearDress", "UI/Btn_ResetDress", ui::kTopRight, -110,
                             560, 150, 150);
     ui::bindPress(reset, m, "Btn_AllClearDress", &DressUpManager::Btn_AllClearDress);
+    hub::caption(reset, 1105, dressup::kCaptionWidth);
     auto& clear = ui::image(uiDress, "Btn_ClearDress", "UI/Btn_ClearDress", ui::kTopRight, -110,
                             740, 150, 150);
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
+    hub::caption(clear, 1106, dressup::kCaptionWidth);
     m.btn_ClearDress = &clear;
 
     auto& trayImage = dressup::tray(uiDress, tray);

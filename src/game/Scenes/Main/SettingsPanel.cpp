@@ -70,17 +70,21 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     m.text_SelectedLanguage->text().bold = true;
 
     auto& privacy = settingRow(card, "Row_Privacy", 740, m.text_Privacy);
+    // Two round buttons, each with its word: the policy page and the consent options.
     auto& page =
-        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 180, 0, 120, 120);
+        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 150, -12, 120, 120);
     ui::bindPress(page, m, "Btn_OpenPrivacy", &SettingsManager::Btn_OpenPrivacy);
+    hub::caption(page, 1111, 180).parent()->transform().position.y = 34;
     auto& options =
-        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 340, 0, 120, 120);
+        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 340, -12, 120, 120);
     ui::bindPress(options, m, "Btn_OpenGDPR", &SettingsManager::Btn_OpenGDPR);
+    hub::caption(options, 1112, 180).parent()->transform().position.y = 34;
     m._privacyButton = &options;
 
     auto& social =
         ui::image(card, "Btn_OpenInstagram", "UI/Btn_Social", ui::kBottom, 0, -140, 150, 150);
     ui::bindPress(social, m, "Btn_OpenInstagram", &SettingsManager::Btn_OpenInstagram);
+    hub::caption(social, 1113, 220);
 
     // The picker: one button per language of the table, in a list that scrolls when the
     // table grows past the card.
