@@ -39,7 +39,7 @@ struct StartingSpot {
     float x, y;
 };
 constexpr StartingSpot kStartingSpots[] = {
-    {"Rug", 0, 0}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.6f, -1.2f}};
+    {"Rug", 0, -0.4f}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.9f, -1.4f}};
 
 }  // namespace
 
