@@ -58,7 +58,7 @@ engine::Element& entry(engine::Element& list, int i) {
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
     // The word beside the picture's arrow.
     auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 30,
-                           -2, 110, 60);
+                           -2, 116, 60);
     word.text().bold = true;
     word.text().outline = kInk;
     word.add<SystemLabel>().id = 713;
