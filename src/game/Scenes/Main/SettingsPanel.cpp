@@ -1,5 +1,7 @@
 #include "game/Scenes/Main/SettingsPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/DataError.h"
@@ -18,6 +20,10 @@ using hub::kInk;
 
 constexpr float kCellWidth = 380;
 constexpr float kCellHeight = 130;
+// The language picker's list: from under the ribbon, at most this tall, with room under it.
+constexpr float kPickerListTop = 190;
+constexpr float kPickerListMost = 840;
+constexpr float kPickerFoot = 70;
 constexpr float kGap = 24;
 
 // One row of the settings card: its label on the left and its control on the right.
@@ -90,7 +96,18 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     // table grows past the card.
     auto& picker = hub::modal(canvas, "Panel_Language", layers::kShopConfirm);
     m.panel_Language = &picker;
-    auto& sheet = ui::image(picker, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 940, 1100);
+    // A broken table gives no buttons: the panel's scene start meets the error again and
+    // reports it.
+    size_t rows = 0;
+    try {
+        rows = Catalogue::languages().size();
+    } catch (const engine::DataError&) {
+    }
+    // The card is as tall as its rows of buttons need, up to the height where they scroll.
+    const float lines = std::ceil(static_cast<float>(rows) / 2);
+    const float listHeight = std::min(kPickerListMost, lines * (kCellHeight + kGap) + kGap);
+    auto& sheet = ui::image(picker, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 940,
+                            kPickerListTop + listHeight + kPickerFoot);
     sheet.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     ui::image(sheet, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     auto& title = ui::label(sheet, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
@@ -99,16 +116,9 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     title.text().wrap = false;
     auto& back = ui::image(sheet, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     ui::bindPress(back, m, "Btn_CloseSelectLanguage", &SettingsManager::Btn_CloseSelectLanguage);
-    auto& list =
-        ui::scrollList(sheet, "List", "Buttons", ui::kTop, 0, 190, 2 * kCellWidth + 3 * kGap, 840);
+    auto& list = ui::scrollList(sheet, "List", "Buttons", ui::kTop, 0, kPickerListTop,
+                                2 * kCellWidth + 3 * kGap, listHeight);
     list.grid() = {2, {kCellWidth, kCellHeight}, {kGap, kGap}, {kGap, kGap}};
-    // A broken table gives no buttons: the panel's scene start meets the error again and
-    // reports it.
-    size_t rows = 0;
-    try {
-        rows = Catalogue::languages().size();
-    } catch (const engine::DataError&) {
-    }
     for (size_t i = 0; i < rows; ++i) {
         auto& b = ui::image(list, "Btn_Language" + std::to_string(i), "UI/UI_Confirm_Inactive",
                             ui::kCenter, 0, 0, kCellWidth, kCellHeight);

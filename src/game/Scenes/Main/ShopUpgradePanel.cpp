@@ -65,10 +65,10 @@ engine::Element& entry(engine::Element& list, int i) {
     ui::bindPress(upgrade, e, "Btn_Upgrade", &ShopUpgradeList::Btn_Upgrade);
     e.btn_Upgrade = &upgrade;
     auto& skin =
-        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -55, row - 22, 80, 80);
+        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -58, row - 22, 80, 80);
     ui::bindPress(skin, e, "Btn_ChangeSkin", &ShopUpgradeList::Btn_ChangeSkin);
     // The picture alone (two arrows) does not say that it dresses the hub in this shop's look.
-    hub::caption(skin, 1116, 104);
+    hub::caption(skin, 1116, 110);
     e.btn_ChangeSkin = &skin;
     return cell;
 }
