@@ -111,8 +111,10 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[0]->sprite().tint, RoomManager::tabColor());
     EXPECT_EQ(choice("Bed01")->find("Icon")->sprite().path, "Icon/Room/I_Bed01");
+    EXPECT_EQ(r().text_TabName->text().text, "Furniture");  // the tab's name over the tray
     roomTab("Deco");
     EXPECT_EQ(listed(), (std::set<std::string>{"Vase01"}));
+    EXPECT_EQ(r().text_TabName->text().text, "Decor");
     EXPECT_EQ(r().iconList_Tab[4]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, RoomManager::tabColor());
     EXPECT_FALSE(visible("Canvas/UI_Room/Text_EmptyTab"));

@@ -92,12 +92,6 @@ constexpr int kSwatchColumns = 16;
 constexpr float kGap = 8;
 // Between the tray's top and her soles: room for her shadow.
 constexpr float kStandGap = 40;
-// The tab's name plate: its middle this far above the tray's top edge, so it stands over the
-// edge and clear of the top row of items.
-constexpr float kTabNameLift = 12;
-constexpr float kTabNameWidth = 440;
-constexpr float kTabNameHeight = 80;
-constexpr float kTabNameX = -290;
 // Over a low tray she is drawn larger: the floor has room for it.
 constexpr float kHeightLowTray = 860;
 constexpr float kHeightTallTray = 760;
@@ -250,18 +244,16 @@ void buildDressUpScene(engine::Scene& scene) {
     m.text_MoreClothes->setActive(false);
     // The selected tab's name on a ribbon over the tray's top edge, on the left, clear of her
     // shadow in the middle.
-    auto& tabName = ui::image(uiDress, "TabName", "UI/Panel_Header", ui::kBottom, kTabNameX, 0,
-                              kTabNameWidth, kTabNameHeight);
-    m.text_TabName = &ui::label(tabName, "Text_TabName", "", 36, ui::rgb(0x5D3A4A), ui::kCenter, 0,
-                                -2, kTabNameWidth - 60, kTabNameHeight - 16);
-    m.text_TabName->text().bold = true;
-    m.text_TabName->text().wrap = false;
+    auto& tabName =
+        ui::image(uiDress, "TabName", "UI/Panel_Header", ui::kBottom, dressup::kTabNameX, 0,
+                  dressup::kTabNameWidth, dressup::kTabNameHeight);
+    m.text_TabName = &dressup::tabNameLabel(tabName);
     m.fitTray = [&trayImage, &palette, &items, &tabName, empty = m.text_EmptyTab,
                  more = m.text_MoreClothes, tabsHeight,
                  itemCell](size_t owned, bool withPalette, bool withMore) {
         TrayPlan p = planTray(tabsHeight, itemCell, owned, withPalette, withMore);
         trayImage.transform().size.y = p.height;
-        tabName.transform().position.y = -p.height - kTabNameLift;
+        tabName.transform().position.y = -p.height - dressup::kTabNameLift;
         items.transform().position.y = -p.itemsTop;
         empty->transform().position.y = -(p.itemsBottom + p.itemsTop) / 2;
         more->transform().position.y = -p.captionMiddle;

@@ -133,7 +133,13 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     const float listBottom = -(kTrayFoot + caption);
     const float listY = listBottom - listHeight / 2;
     const float tabsY = listBottom - listHeight - kTabsGap - kTab / 2;
-    dressup::tray(editor, -tabsY + kTab / 2 + kTrayHead);
+    const float trayHeight = -tabsY + kTab / 2 + kTrayHead;
+    dressup::tray(editor, trayHeight);
+    // The selected tab's name on a ribbon over the tray's top edge, as on the dressing tray.
+    auto& tabName = ui::image(editor, "TabName", "UI/Panel_Header", ui::kBottom, dressup::kTabNameX,
+                              -trayHeight - dressup::kTabNameLift, dressup::kTabNameWidth,
+                              dressup::kTabNameHeight);
+    m.text_TabName = &dressup::tabNameLabel(tabName);
     float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
     for (size_t i = 0; i < rows.tabs; ++i) {
         float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/DataError.h"
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
@@ -58,6 +59,7 @@ RoomManager::RoomManager() {
     expose("panel_CatMessage_OverCount", panel_CatMessage_OverCount);
     expose("textOverCount", textOverCount);
     expose("text_EmptyTab", text_EmptyTab);
+    expose("text_TabName", text_TabName);
     expose("text_MoreFurniture", text_MoreFurniture);
 }
 
@@ -195,6 +197,20 @@ void RoomManager::showChoices(const std::string& category) {
     if (!any) setText(text_EmptyTab, SystemTextManager::Text(kEmptyTabMessage));
     show(text_MoreFurniture, any);
     if (any) setText(text_MoreFurniture, SystemTextManager::Text(kMoreFurnitureMessage));
+    showTabName(category);
+}
+
+void RoomManager::showTabName(const std::string& category) {
+    if (!text_TabName) return;
+    std::string name;
+    try {
+        for (const FurnitureTabRow& row : Catalogue::furnitureTabs(saved::language.get()))
+            if (*row.category == category) name = *row.message;
+    } catch (const engine::DataError&) {
+        // the scene's build met the same table and reported it
+    }
+    setText(text_TabName, name);
+    show(text_TabName->parent(), !name.empty());
 }
 
 void RoomManager::SetTabForStart() {
