@@ -327,10 +327,21 @@ TEST_F(DressUpTest, TheTrayFitsEachTabWhileTheTabsAndSheStayPut) {
             EXPECT_GE(rect(part).y, tray.y) << part << " " << c.tab;
             EXPECT_LE(rect(part).y + rect(part).h, tabs.y) << part << " " << c.tab;
         }
+        // The tab's name on its plate across the tray's top edge, above the items, beside her
+        // shadow.
+        const engine::RectF name = rect("Canvas/UI_Dress/TabName");
+        const engine::RectF shadow = rect("Canvas/MyCharacter/Shadow");
+        EXPECT_EQ(m().text_TabName->text().text,
+                  *Catalogue::dressTabs("En")[static_cast<size_t>(m().index_Tab)].tabName)
+            << c.tab;
+        EXPECT_LT(name.y, tray.y) << c.tab;
+        EXPECT_GT(name.y + name.h, tray.y) << c.tab;
+        EXPECT_TRUE(name.x + name.w <= shadow.x || shadow.y + shadow.h <= name.y) << c.tab;
         for (auto* item : m().iconList_Dress) {
             if (!item->activeInTree()) continue;
             EXPECT_GE(item->screenRect.y, tray.y) << item->name();
             EXPECT_LE(item->screenRect.y + item->screenRect.h, tabs.y) << item->name();
+            EXPECT_GE(item->screenRect.y, name.y + name.h) << item->name();
         }
         EXPECT_EQ(rect("Canvas/UI_Dress/Tabs").y, tabs.y) << c.tab;
         EXPECT_EQ(rect("Canvas/MyCharacter").y, me.y) << c.tab;

@@ -142,12 +142,19 @@ protected:
         const auto& card = m().panel_RoomShop->find("Card")->screenRect;
         const auto& row = m().panel_RoomShop->find("Card/BuyAll")->screenRect;
         std::vector<engine::Element*> cells;
-        for (int i : shownCells()) cells.push_back(cell(i));
+        for (int i : listOrder()) cells.push_back(cell(i));
         expectEachReachable(cells, {card.x, card.y, card.w, row.y - card.y});
+    }
+    /// The shown cells' catalogue positions in the order the list lays them out.
+    std::vector<int> listOrder() {
+        std::vector<int> order;
+        for (const auto& c : cell(0)->parent()->children())
+            if (c->activeSelf()) order.push_back(std::stoi(c->name()));
+        return order;
     }
 };
 
-TEST_F(RoomShopTest, ListShowsEveryPricedPieceInTableOrder) {
+TEST_F(RoomShopTest, ListShowsEveryPricedPieceInTheOrderTheyOpen) {
     enterMain(1, 100);
     EXPECT_FALSE(m().panel_RoomShop->activeInTree());
     EXPECT_FALSE(m().panel_RoomShopBuy->activeInTree());
@@ -170,6 +177,8 @@ TEST_F(RoomShopTest, ListShowsEveryPricedPieceInTableOrder) {
     EXPECT_EQ(sounds("Sound/Paper"), 1);
     // Every piece for sale is listed, whatever its state; spare cells stay hidden.
     EXPECT_EQ(shownCells(), (std::vector<int>{0, 1, 2, 3, 4}));
+    // In the order the pieces open: what she can buy first, the locked pieces after it.
+    EXPECT_EQ(listOrder(), (std::vector<int>{1, 0, 3, 4, 2}));
     EXPECT_GT(m().btnList_RoomItem.size(), 5u);
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(cell(i)->name(), std::to_string(i));

@@ -27,6 +27,16 @@ protected:
     void openEditor() { tap(host().find("Canvas/UI_Dress/Btn_OpenEditRoom")); }
     void closeEditor() { tap(host().find("Canvas/UI_Room/Btn_CloseEditRoom")); }
     void roomTab(const std::string& category) { tap(host().find("Canvas/UI_Room/" + category)); }
+    void clearRoom() {
+        tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
+        tap(host().find("Canvas/Panel_CatMessage_ClearRoom/Card/Btn_Confirm"));
+    }
+    /// The editor open on a room its player has cleared of the starting pieces.
+    void enterEmptyRoom() {
+        enterDressUp();
+        openEditor();
+        clearRoom();
+    }
     void place(const std::string& image) {
         engine::Element* b = choice(image);
         ASSERT_NE(b, nullptr);
@@ -72,6 +82,23 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     EXPECT_EQ(prefs().getString("saveRoomFloor"), "Floor01");
     EXPECT_EQ(r().imageWall->sprite().path, "Room/Wall01");
     EXPECT_EQ(r().imageFloor->transform().size, (engine::Vec2{11, 11}));
+    // Furnished from the start: one piece of each kind that has a spot (the chair waits in
+    // the list behind the bed), each at the depth a drag there gives it.
+    struct Placed {
+        const char* image;
+        const char* pos;
+    };
+    const Placed start[] = {{"Rug01", "Bottom"}, {"Bed01", "Middle"}, {"Vase01", "Top"}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(RoomManager::pictureName(slot(i)), start[i].image) << i;
+        EXPECT_TRUE(slot(i).activeSelf()) << i;
+        EXPECT_EQ(slot(i).tag(), start[i].pos) << i;
+        EXPECT_FLOAT_EQ(slot(i).transform().z,
+                        slot(i).transform().position.y - 1 + MoveFurniture::depthFor(start[i].pos))
+            << i;
+    }
+    EXPECT_FALSE(slot(3).activeSelf());
+    EXPECT_EQ(prefs().getString("saveFurnitureRoom1"), "Bed01");
     // The scene opens on dressing with the room viewed.
     EXPECT_FALSE(visible("Canvas/UI_Room"));
     EXPECT_FALSE(MoveFurniture::boolCanMoveFurniture);
@@ -84,8 +111,10 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[0]->sprite().tint, RoomManager::tabColor());
     EXPECT_EQ(choice("Bed01")->find("Icon")->sprite().path, "Icon/Room/I_Bed01");
+    EXPECT_EQ(r().text_TabName->text().text, "Furniture");  // the tab's name over the tray
     roomTab("Deco");
     EXPECT_EQ(listed(), (std::set<std::string>{"Vase01"}));
+    EXPECT_EQ(r().text_TabName->text().text, "Decor");
     EXPECT_EQ(r().iconList_Tab[4]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, RoomManager::tabColor());
     EXPECT_FALSE(visible("Canvas/UI_Room/Text_EmptyTab"));
@@ -110,6 +139,12 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     openDressUp();
     openEditor();
     EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Sofa01"}));
+    // Nor does a cleared room fill itself again.
+    clearRoom();
+    closeEditor();
+    backToMain();
+    openDressUp();
+    for (auto* piece : r().furnitureList) EXPECT_FALSE(piece->activeSelf());
 }
 
 // The room's list sits lower when she owns every piece (no line for more under it). A piece
@@ -138,8 +173,7 @@ TEST_F(RoomTest, WhatIsBoughtDuringTheWaitIsInTheRoomThatComesIn) {
 }
 
 TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
-    enterDressUp();
-    openEditor();
+    enterEmptyRoom();
     place("Bed01");
     place("Chair01");
     roomTab("Rug");
@@ -205,8 +239,7 @@ TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
 }
 
 TEST_F(RoomTest, AFullRoomRefusesAPieceButTakesAWall) {
-    enterDressUp();
-    openEditor();
+    enterEmptyRoom();
     for (size_t i = 0; i < r().furnitureList.size(); ++i) place(i % 2 ? "Bed01" : "Chair01");
     EXPECT_FALSE(visible("Canvas/Panel_CatMessage_OverCount"));
     place("Bed01");
@@ -221,8 +254,7 @@ TEST_F(RoomTest, AFullRoomRefusesAPieceButTakesAWall) {
 }
 
 TEST_F(RoomTest, RemoveTheTouchedPieceAndClearTheRest) {
-    enterDressUp();
-    openEditor();
+    enterEmptyRoom();
     place("Bed01");
     place("Chair01");
     closeEditor();
@@ -264,8 +296,7 @@ TEST_F(RoomTest, RemoveTheTouchedPieceAndClearTheRest) {
 }
 
 TEST_F(RoomTest, APauseWhileEditingKeepsTheRoom) {
-    enterDressUp();
-    openEditor();
+    enterEmptyRoom();
     place("Bed01");
     engine::Vec2 screen = host().gameArea();
     drag(slot(0), {screen.x * 0.6f, screen.y * 0.4f});
@@ -291,6 +322,7 @@ TEST_F(RoomTest, TheBackKeyClosesTheNoticeThenTheEditor) {
         game().frames(1);
     };
     openEditor();
+    clearRoom();
     place("Bed01");
     tap(host().find("Canvas/UI_Room/Btn_Open_CatMessage_ClearRoom"));
     back();

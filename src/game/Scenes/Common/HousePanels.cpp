@@ -16,6 +16,7 @@ namespace {
 // libraries' own, laid over the game.
 constexpr int kBannerOrder = 300;
 constexpr int kCardOrder = 310;
+constexpr float kFormHeight = 1170;
 constexpr int kFormOrder = 320;
 
 const engine::Color kInk = ui::rgb(0x553342);  // 4.5:1 or more on the pink ribbons
@@ -182,24 +183,25 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
     form.receivesPointer = true;
     form.sprite().path = "UI/Panel_Dim";
     auto& f = form.add<ConsentForm>();
-    auto& sheet = ui::image(form, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1300);
+    // As tall as the question and its three answers need, with no empty band under them.
+    auto& sheet = ui::image(form, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, kFormHeight);
     auto& title = ui::label(sheet, "Text_Title", "", 56, kInk, ui::kTop, 0, 80, 800, 90);
     title.text().bold = true;
     f.texts.emplace_back(&title, "consent.title");
-    f.texts.emplace_back(&ui::label(sheet, "Text_Body", "", 40, kInk, ui::kTop, 0, 390, 820, 440),
+    f.texts.emplace_back(&ui::label(sheet, "Text_Body", "", 40, kInk, ui::kTop, 0, 360, 820, 400),
                          "consent.body");
     auto& accept =
-        textButton(f, sheet, "Btn_Accept", "UI/UI_Confirm_Active", 720, "consent.accept");
+        textButton(f, sheet, "Btn_Accept", "UI/UI_Confirm_Active", 650, "consent.accept");
     ui::bindPress(accept, f, "Btn_Accept", &ConsentForm::Btn_Accept);
     auto& decline =
-        textButton(f, sheet, "Btn_Decline", "UI/UI_Confirm_Inactive", 880, "consent.decline");
+        textButton(f, sheet, "Btn_Decline", "UI/UI_Confirm_Inactive", 810, "consent.decline");
     ui::bindPress(decline, f, "Btn_Decline", &ConsentForm::Btn_Decline);
     auto& manage =
-        textButton(f, sheet, "Btn_Manage", "UI/UI_Confirm_Inactive", 1040, "consent.manage");
+        textButton(f, sheet, "Btn_Manage", "UI/UI_Confirm_Inactive", 970, "consent.manage");
     ui::bindPress(manage, f, "Btn_Manage", &ConsentForm::Btn_Manage);
 
     auto& options =
-        ui::image(form, "Panel_Options", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, 1300);
+        ui::image(form, "Panel_Options", "UI/Panel_Medium", ui::kCenter, 0, 0, 960, kFormHeight);
     options.receivesPointer = true;
     f.panelOptions = &options;
     // The options cover the form, so one card and one title show, the save button where the
@@ -221,7 +223,7 @@ void buildHousePanels(engine::Host& host, platform::HouseAds& ads, platform::Hou
             f.btnPersonalised);
     purpose("Btn_Measurement", "consent.measurement", 500, &ConsentForm::Btn_Measurement,
             f.btnMeasurement);
-    auto& save = textButton(f, options, "Btn_Save", "UI/UI_Confirm_Active", 1040, "consent.save");
+    auto& save = textButton(f, options, "Btn_Save", "UI/UI_Confirm_Active", 970, "consent.save");
     ui::bindPress(save, f, "Btn_Save", &ConsentForm::Btn_Save);
     form.setActive(false);
 

@@ -5,6 +5,7 @@
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/DressUp/DressUpPanels.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scripts/DressUp/ClosetManager.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 
@@ -37,6 +38,7 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     auto& open =
         ui::image(uiDress, "Btn_OpenCloset", "UI/Btn_Closet", ui::kTopLeft, 110, 560, 150, 150);
     ui::bindPress(open, m, "Btn_OpenCloset", &ClosetManager::Btn_OpenCloset);
+    hub::caption(open, 1103, dressup::kCaptionWidth);
 
     auto& closet = ui::fill(canvas, "UI_Closet");
     m.ui_Closet = &closet;
@@ -60,15 +62,18 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     auto& load =
         ui::image(closet, "Btn_LoadDress", "UI/Btn_Load", ui::kBottom, 0, kButtonsY, 150, 150);
     ui::bindPress(load, m, "Btn_LoadDress", &ClosetManager::Btn_LoadDress);
+    hub::caption(load, 1108, dressup::kCaptionWidth);
     auto& erase = ui::image(closet, "Btn_DeleteDress", "UI/Btn_Delete", ui::kBottom, 260, kButtonsY,
                             150, 150);
     ui::bindPress(erase, m, "Btn_DeleteDress", &ClosetManager::Btn_DeleteDress);
+    hub::caption(erase, 1109, dressup::kCaptionWidth);
 
     auto& save = ui::fill(canvas, "UI_ClosetSave");
     m.ui_ClosetSave = &save;
     auto& saveButton =
         ui::image(save, "Btn_SaveDress", "UI/Btn_Save", ui::kBottom, -260, kButtonsY, 150, 150);
     ui::bindPress(saveButton, m, "Btn_SaveDress", &ClosetManager::Btn_SaveDress);
+    hub::caption(saveButton, 1107, dressup::kCaptionWidth);
 
     // The preview wears what the shown slot holds, over its frame.
     auto& preview = ui::place(canvas, "Character_Closet", ui::kBottom, 0, kFrameY + 10,

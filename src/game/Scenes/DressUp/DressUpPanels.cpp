@@ -27,6 +27,14 @@ MessagePanel messagePanel(engine::Element& canvas, std::string name, bool withCl
     return {&panel, &text, &confirm, close};
 }
 
+engine::Element& tabNameLabel(engine::Element& plate) {
+    auto& text = ui::label(plate, "Text_TabName", "", 36, ui::rgb(0x5D3A4A), ui::kCenter, 0, -2,
+                           kTabNameWidth - 60, kTabNameHeight - 16);
+    text.text().bold = true;
+    text.text().wrap = false;
+    return text;
+}
+
 engine::Element& tray(engine::Element& parent, float height) {
     auto& t = ui::image(parent, "Tray", "UI/Image_PlayInventory", ui::kBottom, 0, 0, 0, height);
     t.transform().anchorMin = {0, 1};

@@ -15,6 +15,19 @@ inline constexpr int kPanelOrder = 40;
 /// steps up onto the floor above it while the closet is open.
 inline constexpr float kClosetTrayHeight = 940;
 
+/// The plate of a round button's word (hub::caption): wider than the button, as "Par défaut"
+/// and "Ausziehen" need, and still clear of the screen's edge beside the side buttons.
+inline constexpr float kCaptionWidth = 200;
+
+/// The selected tab's name plate: its middle this far above the tray's top edge, so it stands
+/// over the edge and clear of the top row; on the left, clear of her shadow in the middle.
+inline constexpr float kTabNameLift = 12;
+inline constexpr float kTabNameWidth = 440;
+inline constexpr float kTabNameHeight = 80;
+inline constexpr float kTabNameX = -290;
+/// The name's text on its plate.
+engine::Element& tabNameLabel(engine::Element& plate);
+
 struct MessagePanel {
     engine::Element* panel;
     engine::Element* text;

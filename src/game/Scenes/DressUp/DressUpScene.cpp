@@ -11,6 +11,7 @@
 #include "game/Scenes/DressUp/ClosetPanel.h"
 #include "game/Scenes/DressUp/DressUpPanels.h"
 #include "game/Scenes/DressUp/RoomPanel.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/Global/Catalogue.h"
@@ -178,15 +179,19 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& home =
         ui::image(uiDress, "Btn_GoToMain", "UI/Btn_Home", ui::kTopLeft, 110, 110, 150, 150);
     ui::bindPress(home, m, "Btn_GoToMain", &DressUpManager::Btn_GoToMain);
+    hub::caption(home, 1101, dressup::kCaptionWidth);
     auto& open = ui::image(uiDress, "Btn_FullScreen", "UI/Btn_FullScreen", ui::kTopRight, -110, 110,
                            150, 150);
     ui::bindPress(open, full, "OpenFullScreen", &FullScreen::OpenFullScreen);
+    hub::caption(open, 1102, dressup::kCaptionWidth);
     auto& reset = ui::image(uiDress, "Btn_AllClearDress", "UI/Btn_ResetDress", ui::kTopRight, -110,
                             560, 150, 150);
     ui::bindPress(reset, m, "Btn_AllClearDress", &DressUpManager::Btn_AllClearDress);
+    hub::caption(reset, 1105, dressup::kCaptionWidth);
     auto& clear = ui::image(uiDress, "Btn_ClearDress", "UI/Btn_ClearDress", ui::kTopRight, -110,
                             740, 150, 150);
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
+    hub::caption(clear, 1106, dressup::kCaptionWidth);
     m.btn_ClearDress = &clear;
 
     auto& trayImage = dressup::tray(uiDress, tray);
@@ -237,10 +242,18 @@ void buildDressUpScene(engine::Scene& scene) {
     m.text_MoreClothes = &ui::label(uiDress, "Text_MoreClothes", "", 38, ui::rgb(0x5D3A4A),
                                     ui::kBottom, 0, 0, 960, kCaption);
     m.text_MoreClothes->setActive(false);
-    m.fitTray = [&trayImage, &palette, &items, empty = m.text_EmptyTab, more = m.text_MoreClothes,
-                 tabsHeight, itemCell](size_t owned, bool withPalette, bool withMore) {
+    // The selected tab's name on a ribbon over the tray's top edge, on the left, clear of her
+    // shadow in the middle.
+    auto& tabName =
+        ui::image(uiDress, "TabName", "UI/Panel_Header", ui::kBottom, dressup::kTabNameX, 0,
+                  dressup::kTabNameWidth, dressup::kTabNameHeight);
+    m.text_TabName = &dressup::tabNameLabel(tabName);
+    m.fitTray = [&trayImage, &palette, &items, &tabName, empty = m.text_EmptyTab,
+                 more = m.text_MoreClothes, tabsHeight,
+                 itemCell](size_t owned, bool withPalette, bool withMore) {
         TrayPlan p = planTray(tabsHeight, itemCell, owned, withPalette, withMore);
         trayImage.transform().size.y = p.height;
+        tabName.transform().position.y = -p.height - dressup::kTabNameLift;
         items.transform().position.y = -p.itemsTop;
         empty->transform().position.y = -(p.itemsBottom + p.itemsTop) / 2;
         more->transform().position.y = -p.captionMiddle;

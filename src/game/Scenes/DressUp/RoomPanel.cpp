@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/DressUp/DressUpPanels.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scripts/DressUp/BtnRemove.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/DressUp/RoomCamera.h"
@@ -110,6 +111,7 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     auto& open =
         ui::image(uiDress, "Btn_OpenEditRoom", "UI/Btn_EditRoom", ui::kTopLeft, 110, 740, 150, 150);
     ui::bindPress(open, m, "Btn_OpenEditRoom", &RoomManager::Btn_OpenEditRoom);
+    hub::caption(open, 1104, dressup::kCaptionWidth);
 
     // The editor.
     auto& editor = ui::fill(canvas, "UI_Room");
@@ -121,6 +123,7 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
                             ui::kTopLeft, 110, 110, 150, 150);
     ui::bindPress(clear, m, "Btn_Open_CatMessage_ClearRoom",
                   &RoomManager::Btn_Open_CatMessage_ClearRoom);
+    hub::caption(clear, 1110, dressup::kCaptionWidth);
 
     const int perRow = static_cast<int>((kListWidth - kCellGap) / (kCell + kCellGap));
     const int listRows = rows.mostOwned > static_cast<size_t>(perRow) ? 2 : 1;
@@ -130,7 +133,13 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     const float listBottom = -(kTrayFoot + caption);
     const float listY = listBottom - listHeight / 2;
     const float tabsY = listBottom - listHeight - kTabsGap - kTab / 2;
-    dressup::tray(editor, -tabsY + kTab / 2 + kTrayHead);
+    const float trayHeight = -tabsY + kTab / 2 + kTrayHead;
+    dressup::tray(editor, trayHeight);
+    // The selected tab's name on a ribbon over the tray's top edge, as on the dressing tray.
+    auto& tabName = ui::image(editor, "TabName", "UI/Panel_Header", ui::kBottom, dressup::kTabNameX,
+                              -trayHeight - dressup::kTabNameLift, dressup::kTabNameWidth,
+                              dressup::kTabNameHeight);
+    m.text_TabName = &dressup::tabNameLabel(tabName);
     float tabsWide = static_cast<float>(rows.tabs) * (kTab + kCellGap) - kCellGap;
     for (size_t i = 0; i < rows.tabs; ++i) {
         float x = -tabsWide / 2 + kTab / 2 + static_cast<float>(i) * (kTab + kCellGap);

@@ -76,7 +76,7 @@ void buildAdminPanel(engine::Scene& scene, engine::Element& managers) {
         auto& text = ui::label(b, "Text", op.label, 38, engine::Color::white(), ui::kCenter, 0, -6,
                                kCellWidth - 60, kCellHeight - 40);
         text.text().bold = true;
-        text.text().outline = hub::kPriceOutline;
+        text.text().outline = hub::kGreenRim;
         text.text().sizeGroup = "Admin/Button";
     }
 }

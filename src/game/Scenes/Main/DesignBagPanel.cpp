@@ -82,6 +82,7 @@ void buildDesignBagPanel(engine::Scene& scene, engine::Element& managers,
     auto& save =
         ui::image(card, "Btn_SaveName", "UI/Btn_Save", ui::kTop, 400, kNameRowTop, 140, 140);
     ui::bindPress(save, m, "Btn_SaveName", &DesignBagManager::Btn_SaveName);
+    hub::caption(save, 1107, 170);
 
     // Every part of the table, in its order, in a list that scrolls.
     constexpr float rowWidth =

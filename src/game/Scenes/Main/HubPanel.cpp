@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/PricePlate.h"
@@ -35,11 +36,19 @@ engine::Element& cardDescription(engine::Element& card) {
 
 std::function<void(size_t shown)> cardFitter(engine::Element& card, engine::Element& view,
                                              float top, float most, float under, float empty) {
-    return [&card, &view, top, most, under, empty](size_t shown) {
-        const engine::Element* content =
-            view.children().empty() ? nullptr : view.children()[0].get();
-        const engine::GridLayout* grid = content ? content->gridPart() : nullptr;
+    return [&card, &view, top, most, under, empty,
+            firstX = std::optional<float>()](size_t shown) mutable {
+        engine::Element* content = view.children().empty() ? nullptr : view.children()[0].get();
+        engine::GridLayout* grid = content && content->gridPart() ? &content->grid() : nullptr;
         float list = empty;
+        if (grid) {
+            // A single row shorter than the card's width stands in its middle, not at its left.
+            if (!firstX) firstX = grid->start.x;
+            size_t columns = static_cast<size_t>(std::max(1, grid->columns));
+            size_t missing = shown > 0 && shown < columns ? columns - shown : 0;
+            grid->start.x =
+                *firstX + static_cast<float>(missing) * (grid->cell.x + grid->spacing.x) / 2;
+        }
         if (shown > 0 && grid) {
             float rows = std::ceil(static_cast<float>(shown) /
                                    static_cast<float>(std::max(1, grid->columns)));

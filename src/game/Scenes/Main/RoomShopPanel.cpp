@@ -1,6 +1,9 @@
 #include "game/Scenes/Main/RoomShopPanel.h"
 
 #include <algorithm>
+#include <climits>
+#include <numeric>
+#include <vector>
 
 #include "engine/DataError.h"
 #include "engine/Log.h"
@@ -32,15 +35,15 @@ constexpr int kColumns = 5;
 
 // One cell per piece for sale: the list shows the whole catalogue, locked and owned pieces
 // included.
-int cellCount() {
-    int pieces = 0;
+std::vector<int> pieceLevels() {
+    std::vector<int> levels;
     try {
         for (const FurnitureRow& row : Catalogue::furniture())
-            if (*row.price > 0) ++pieces;
+            if (*row.price > 0) levels.push_back(*row.level);
     } catch (const engine::DataError& e) {
         engine::logError(e.what());  // the manager meets the same error and says no more
     }
-    return std::max(kMinCells, pieces);
+    return levels;
 }
 
 engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
@@ -70,7 +73,6 @@ engine::Element& itemCell(engine::Element& grid, int i, RoomShopManager& m) {
     item.textLocked->text().sizeGroup = "RoomShop/Locked";
     item.iconComplete = &ui::image(cell, "Icon_Complete", "UI/UI_Image_Complete_Active",
                                    ui::kBottom, 0, -34, 64, 64);
-    m.btnList_RoomItem.push_back(&cell);
     return cell;
 }
 
@@ -94,7 +96,8 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
         &ui::label(card, "Text_Description", "", 40, kInk, ui::kTop, 0, 190, 960, 70);
 
     // Full-size cells in a list that scrolls; the rows are centred across it.
-    int cells = cellCount();
+    const std::vector<int> levels = pieceLevels();
+    const int cells = std::max(kMinCells, static_cast<int>(levels.size()));
     constexpr float rowWidth =
         static_cast<float>(kColumns) * kCellWidth + kSpacingX * static_cast<float>(kColumns - 1);
     auto& grid =
@@ -103,7 +106,17 @@ void buildRoomShopPanel(engine::Scene& scene, engine::Element& managers,
                    {kCellWidth, kCellHeight},
                    {kSpacingX, kSpacingY},
                    {(kGridWidth - rowWidth) / 2, kSpacingY}};
-    for (int i = 0; i < cells; ++i) itemCell(grid, i, m);
+    // The list runs in the order the pieces open, so what she can buy now leads it and the
+    // locked pieces follow, the soonest first; cell i still belongs to catalogue position i.
+    std::vector<int> shown(static_cast<size_t>(cells));
+    std::iota(shown.begin(), shown.end(), 0);
+    auto levelOf = [&levels](int i) {
+        return i < static_cast<int>(levels.size()) ? levels[static_cast<size_t>(i)] : INT_MAX;
+    };
+    std::stable_sort(shown.begin(), shown.end(),
+                     [&](int a, int b) { return levelOf(a) < levelOf(b); });
+    m.btnList_RoomItem.assign(static_cast<size_t>(cells), nullptr);
+    for (int i : shown) m.btnList_RoomItem[static_cast<size_t>(i)] = &itemCell(grid, i, m);
 
     // Buy-all: every opened piece not yet owned.
     auto buyAll = hub::buyAllRow(card, hub::kCash);

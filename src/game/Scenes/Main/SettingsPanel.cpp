@@ -1,5 +1,7 @@
 #include "game/Scenes/Main/SettingsPanel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/DataError.h"
@@ -18,6 +20,10 @@ using hub::kInk;
 
 constexpr float kCellWidth = 380;
 constexpr float kCellHeight = 130;
+// The language picker's list: from under the ribbon, at most this tall, with room under it.
+constexpr float kPickerListTop = 190;
+constexpr float kPickerListMost = 840;
+constexpr float kPickerFoot = 70;
 constexpr float kGap = 24;
 
 // One row of the settings card: its label on the left and its control on the right.
@@ -70,23 +76,38 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     m.text_SelectedLanguage->text().bold = true;
 
     auto& privacy = settingRow(card, "Row_Privacy", 740, m.text_Privacy);
+    // Two round buttons, each with its word: the policy page and the consent options.
     auto& page =
-        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 180, 0, 120, 120);
+        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 150, -12, 120, 120);
     ui::bindPress(page, m, "Btn_OpenPrivacy", &SettingsManager::Btn_OpenPrivacy);
+    hub::caption(page, 1111, 180).parent()->transform().position.y = 34;
     auto& options =
-        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 340, 0, 120, 120);
+        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 340, -12, 120, 120);
     ui::bindPress(options, m, "Btn_OpenGDPR", &SettingsManager::Btn_OpenGDPR);
+    hub::caption(options, 1112, 180).parent()->transform().position.y = 34;
     m._privacyButton = &options;
 
     auto& social =
         ui::image(card, "Btn_OpenInstagram", "UI/Btn_Social", ui::kBottom, 0, -140, 150, 150);
     ui::bindPress(social, m, "Btn_OpenInstagram", &SettingsManager::Btn_OpenInstagram);
+    hub::caption(social, 1113, 220);
 
     // The picker: one button per language of the table, in a list that scrolls when the
     // table grows past the card.
     auto& picker = hub::modal(canvas, "Panel_Language", layers::kShopConfirm);
     m.panel_Language = &picker;
-    auto& sheet = ui::image(picker, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 940, 1100);
+    // A broken table gives no buttons: the panel's scene start meets the error again and
+    // reports it.
+    size_t rows = 0;
+    try {
+        rows = Catalogue::languages().size();
+    } catch (const engine::DataError&) {
+    }
+    // The card is as tall as its rows of buttons need, up to the height where they scroll.
+    const float lines = std::ceil(static_cast<float>(rows) / 2);
+    const float listHeight = std::min(kPickerListMost, lines * (kCellHeight + kGap) + kGap);
+    auto& sheet = ui::image(picker, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 940,
+                            kPickerListTop + listHeight + kPickerFoot);
     sheet.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     ui::image(sheet, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     auto& title = ui::label(sheet, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
@@ -95,16 +116,9 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     title.text().wrap = false;
     auto& back = ui::image(sheet, "Btn_Close", "UI/Btn_Close", ui::kTopRight, -60, 60, 100, 100);
     ui::bindPress(back, m, "Btn_CloseSelectLanguage", &SettingsManager::Btn_CloseSelectLanguage);
-    auto& list =
-        ui::scrollList(sheet, "List", "Buttons", ui::kTop, 0, 190, 2 * kCellWidth + 3 * kGap, 840);
+    auto& list = ui::scrollList(sheet, "List", "Buttons", ui::kTop, 0, kPickerListTop,
+                                2 * kCellWidth + 3 * kGap, listHeight);
     list.grid() = {2, {kCellWidth, kCellHeight}, {kGap, kGap}, {kGap, kGap}};
-    // A broken table gives no buttons: the panel's scene start meets the error again and
-    // reports it.
-    size_t rows = 0;
-    try {
-        rows = Catalogue::languages().size();
-    } catch (const engine::DataError&) {
-    }
     for (size_t i = 0; i < rows; ++i) {
         auto& b = ui::image(list, "Btn_Language" + std::to_string(i), "UI/UI_Confirm_Inactive",
                             ui::kCenter, 0, 0, kCellWidth, kCellHeight);

@@ -53,8 +53,8 @@ engine::Element& entry(engine::Element& list, int i) {
     e.icon_Check =
         &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 148, row + 45, 56, 56);
 
-    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 40,
-                              row, 190, 88);
+    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 30,
+                              row, 170, 88);
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
     // The word beside the picture's arrow.
     auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 30,
@@ -65,8 +65,10 @@ engine::Element& entry(engine::Element& list, int i) {
     ui::bindPress(upgrade, e, "Btn_Upgrade", &ShopUpgradeList::Btn_Upgrade);
     e.btn_Upgrade = &upgrade;
     auto& skin =
-        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -50, row, 80, 80);
+        ui::image(cell, "Btn_ChangeSkin", "UI/Btn_Refresh_Inactive", kRight, -58, row - 22, 80, 80);
     ui::bindPress(skin, e, "Btn_ChangeSkin", &ShopUpgradeList::Btn_ChangeSkin);
+    // The picture alone (two arrows) does not say that it dresses the hub in this shop's look.
+    hub::caption(skin, 1116, 110);
     e.btn_ChangeSkin = &skin;
     return cell;
 }

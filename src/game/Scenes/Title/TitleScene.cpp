@@ -18,7 +18,10 @@ void titleArt(engine::Element& parent) {
     tagline.text().bold = true;
     tagline.text().outline = engine::Color::white();
     logo.animation() = {engine::Tween::Pulse, true, 0, 2.4f, 0.6f};
-    auto& bag = ui::image(parent, "TitleBag", "UI/Title_Bag", ui::kCenter, 0, 300, 420, 420);
+    // The bag stands on the row of tiles the background draws (their tops at 1300 of its
+    // 1920), wherever the screen's shape puts them, rather than in front of the middle two.
+    auto& bag = ui::image(parent, "TitleBag", "UI/Title_Bag", ui::kCenter, 0, 0, 420, 420);
+    bag.anchored(0.5f, 1300.f / 1920).at(0, -180);
     bag.animation() = {engine::Tween::Bob, true, 0, 1.8f, 14};
 }
 

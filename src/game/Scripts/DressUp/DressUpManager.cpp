@@ -57,6 +57,7 @@ DressUpManager::DressUpManager() {
     expose("btn_ClearDress", btn_ClearDress);
     expose("ani_CharacterIdle", ani_CharacterIdle);
     expose("text_EmptyTab", text_EmptyTab);
+    expose("text_TabName", text_TabName);
     expose("text_MoreClothes", text_MoreClothes);
 }
 
@@ -111,12 +112,14 @@ void DressUpManager::DataTab() {
     strList_Tab.clear();
     strList_TabOn.clear();
     strList_TabPalette.clear();
+    strList_TabName.clear();
     size_t i = 0;
     for (const DressTabRow& row : Catalogue::dressTabs(saved::language.get())) {
         const std::string& tab = *row.tab;
         strList_Tab.push_back(tab);
         strList_TabOn.push_back(*row.on);
         strList_TabPalette.push_back(*row.palette);
+        strList_TabName.push_back(*row.tabName);
         if (i < iconList_Tab.size()) iconList_Tab[i]->sprite().path = "UI/I_" + tab;
         ++i;
     }
@@ -213,6 +216,12 @@ void DressUpManager::SetForTab() {
     if (text_MoreClothes) {
         text_MoreClothes->setActive(more);
         if (more) text_MoreClothes->text().text = SystemTextManager::Text(kMoreClothesMessage);
+    }
+    if (text_TabName) {
+        const std::string* name =
+            index_Tab >= 0 ? itemAt(strList_TabName, static_cast<size_t>(index_Tab)) : nullptr;
+        text_TabName->text().text = name ? *name : std::string();
+        if (engine::Element* plate = text_TabName->parent()) plate->setActive(name != nullptr);
     }
     if (fitTray) fitTray(ownedOf(strTab), palette, more);
 }

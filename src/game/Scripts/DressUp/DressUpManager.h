@@ -53,6 +53,7 @@ public:
     std::vector<std::string> strList_Tab;
     std::vector<std::string> strList_TabOn;
     std::vector<std::string> strList_TabPalette;
+    std::vector<std::string> strList_TabName;  ///< each tab's name in the saved language
     std::vector<std::string> strList_DressCategory;
     std::vector<std::string> strList_DressImage;
     std::vector<std::string> strList_ColorPalette;
@@ -69,6 +70,8 @@ public:
     engine::Element* text_EmptyTab = nullptr;
     /// Under a tab of which she owns some but not all: where more come from.
     engine::Element* text_MoreClothes = nullptr;
+    /// The selected tab's name on the tray, as its picture alone may not say it.
+    engine::Element* text_TabName = nullptr;
     /// Sizes the tray for the tab shown (the scene's layout): the items she owns of it, whether
     /// it shows the palette and the line on where more come from.
     std::function<void(size_t owned, bool palette, bool more)> fitTray;

@@ -1,7 +1,11 @@
 #include "game/Scripts/DressUp/RoomManager.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/DataError.h"
 #include "engine/Element.h"
 #include "engine/Host.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
@@ -28,6 +32,16 @@ constexpr int kEmptyTabMessage = 330;
 // "Furniture you buy in the Furniture Shop waits here", under a tab that lists some.
 constexpr int kMoreFurnitureMessage = 333;
 
+// Where the starting pieces stand in a new player's room, by category (world units): the rug
+// under her feet, the bed and the lamp against the wall either side of her, the plant in
+// front. Each lies inside the narrowest screen's room, clear of her and of each other.
+struct StartingSpot {
+    std::string_view category;
+    float x, y;
+};
+constexpr StartingSpot kStartingSpots[] = {
+    {"Rug", 0, -0.4f}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.9f, -1.4f}};
+
 }  // namespace
 
 RoomManager::RoomManager() {
@@ -45,6 +59,7 @@ RoomManager::RoomManager() {
     expose("panel_CatMessage_OverCount", panel_CatMessage_OverCount);
     expose("textOverCount", textOverCount);
     expose("text_EmptyTab", text_EmptyTab);
+    expose("text_TabName", text_TabName);
     expose("text_MoreFurniture", text_MoreFurniture);
 }
 
@@ -93,8 +108,24 @@ bool RoomManager::editing() const {
 }
 
 void RoomManager::SetDefaultRoom() {
-    for (const FurnitureRow& row : Catalogue::furniture())
-        if (*row.level == 0) saved::roomFurniture(*row.image).set(1);
+    // Her room is furnished with what she starts with, so it reads as hers from the first
+    // visit: one piece of each kind that has a spot, each in the next slot.
+    int slot = 0;
+    std::vector<std::string_view> placed;
+    for (const FurnitureRow& row : Catalogue::furniture()) {
+        if (*row.level != 0) continue;
+        saved::roomFurniture(*row.image).set(1);
+        const std::string& category = *row.category;
+        if (std::find(placed.begin(), placed.end(), category) != placed.end()) continue;
+        for (const StartingSpot& spot : kStartingSpots) {
+            if (spot.category != category || slot >= static_cast<int>(furnitureList.size()))
+                continue;
+            // The depth a drag to this spot gives it.
+            SaveFurniturePos(*row.image, *row.pos, slot++, spot.x, spot.y,
+                             spot.y - 1 + MoveFurniture::depthFor(*row.pos));
+            placed.push_back(spot.category);
+        }
+    }
 }
 
 void RoomManager::HideList(const std::vector<engine::Element*>& list) {
@@ -166,6 +197,20 @@ void RoomManager::showChoices(const std::string& category) {
     if (!any) setText(text_EmptyTab, SystemTextManager::Text(kEmptyTabMessage));
     show(text_MoreFurniture, any);
     if (any) setText(text_MoreFurniture, SystemTextManager::Text(kMoreFurnitureMessage));
+    showTabName(category);
+}
+
+void RoomManager::showTabName(const std::string& category) {
+    if (!text_TabName) return;
+    std::string name;
+    try {
+        for (const FurnitureTabRow& row : Catalogue::furnitureTabs(saved::language.get()))
+            if (*row.category == category) name = *row.message;
+    } catch (const engine::DataError&) {
+        // the scene's build met the same table and reported it
+    }
+    setText(text_TabName, name);
+    show(text_TabName->parent(), !name.empty());
 }
 
 void RoomManager::SetTabForStart() {

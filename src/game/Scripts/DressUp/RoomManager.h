@@ -78,6 +78,8 @@ public:
     engine::Element* text_EmptyTab = nullptr;
     /// While some furniture is still to buy, under a tab that lists some: where more comes from.
     engine::Element* text_MoreFurniture = nullptr;
+    /// The selected tab's name on the editor's tray, as its picture alone may not say it.
+    engine::Element* text_TabName = nullptr;
 
     std::string strCategory;
     int indexTab = 3;
@@ -89,6 +91,7 @@ public:
 
 private:
     void showChoices(const std::string& category);
+    void showTabName(const std::string& category);
     void emptySlot(size_t i);
     void writeWallAndFloor();
 };
