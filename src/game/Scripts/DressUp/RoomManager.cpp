@@ -116,15 +116,16 @@ void RoomManager::SetDefaultRoom() {
         if (*row.level != 0) continue;
         saved::roomFurniture(*row.image).set(1);
         const std::string& category = *row.category;
-        if (std::find(placed.begin(), placed.end(), category) != placed.end()) continue;
-        for (const StartingSpot& spot : kStartingSpots) {
-            if (spot.category != category || slot >= static_cast<int>(furnitureList.size()))
-                continue;
-            // The depth a drag to this spot gives it.
-            SaveFurniturePos(*row.image, *row.pos, slot++, spot.x, spot.y,
-                             spot.y - 1 + MoveFurniture::depthFor(*row.pos));
-            placed.push_back(spot.category);
-        }
+        auto spot = std::find_if(std::begin(kStartingSpots), std::end(kStartingSpots),
+                                 [&](const StartingSpot& s) { return s.category == category; });
+        if (spot == std::end(kStartingSpots) ||
+            std::ranges::find(placed, spot->category) != placed.end() ||
+            slot >= static_cast<int>(furnitureList.size()))
+            continue;
+        // The depth a drag to this spot gives it.
+        SaveFurniturePos(*row.image, *row.pos, slot++, spot->x, spot->y,
+                         spot->y - 1 + MoveFurniture::depthFor(*row.pos));
+        placed.push_back(spot->category);
     }
 }
 
