@@ -32,7 +32,9 @@ Motion motionOf(const Element& e, float pixelScale) {
         float scale = 1;
         switch (a->tween) {
             case Tween::Bob:
-                offset.y += wave * a->amplitude * pixelScale;
+                // In whole pixels: a slow bob moves a pixel every few frames, and the frames
+                // between draw the same, so the window keeps them instead of drawing them again.
+                offset.y += std::round(wave * a->amplitude * pixelScale);
                 break;
             case Tween::Pulse:
                 scale = 1 + 0.05f * a->amplitude * wave;

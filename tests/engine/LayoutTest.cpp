@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -85,6 +87,41 @@ TEST_F(LayoutTest, APoppingCardCarriesItsChildrenWithIt) {
     EXPECT_FLOAT_EQ(child->y, card->y);
     EXPECT_FLOAT_EQ(child->w / 100, card->w / 400);
     EXPECT_FLOAT_EQ(fontPx / 40, card->w / 400);
+}
+
+TEST_F(LayoutTest, ABobMovesInWholePixelsSoMostOfItsFramesRepeat) {
+    // A slow bob (the player's figure on the hub) moves under a pixel a frame: drawn where it
+    // is, every frame would differ; in whole pixels, the frames between its steps draw the same.
+    Element& figure = host.find("Canvas")->child("Figure");
+    figure.anchored(0.5f, 0.5f).sized(100, 166).sprite().path = "Figure";
+    figure.animation() = {Tween::Bob, true, 0, 2.6f, 5};
+    host.layout();
+    const float rest = figure.screenRect.y;
+    auto figureY = [&] {
+        for (const auto& c : host.buildDrawList().commands)
+            if (auto* s = std::get_if<DrawSprite>(&c); s && s->path == "Figure") return s->rect.y;
+        ADD_FAILURE() << "the figure is not drawn";
+        return 0.f;
+    };
+    const float scale = host.canvasScale();
+    float low = 0, high = 0, last = figureY();
+    int moves = 0;
+    const int frames = 156;  // one period at 60 frames a second
+    for (int i = 0; i < frames; ++i) {
+        host.step(1.0 / 60);
+        float y = figureY();
+        float offset = y - rest;
+        EXPECT_FLOAT_EQ(offset, std::round(offset)) << "frame " << i;
+        low = std::min(low, offset);
+        high = std::max(high, offset);
+        moves += y != last;
+        last = y;
+    }
+    // The whole swing still shows, each pixel of it once each way.
+    EXPECT_FLOAT_EQ(low, -std::round(5 * scale));
+    EXPECT_FLOAT_EQ(high, std::round(5 * scale));
+    EXPECT_LE(moves, 4 * std::round(5 * scale) + 1);
+    EXPECT_LT(moves, frames / 4);
 }
 
 struct CreationCounter : Component {
