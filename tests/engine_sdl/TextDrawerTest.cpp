@@ -246,6 +246,27 @@ TEST_F(TextDrawerTest, ABudgetedFrameShowsEachNewTextWholeOnceItIsComposed) {
     cache.setFrameBudget(0);
 }
 
+// A frame that waited long for its pictures has little time left for texts, but never none:
+// texts composed on the thread meanwhile still come in, so a panel whose pictures keep every
+// frame waiting still gets its labels.
+TEST_F(TextDrawerTest, TimeWaitedForPicturesLeavesTextsEnoughToComeIn) {
+    TextDrawer& cache = renderer.sdlRenderer().text();
+    cache.setFrameBudget(6);
+    const DrawText paragraph = textCommand(
+        {{"A paragraph long enough to be composed on the drawer's own thread, not here.",
+          Color::white()}},
+        RectF{10, 10, 380, 200}, 24);
+    int frames = 0;
+    for (; frames < 500 && cache.cachedTextures() == 0; ++frames) {
+        cache.beginFrame();
+        cache.charge(1000);  // every frame waited far past its time for pictures
+        cache.draw(paragraph);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(cache.cachedTextures(), 1u) << "after " << frames << " frames";
+    cache.setFrameBudget(0);
+}
+
 TEST_F(TextDrawerTest, WithoutUsableFontsTextIsSkipped) {
     test::LogCatcher log;
     for (auto chain : {std::vector<FontSet::Face>{},

@@ -67,6 +67,9 @@ void SdlRenderer::render(const engine::DrawList& frame) {
     auto planning = Clock::now();
     std::vector<Planned> plan = planFrame(frame, view.w, view.h);
     const double planMs = msSince(planning);
+    // One time to wait in a frame: what it waited for pictures leaves less to wait for texts,
+    // which their thread composed meanwhile.
+    text_.charge(sprites_.cost().waitMs);
     markStart("frame planned, its pictures ready");
     // Where the frame's time went, once draw() has counted the rest of its figures.
     auto drawing = Clock::now();

@@ -174,6 +174,12 @@ void TextDrawer::beginFrame() {
     worker_.newFrame();
 }
 
+void TextDrawer::charge(double ms) {
+    // Enough to take in and upload a few labels composed on the thread.
+    constexpr double kLeastMs = 2;
+    if (ms > 0) spentMs_ = std::max(spentMs_, std::min(spentMs_ + ms, frameBudgetMs_ - kLeastMs));
+}
+
 void TextDrawer::spend(std::chrono::steady_clock::time_point started) {
     spentMs_ +=
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)

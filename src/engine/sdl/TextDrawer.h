@@ -68,6 +68,9 @@ public:
     void setFrameBudget(double ms) { frameBudgetMs_ = ms; }
     /// Starts a frame's budget.
     void beginFrame();
+    /// Counts time the frame spent waiting for something else (its pictures) against its
+    /// time for texts, down to a little left, so that texts composed meanwhile still come in.
+    void charge(double ms);
     /// Whether this frame left a text out for a later frame: the frame shows less than asked.
     bool deferredAny() const { return deferred_; }
 
