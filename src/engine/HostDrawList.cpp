@@ -36,9 +36,14 @@ Motion motionOf(const Element& e, float pixelScale) {
                 // between draw the same, so the window keeps them instead of drawing them again.
                 offset.y += std::round(wave * a->amplitude * pixelScale);
                 break;
-            case Tween::Pulse:
+            case Tween::Pulse: {
                 scale = 1 + 0.05f * a->amplitude * wave;
+                // Its width in whole pixels, as a bob's offset: a small badge's pulse changes
+                // its size a few times a cycle, not every frame.
+                float w = at->screenRect.w;
+                if (w >= 1) scale = std::round(w * scale) / w;
                 break;
+            }
             case Tween::Pop: {
                 float t = std::min(phase, 1.f);
                 scale = t < 1 ? 0.6f + 0.4f * t + 0.25f * std::sin(t * 3.14159f) : 1;

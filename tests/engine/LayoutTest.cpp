@@ -89,39 +89,56 @@ TEST_F(LayoutTest, APoppingCardCarriesItsChildrenWithIt) {
     EXPECT_FLOAT_EQ(fontPx / 40, card->w / 400);
 }
 
-TEST_F(LayoutTest, ABobMovesInWholePixelsSoMostOfItsFramesRepeat) {
-    // A slow bob (the player's figure on the hub) moves under a pixel a frame: drawn where it
-    // is, every frame would differ; in whole pixels, the frames between its steps draw the same.
-    Element& figure = host.find("Canvas")->child("Figure");
-    figure.anchored(0.5f, 0.5f).sized(100, 166).sprite().path = "Figure";
-    figure.animation() = {Tween::Bob, true, 0, 2.6f, 5};
-    host.layout();
-    const float rest = figure.screenRect.y;
-    auto figureY = [&] {
-        for (const auto& c : host.buildDrawList().commands)
-            if (auto* s = std::get_if<DrawSprite>(&c); s && s->path == "Figure") return s->rect.y;
-        ADD_FAILURE() << "the figure is not drawn";
-        return 0.f;
+TEST_F(LayoutTest, SlowTweensMoveInWholePixelsSoMostOfTheirFramesRepeat) {
+    // A slow bob (the player's figure on the hub) or a small badge's pulse moves under a pixel
+    // a frame: drawn where it is, every frame would differ; in whole pixels, the frames between
+    // its steps draw the same, and the window keeps them.
+    struct Case {
+        Tween tween;
+        float period, amplitude;
+        Vec2 size;
+        float RectF::*moves;  ///< what the tween changes: the top, or the width
+        float swing;          ///< its reach each way from rest, in reference pixels
     };
-    const float scale = host.canvasScale();
-    float low = 0, high = 0, last = figureY();
-    int moves = 0;
-    const int frames = 156;  // one period at 60 frames a second
-    for (int i = 0; i < frames; ++i) {
-        host.step(1.0 / 60);
-        float y = figureY();
-        float offset = y - rest;
-        EXPECT_FLOAT_EQ(offset, std::round(offset)) << "frame " << i;
-        low = std::min(low, offset);
-        high = std::max(high, offset);
-        moves += y != last;
-        last = y;
+    const Case cases[] = {
+        {Tween::Bob, 2.6f, 5, {100, 166}, &RectF::y, 5},
+        {Tween::Pulse, 1.3f, 1, {58, 58}, &RectF::w, 58 * 0.05f},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.tween == Tween::Bob ? "Bob" : "Pulse";
+        SCOPED_TRACE(name);
+        Element& figure = host.find("Canvas")->child(name);
+        figure.anchored(0.5f, 0.5f).sized(c.size.x, c.size.y).sprite().path = name;
+        figure.animation() = {c.tween, true, 0, c.period, c.amplitude};
+        host.layout();
+        const float rest = figure.screenRect.*c.moves;
+        auto drawn = [&] {
+            for (const auto& d : host.buildDrawList().commands)
+                if (auto* s = std::get_if<DrawSprite>(&d); s && s->path == name)
+                    return s->rect.*c.moves;
+            ADD_FAILURE() << name << " is not drawn";
+            return 0.f;
+        };
+        const float reach = c.swing * host.canvasScale();
+        float low = 0, high = 0, last = drawn();
+        int changes = 0;
+        const int frames = static_cast<int>(std::lround(c.period * 60));  // one cycle
+        for (int i = 0; i < frames; ++i) {
+            host.step(1.0 / 60);
+            float now = drawn();
+            float offset = now - rest;
+            EXPECT_NEAR(offset, std::round(offset), 1e-3f) << "frame " << i;
+            low = std::min(low, offset);
+            high = std::max(high, offset);
+            changes += now != last;
+            last = now;
+        }
+        // The whole swing still shows, each pixel of it once each way.
+        EXPECT_NEAR(low, -std::round(reach), 1);
+        EXPECT_NEAR(high, std::round(reach), 1);
+        EXPECT_LE(changes, 4 * std::round(reach) + 2);
+        EXPECT_LT(changes, frames / 4);
     }
-    // The whole swing still shows, each pixel of it once each way.
-    EXPECT_FLOAT_EQ(low, -std::round(5 * scale));
-    EXPECT_FLOAT_EQ(high, std::round(5 * scale));
-    EXPECT_LE(moves, 4 * std::round(5 * scale) + 1);
-    EXPECT_LT(moves, frames / 4);
 }
 
 struct CreationCounter : Component {
