@@ -85,6 +85,15 @@ TEST_F(HubTest, HintsPointAtWhatTheyAreAbout) {
     EXPECT_LT(hand.center().x, b.x + b.w);
     EXPECT_GT(hand.y + hand.h, b.y - 20);  // its fingertip reaches the button
     EXPECT_LT(hand.y + hand.h, b.y + b.h / 2);
+    // Over the dim the button stands lit where it is, the same picture with the same word.
+    engine::Element* lit = cat.panel_Tutorial_DressUp->find("Spotlight/Button");
+    ASSERT_NE(lit, nullptr);
+    EXPECT_EQ(lit->sprite().path, button->sprite().path);
+    EXPECT_NEAR(lit->screenRect.center().x, b.center().x, 1);
+    EXPECT_NEAR(lit->screenRect.center().y, b.center().y, 1);
+    EXPECT_NEAR(lit->screenRect.w, b.w, 1);
+    EXPECT_EQ(lit->find("Caption/Text_Caption")->text().text,
+              button->find("Caption/Text_Caption")->text().text);
     cat.panel_Tutorial_DressUp->setActive(false);
 
     cat.OpenCatMessage_GuestAlarm();

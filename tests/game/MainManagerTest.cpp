@@ -121,8 +121,8 @@ TEST_F(MainManagerTest, GaugeCountsStockOwnedAndStepsDoneDivisionFirst) {
     for (int id : {1, 2, 5, 3}) prefs().setInt("saveManagement" + std::to_string(id), 1);
     prefs().setInt("saveManagement4", 0);
     reloadMain();
-    EXPECT_EQ(hub().image_Gage->transform().size.x, 414.f / 12.f * 9.f);
-    EXPECT_FLOAT_EQ(hub().image_Gage->transform().size.x, 310.5f);
+    EXPECT_EQ(hub().image_Gage->transform().size.x, 330.f / 12.f * 9.f);
+    EXPECT_FLOAT_EQ(hub().image_Gage->transform().size.x, 247.5f);
     EXPECT_EQ(hub().image_Gage->transform().size.y, 15);
     EXPECT_EQ(prefs().getInt("saveGageCount"), 9);
     EXPECT_FALSE(prefs().hasKey("saveReadyForUpgrade"));
@@ -131,7 +131,7 @@ TEST_F(MainManagerTest, GaugeCountsStockOwnedAndStepsDoneDivisionFirst) {
     prefs().setInt("saveMyDress113_D_Hat02", 2);  // any count above 0 is owned
     prefs().setInt("saveManagement4", 1);
     reloadMain();
-    EXPECT_EQ(hub().image_Gage->transform().size.x, 414);
+    EXPECT_EQ(hub().image_Gage->transform().size.x, 330);
     EXPECT_EQ(prefs().getInt("saveGageCount"), 12);
     EXPECT_EQ(prefs().getInt("saveReadyForUpgrade"), 1);
 }

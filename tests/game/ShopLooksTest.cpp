@@ -250,6 +250,43 @@ TEST_F(ShopLooksTest, CounterAndPiecesStayOnTheirBandInTheClearOnEveryShape) {
     }
 }
 
+// The hub's top rows on every screen shape, the slimmest phones and the tablets too: the
+// wallet, the settings, the gauge with its icon and word, the countdown with its word, the
+// player's card and the cash shop's button each inside the screen and clear of the others.
+TEST_F(ShopLooksTest, TopRowsStandApartOnEveryShape) {
+    options().developer = true;  // the developer's wrench under the cash shop's button too
+    enterMain();
+    const char* parts[] = {
+        "Canvas/MoneyPanel/Coin", "Canvas/MoneyPanel/Cash",         "Canvas/Btn_Settings",
+        "Canvas/Gauge",           "Canvas/Gauge/Icon_Upgrade",      "Canvas/Gauge/Text_Caption",
+        "Canvas/GuestTimer",      "Canvas/GuestTimer/Text_Caption", "Canvas/MyCharacterCard",
+        "Canvas/Icon_CashShop",   "Canvas/Icon_CashShop/Caption",   "Canvas/Btn_Admin"};
+    for (engine::Vec2 screen : {engine::Vec2{1080, 1920},
+                                {1242, 2688},
+                                {1536, 2048},
+                                {1080, 2400},
+                                {1200, 1600},
+                                {720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+        standEveryFigureAt(game(), screen);
+        std::vector<std::pair<std::string, engine::RectF>> rects;
+        for (const char* part : parts) {
+            engine::Element* e = host().find(part);
+            ASSERT_NE(e, nullptr) << part;
+            engine::RectF r = e->screenRect;
+            EXPECT_GE(r.x, 0) << part;
+            EXPECT_LE(r.x + r.w, screen.x) << part;
+            rects.emplace_back(part, r);
+        }
+        for (size_t a = 0; a < rects.size(); ++a)
+            for (size_t b = a + 1; b < rects.size(); ++b) {
+                const std::string &p = rects[a].first, &q = rects[b].first;
+                if (q.rfind(p + "/", 0) == 0) continue;  // a part of it
+                EXPECT_FALSE(overlaps(rects[a].second, rects[b].second)) << p << " and " << q;
+            }
+    }
+}
+
 // On every screen shape the eight figures stand on the floor (soles below the wall's foot),
 // each body clear of the others, her hair and her wish clear of the interface's cards and
 // buttons, the nearer ones larger, and all of them between the interface's top rows and the

@@ -51,9 +51,10 @@ void buildAdminPanel(engine::Scene& scene, engine::Element& managers) {
     auto& canvas = scene.canvas();
     auto& m = managers.child("AdminManager").add<AdminManager>();
 
-    // A small wrench on the left wall under the settings and the cash shop's button, left of
-    // the shelves and above the back row's heads, that only a developer run builds.
-    auto& open = ui::image(canvas, "Btn_Admin", "UI/Btn_Admin", ui::kTopLeft, 70, 482, 90, 90);
+    // A small wrench on the left wall under the settings and the cash shop's button and its
+    // word, left of the shelves and above the back row's heads, that only a developer run
+    // builds.
+    auto& open = ui::image(canvas, "Btn_Admin", "UI/Btn_Admin", ui::kTopLeft, 70, 500, 90, 90);
     open.setDrawingOrder(layers::kHud);
     ui::bindPress(open, m, "Btn_OpenAdmin", &AdminManager::Btn_OpenAdmin);
 

@@ -70,6 +70,8 @@ void buildCashShopPanel(engine::Scene& scene, engine::Element& managers) {
         ui::image(canvas, "Icon_CashShop", "UI/Btn_CashShop", ui::kTopLeft, 80, 350, 130, 130);
     icon.setDrawingOrder(layers::kHud);
     icon.setActive(false);
+    // A gem alone could be the wallet's: its word says it opens a shop.
+    hub::caption(icon, 1121, 150);
     ui::bindPress(icon, m, "Btn_OpenCashShop", &CashShopManager::Btn_OpenCashShop);
     m.icon_CashShop = &icon;
 

@@ -1,6 +1,7 @@
 #include "game/Scenes/Main/CatPanels.h"
 
 #include "game/Scenes/Common/UiBuilder.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/HideAfter.h"
 #include "game/Scripts/Global/PointAt.h"
@@ -99,6 +100,14 @@ void buildCatPanels(engine::Element& canvas, engine::Element& managers) {
     dismiss.handlerName = "Dismiss";
     dismiss.onPress = [&dressUp] { dressUp.setActive(false); };
     m.panel_Tutorial_DressUp = &dressUp;
+    // The button the hint is about stands lit over the dim, in a glow, with its word, so the
+    // eye goes from the words to it.
+    auto& lit = ui::place(dressUp, "Spotlight", ui::kBottomLeft, 200, -120, 150, 150);
+    lit.add<PointAt>(kDressUpButton, engine::Vec2{0, 75});
+    auto& halo = ui::image(lit, "Glow", "UI/Image_Effect", ui::kCenter, 0, 0, 250, 250);
+    halo.animation() = {engine::Tween::Pulse, true, 0, 1.6f, 0.6f};
+    auto& button = ui::image(lit, "Button", "UI/Btn_DressUp", ui::kCenter, 0, 0, 150, 150);
+    hub::caption(button, 704, 154);
     // The picture stands right over the dress-up button wherever the row puts it, a hand
     // under it pointing down at the button; the bubble above, its tail at the picture.
     m.image_Tutorial_DressUp =

@@ -45,17 +45,20 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
 
     // The gauge: stock owned and management steps done, filling from the left.
     // It shares the row under the wallet with the settings button on its left and the
-    // countdown on its right.
-    auto& gauge = ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 382, 215, 460, 56);
+    // countdown on its right, short enough that its icon keeps clear of the countdown on the
+    // slimmest phones (the canvas is under 970 wide at 9:20).
+    auto& gauge =
+        ui::image(canvas, "Gauge", "UI/Gage_Back", ui::kTopLeft, 340, 215, m.gageW + 46, 56);
     gauge.setDrawingOrder(layers::kHud);
     auto& fill =
         ui::image(gauge, "Image_Gage", "UI/Gage_Fill", ui::kCenter, -m.gageW / 2, 0, 0, m.gageH);
     fill.transform().pivot = {0, 0.5f};
     m.image_Gage = &fill;
     // What it fills towards: the next shop.
-    ui::image(gauge, "Icon_Upgrade", "UI/Btn_ShopUpgrade", ui::kCenter, 206, 0, 64, 64);
-    auto& caption = ui::label(gauge, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom, 0,
-                              26, 460, 54);
+    ui::image(gauge, "Icon_Upgrade", "UI/Btn_ShopUpgrade", ui::kCenter, m.gageW / 2 + 5, 0, 64, 64);
+    // The word under the bar, clear of the icon over its end.
+    auto& caption = ui::label(gauge, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom,
+                              -20, 26, m.gageW - 30, 54);
     caption.text().bold = true;
     caption.text().outline = hub::kInk;
     caption.add<SystemLabel>().id = 711;

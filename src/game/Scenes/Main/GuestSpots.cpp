@@ -136,15 +136,16 @@ void buildGuestSpots(engine::Scene& scene, engine::Element& managers) {
     // The countdown to the next guests, under the wallet and left of the player's card: a
     // clock and what it counts to.
     auto& timer =
-        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -305, 215, 300, 96);
+        ui::image(canvas, "GuestTimer", "UI/Panel_Small", ui::kTopRight, -285, 215, 260, 96);
     timer.setDrawingOrder(layers::kHud);
-    ui::image(timer, "Icon_Clock", "UI/Icon_Clock", ui::kCenter, -105, 0, 60, 60);
+    ui::image(timer, "Icon_Clock", "UI/Icon_Clock", ui::kCenter, -88, 0, 60, 60);
     auto& text =
-        ui::label(timer, "Text_Timer", "", 52, ui::rgb(0x5D3A4A), ui::kCenter, 32, 0, 205, 80);
+        ui::label(timer, "Text_Timer", "", 52, ui::rgb(0x5D3A4A), ui::kCenter, 35, 0, 170, 80);
     text.text().bold = true;
     guestManager.textTimer = &text;
-    auto& caption = ui::label(timer, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom, 0,
-                              26, 300, 54);
+    // Its word runs a little wider than the box, towards the gauge and clear of the card.
+    auto& caption = ui::label(timer, "Text_Caption", "", 32, engine::Color::white(), ui::kBottom,
+                              -20, 26, 300, 54);
     caption.text().bold = true;
     caption.text().outline = ui::rgb(0x5D3A4A);
     caption.add<SystemLabel>().id = 710;

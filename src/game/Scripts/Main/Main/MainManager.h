@@ -20,7 +20,7 @@ public:
     int totalPrice_Shopping = 0;
     int totalPrice_Management = 0;
     int gageMaxCount = 0;
-    float gageW = 414;
+    float gageW = 330;
     float gageH = 15;
     /// The goals card's height without and with the cleared shop's message under the goals:
     /// it is as tall as what it shows.
