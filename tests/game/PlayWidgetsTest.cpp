@@ -249,12 +249,15 @@ TEST_F(PlayWidgetsTest, AtCheckoutTheWholeGuestStandsBesideTheReceiptOnEveryShap
         const float hairTop = guest.y + guest.h * 0.05f;
         const engine::RectF her{shadow.x, hairTop, shadow.w, soles - hairTop};
         EXPECT_GT(soles, p.image_bgPlay->find("Floor")->screenRect.y) << screen.x;
-        EXPECT_GE(rug.x, 0) << screen.x;
+        // Her rug and the slip keep a margin from the screen's sides: touching one, they
+        // read as cut.
+        const float margin = 16 * host().canvasScale();
+        EXPECT_GE(rug.x, margin) << screen.x;
         EXPECT_GE(her.y, wallet->screenRect.y + wallet->screenRect.h) << screen.x;
         EXPECT_LE(rug.y + rug.h, screen.y) << screen.x;
         EXPECT_FALSE(paper.intersects(her)) << "the receipt covers her at " << screen.x;
         EXPECT_GE(paper.y, wallet->screenRect.y + wallet->screenRect.h) << screen.x;
-        EXPECT_LE(paper.x + paper.w, screen.x) << screen.x;
+        EXPECT_LE(paper.x + paper.w, screen.x - margin) << screen.x;
         EXPECT_LE(paper.y + paper.h, bag.y) << "the receipt covers the bag at " << screen.x;
         EXPECT_LE(bag.x + bag.w, screen.x) << screen.x;
         EXPECT_NEAR(bag.y + bag.h, soles + 10 * host().canvasScale(), 5 * host().canvasScale());

@@ -285,11 +285,12 @@ void buildPackingPanel(engine::Element& root, PlayManager& m) {
 
 // At checkout the guest steps aside and down (the strip has gone from under her) and the slip
 // stands at her right, over the small bag on the floor: the whole of her new outfit shows on
-// every screen shape, from her hair to her shoes, and the slip's bottom clears the bag.
-constexpr float kCheckoutGuestX = -255;
+// every screen shape, from her hair to her shoes, and the slip's bottom clears the bag. Her
+// rug and the slip keep a margin from the sides of the slimmest canvas (about 1050 wide).
+constexpr float kCheckoutGuestX = -245;
 constexpr float kCheckoutDown = 300;
 constexpr float kCheckoutSideX = 265;
-constexpr float kCheckoutRug = 540;
+constexpr float kCheckoutRug = 520;
 constexpr float kCheckoutGlow = 680;
 constexpr float kReceiptWidth = 480;
 constexpr float kReceiptHeight = 720;
