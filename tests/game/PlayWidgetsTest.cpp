@@ -189,6 +189,15 @@ void expectTheGuestJustAboveTheStrip(PlayManager& play, engine::Host& host, Head
         EXPECT_LT(strip.y - soles, 120 * scale) << "empty floor under her at " << screen.x;
         EXPECT_GE(guest.y, 0) << screen.x;
         EXPECT_NEAR(bag.y + bag.h, soles + 10 * scale, 5 * scale) << screen.x;
+        // The next button and its word stand on the floor at her side, above the strip and
+        // inside the screen.
+        for (const engine::Element* e : {play.btn_Next, play.btn_Next->find("Caption")}) {
+            ASSERT_NE(e, nullptr);
+            const engine::RectF r = e->screenRect;
+            EXPECT_LE(r.x + r.w, screen.x) << e->name() << " at " << screen.x;
+            EXPECT_LE(r.y + r.h, strip.y) << e->name() << " at " << screen.x;
+            EXPECT_GE(r.x, shadow.x + shadow.w) << e->name() << " at " << screen.x;
+        }
         const engine::Element& items = *play.list_PlayInventory->children().front();
         EXPECT_EQ(items.gridPart()->rows, rows) << screen.x;
         EXPECT_LE(play.list_PlayInventory->screenRect.y + play.list_PlayInventory->screenRect.h,

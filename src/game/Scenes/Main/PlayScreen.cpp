@@ -7,6 +7,7 @@
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scenes/Main/BagView.h"
+#include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/SystemLabel.h"
 #include "game/Scripts/Main/DesignBag/ShowDesignBag.h"
@@ -231,8 +232,10 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
     buildInventory(panel, m, character);
 
     auto& next =
-        ui::image(panel, "Btn_Next", "UI/Btn_Next", ui::kBottomRight, -110, -650, 170, 170);
+        ui::image(panel, "Btn_Next", "UI/Btn_Next", ui::kBottomRight, -110, -705, 170, 170);
     next.animation() = {engine::Tween::Pulse, true, 0, 1.0f, 1};
+    // An arrow alone could mean another item of the same part: its word says she goes on.
+    hub::caption(next, 1122, 170);
     ui::bindPress(next, m, "Btn_Next", &PlayManager::Btn_Next);
     m.btn_Next = &next;
 
