@@ -287,6 +287,36 @@ TEST_F(ShopLooksTest, TopRowsStandApartOnEveryShape) {
     }
 }
 
+// The hub's round buttons stand in one row centred on the screen, in their order and evenly
+// spaced, whether the shop has opened three of them or all six, on every screen shape.
+TEST_F(ShopLooksTest, HubButtonsStandCentredInTheirOrder) {
+    enterMain();
+    const std::vector<std::string> order = {"Btn_OpenShopping", "Btn_Management", "Btn_ShopUpgrade",
+                                            "Btn_GoToDressUp",  "Btn_RoomShop",   "Btn_DesignBag"};
+    std::set<size_t> counts;
+    for (int level : {0, 1, 2}) {
+        atLevel(level, false);
+        for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
+            SCOPED_TRACE(std::to_string(level) + " at " + std::to_string(screen.x));
+            host().setScreenSize(screen);
+            game().frames(2);
+            host().layout();
+            std::vector<engine::RectF> shown;
+            for (const std::string& name : order)
+                if (engine::Element* b = host().find("Canvas/HubButtons/" + name);
+                    b && b->activeInTree())
+                    shown.push_back(b->screenRect);
+            ASSERT_GE(shown.size(), 3u);
+            counts.insert(shown.size());
+            const float middle = (shown.front().x + shown.back().x + shown.back().w) / 2;
+            EXPECT_NEAR(middle, screen.x / 2, 1);
+            for (size_t i = 1; i < shown.size(); ++i)
+                EXPECT_NEAR(shown[i].x - shown[i - 1].x, 170 * host().canvasScale(), 1) << i;
+        }
+    }
+    EXPECT_GE(counts.size(), 2u);  // rows of different lengths were seen
+}
+
 // On every screen shape the eight figures stand on the floor (soles below the wall's foot),
 // each body clear of the others, her hair and her wish clear of the interface's cards and
 // buttons, the nearer ones larger, and all of them between the interface's top rows and the

@@ -4,6 +4,7 @@
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scenes/Main/MainLayers.h"
 #include "game/Scripts/Global/SystemLabel.h"
+#include "game/Scripts/Main/Main/HubButtonRow.h"
 #include "game/Scripts/Main/Main/MainManager.h"
 
 namespace bellacove::game {
@@ -64,9 +65,11 @@ void buildGoalsPanel(engine::Scene& scene, engine::Element& managers) {
     caption.add<SystemLabel>().id = 711;
 
     // The hub's buttons along the bottom edge, narrow enough for the slimmest phones (the
-    // canvas is about 1040 wide at 9:19.5).
+    // canvas is about 1040 wide at 9:19.5). The x given to each is its place in the order;
+    // the row centres the ones shown.
     auto& bar = ui::place(canvas, "HubButtons", ui::kBottom, 0, -120, 1000, 170);
     bar.setDrawingOrder(layers::kHud);
+    bar.add<HubButtonRow>(170.f);
     // Each says in a word what it opens.
     auto& management = hubButton(bar, "Btn_Management", "UI/Btn_Management", -255);
     hub::caption(management, 702, 169);
