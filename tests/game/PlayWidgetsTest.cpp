@@ -332,6 +332,20 @@ TEST_F(PlayInventoryListTest, TheFrameFollowsTheChosenItemAndEachPartStartsAtThe
     EXPECT_FALSE(p.image_SelectedCell->activeInTree());
     tap(cell("109_D_Top02"));
     EXPECT_TRUE(p.image_Perfect->activeInTree());
+    // The match stamp stands under the curtain's tie-back (its knob 26 around 860 of the
+    // wall's 1920, stretched to the screen) on every shape, left of her body, in view.
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
+        host().setScreenSize(screen);
+        game().frames(1);
+        host().layout();
+        const engine::RectF wall = p.image_bgPlay->screenRect;
+        const engine::RectF stamp = p.image_Perfect->screenRect;
+        const engine::RectF shadow = p.character->find("Shadow")->screenRect;
+        EXPECT_GT(stamp.y, wall.y + wall.h * (860.f + 26.f) / 1920.f) << screen.x;
+        EXPECT_LT(stamp.x + stamp.w, shadow.x + shadow.w / 2) << screen.x;
+        EXPECT_GE(stamp.x, 0) << screen.x;
+    }
     engine::Element* frame = p.image_SelectedCell;
     ASSERT_TRUE(frame->activeInTree());
     EXPECT_EQ(frame->parent(), cell("109_D_Top02"));

@@ -573,6 +573,10 @@ def play_background():
             xx = x0 + s * (50 + k * 55)
             d.path("M%g 0 C%g 500 %g 1200 %g 1910" % (xx, xx - s * 10, xx - s * 40, xx - s * 10), fill="none",
                    stroke=P.shade(P.ROSE, 0.25), stroke_width=6, opacity=0.6)
+        # A tie-back: a sash across the curtain from the screen's edge, its knob at the
+        # curtain's edge, so the knob reads as holding the curtain rather than floating.
+        d.path("M%g 846 L%g 846 L%g 874 L%g 874 Z" % (x0 - s * 10, x0 + s * 150, x0 + s * 150, x0 - s * 10),
+               fill=P.BUTTER, stroke=P.line_for(P.HONEY), stroke_width=5)
         d.circle(x0 + s * 160, 860, 26, fill=P.BUTTER, stroke=P.line_for(P.HONEY), stroke_width=5)
     d.path("M0 0 L1080 0 L1080 110 " + scallop(1080, 0, 110, 12, 22), fill=P.light(P.ROSE, 0.2),
            stroke=P.line_for(P.ROSE), stroke_width=6)

@@ -219,9 +219,10 @@ void buildDressingPanel(engine::Element& root, PlayManager& m, const CharacterLa
     m.textScoreMessage =
         &ui::label(bubble, "Text_ScoreMessage", "", 46, kInk, ui::kCenter, 0, -18, 440, 170);
 
-    // Beside the figure at her waist, clear of her hair and face, with its word on the ribbon.
-    auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -360,
-                              kCharacterY + 30, 340, 176);
+    // Beside the figure at her skirt, clear of her hair and face and under the curtain's
+    // tie-back, with its word on the ribbon.
+    auto& perfect = ui::image(panel, "Image_Perfect", "UI/Image_Perfect", ui::kBottom, -350,
+                              kCharacterY + 200, 340, 176);
     perfect.animation() = {engine::Tween::Pop, true, 0, 0.35f, 1};
     m.image_Perfect = &perfect;
     m.textPerfect =
