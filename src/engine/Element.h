@@ -105,6 +105,10 @@ public:
     /// orders keep tree order. Elements without one take their parent's.
     void setDrawingOrder(std::optional<int> order) { drawingOrder_ = order; }
     std::optional<int> drawingOrder() const { return drawingOrder_; }
+    /// Interface only: a subtree with a depth is drawn (and hit) among the world's elements at
+    /// that depth rather than over the world, as a figure standing among the pieces of a room.
+    void setDepthInWorld(std::optional<float> z) { depthInWorld_ = z; }
+    std::optional<float> depthInWorld() const { return depthInWorld_; }
 
     /// Interface: takes presses even without a Button (a panel backdrop that blocks what is
     /// behind it, or a drag handle). World: the element has a touch area.
@@ -167,6 +171,7 @@ private:
     std::unique_ptr<GridLayout> grid_;
     std::unique_ptr<ScrollView> scroll_;
     std::optional<int> drawingOrder_;
+    std::optional<float> depthInWorld_;
     Element* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;

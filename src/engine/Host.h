@@ -28,6 +28,8 @@
 
 namespace bellacove::engine {
 
+struct WorldItem;
+
 class Host {
 public:
     using SceneBuilder = std::function<void(Scene&)>;
@@ -253,7 +255,11 @@ private:
     std::shared_ptr<const std::vector<Component*>> componentOrder(Scene& scene);
     void treeChanged();
     void setFocus(Element* e);
-    std::vector<Element*> interfaceDrawOrder();
+    /// The interface by drawing order. Given `amongWorld`, the subtrees drawn among the world
+    /// go there instead.
+    std::vector<Element*> interfaceDrawOrder(std::vector<WorldItem>* amongWorld = nullptr);
+    /// What the world shows, with `among` (from interfaceDrawOrder), the farthest first.
+    std::vector<WorldItem> worldDrawOrder(std::vector<WorldItem> among);
     void layoutTree(bool shownOnly);
     RectF spriteRect(const Sprite& s, RectF laidOut);
     void collectPictures(Scene& scene, std::vector<PictureRequest>& out);

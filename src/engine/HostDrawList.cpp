@@ -100,12 +100,12 @@ RectF Host::spriteRect(const Sprite& s, RectF r) {
     return r;
 }
 
-std::vector<Element*> Host::interfaceDrawOrder() {
+std::vector<Element*> Host::interfaceDrawOrder(std::vector<WorldItem>* amongWorld) {
     std::vector<Layered> items;
     for (Scene* s : {scene_.get(), persistent_.get()}) {
         if (!s) continue;
         size_t base = items.size();
-        collectInterface(s->canvas(), 0, items);
+        collectInterface(s->canvas(), 0, items, amongWorld);
         for (size_t i = base; i < items.size(); ++i) items[i].sequence = i;
     }
     std::stable_sort(items.begin(), items.end(), [](const Layered& a, const Layered& b) {
@@ -115,6 +115,22 @@ std::vector<Element*> Host::interfaceDrawOrder() {
     out.reserve(items.size());
     for (auto& i : items) out.push_back(i.element);
     return out;
+}
+
+std::vector<WorldItem> Host::worldDrawOrder(std::vector<WorldItem> among) {
+    std::vector<WorldItem> world;
+    if (worldShown())
+        for (Scene* s : {scene_.get(), persistent_.get()})
+            if (s) collectWorld(s->world(), 0, world);
+    for (WorldItem& w : among) {
+        w.sequence = world.size();
+        world.push_back(w);
+    }
+    // A smaller z is nearer the camera, so it is drawn later.
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.z != b.z ? a.z > b.z : a.sequence < b.sequence;
+    });
+    return world;
 }
 
 DrawList Host::buildDrawList() {
@@ -161,16 +177,11 @@ DrawList Host::buildDrawList() {
         }
     };
 
-    std::vector<WorldItem> world;
-    if (worldShown())
-        for (Scene* s : {scene_.get(), persistent_.get()})
-            if (s) collectWorld(s->world(), 0, world);
-    // A smaller z is nearer the camera, so it is drawn later.
-    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.z != b.z ? a.z > b.z : a.sequence < b.sequence;
-    });
-    for (auto& w : world) emit(*w.element, ppu, ppu / 100.f);
-    for (Element* e : interfaceDrawOrder()) emit(*e, uiScale, uiScale);
+    std::vector<WorldItem> among;
+    std::vector<Element*> interface = interfaceDrawOrder(worldShown() ? &among : nullptr);
+    for (auto& w : worldDrawOrder(std::move(among)))
+        w.interface ? emit(*w.element, uiScale, uiScale) : emit(*w.element, ppu, ppu / 100.f);
+    for (Element* e : interface) emit(*e, uiScale, uiScale);
     return list;
 }
 }  // namespace bellacove::engine

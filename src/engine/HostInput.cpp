@@ -40,22 +40,20 @@ std::vector<Element*> Host::pressableElements() {
 }
 
 Element* Host::hitTest(Vec2 p) {
-    auto order = interfaceDrawOrder();
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        Element* e = *it;
-        if (!(e->buttonPart() || e->receivesPointer || e->textInputPart() || e->scrollPart()))
-            continue;
-        if (e->screenRect.contains(p) && insideClips(*e, p)) return e;
+    auto takes = [&](Element& e) {
+        return (e.buttonPart() || e.receivesPointer || e.textInputPart() || e.scrollPart()) &&
+               e.screenRect.contains(p) && insideClips(e, p);
+    };
+    std::vector<WorldItem> among;
+    auto order = interfaceDrawOrder(worldShown() ? &among : nullptr);
+    for (auto it = order.rbegin(); it != order.rend(); ++it)
+        if (takes(**it)) return *it;
+    // The nearest first: the reverse of the order they are drawn in.
+    auto world = worldDrawOrder(std::move(among));
+    for (auto it = world.rbegin(); it != world.rend(); ++it) {
+        Element& e = *it->element;
+        if (it->interface ? takes(e) : e.receivesPointer && e.screenRect.contains(p)) return &e;
     }
-    std::vector<WorldItem> world;
-    if (worldShown())
-        for (Scene* s : {scene_.get(), persistent_.get()})
-            if (s) collectWorld(s->world(), 0, world);
-    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
-        return a.z != b.z ? a.z < b.z : a.sequence > b.sequence;
-    });
-    for (auto& w : world)
-        if (w.element->receivesPointer && w.element->screenRect.contains(p)) return w.element;
     return nullptr;
 }
 

@@ -8,7 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Host.h"
@@ -274,6 +276,51 @@ TEST(CameraTest, OffHidesTheWorldFromDrawingAndPresses) {
 
     host.scene()->camera().enabled = true;
     EXPECT_EQ(worldSprites(), 1);
+}
+
+// An interface figure with a depth in the world is drawn among the world's pieces: behind the
+// nearer ones, over the farther ones, and still under the rest of the interface; a press on a
+// piece drawn over it reaches the piece, and a press on the figure's button where no piece
+// covers it reaches the button.
+TEST(CameraTest, AFigureWithADepthStandsAmongTheWorld) {
+    Resources resources{"/nonexistent"};
+    RecordingAudio audio;
+    Host host{resources, audio};
+    host.setScreenSize({1080, 1920});
+    host.registerScene("S", [](Scene& s) {
+        s.canvasScaler().matchWidthOrHeight = 0;
+        for (auto [name, z] : {std::pair{"Far", 20.f}, std::pair{"Near", 5.f}}) {
+            auto& piece = s.world().child(name);
+            piece.sized(2, 2).sprite().path = name;
+            piece.transform().z = z;
+            piece.receivesPointer = true;
+        }
+        auto& figure = s.canvas().child("Figure");
+        figure.anchored(0.5f, 0.5f).sized(600, 600).sprite().path = "Figure";
+        figure.child("Hat").anchored(0.5f, 0.5f).sized(100, 100).sprite().path = "Hat";
+        figure.child("Badge").anchored(0, 0).sized(80, 80).button();
+        s.canvas().child("Tray").sized(100, 100).sprite().path = "Tray";
+    });
+    host.boot("S");
+    auto drawn = [&] {
+        std::vector<std::string> paths;
+        for (const auto& c : host.buildDrawList().commands)
+            if (auto* d = std::get_if<DrawSprite>(&c)) paths.push_back(d->path);
+        return paths;
+    };
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(drawn(), (Paths{"Far", "Near", "Figure", "Hat", "Tray"}));
+
+    Element& figure = *host.find("Canvas/Figure");
+    figure.setDepthInWorld(10);
+    EXPECT_EQ(drawn(), (Paths{"Far", "Figure", "Hat", "Near", "Tray"}));
+    EXPECT_EQ(host.hitTest({540, 960}), host.find("World/Near"));
+    const RectF badge = host.find("Canvas/Figure/Badge")->screenRect;
+    EXPECT_EQ(host.hitTest(badge.center()), host.find("Canvas/Figure/Badge"));
+
+    // With the world switched off the figure is drawn as interface again.
+    host.scene()->camera().enabled = false;
+    EXPECT_EQ(drawn(), (Paths{"Figure", "Hat", "Tray"}));
 }
 
 }  // namespace
