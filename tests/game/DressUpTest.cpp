@@ -123,6 +123,49 @@ TEST_F(DressUpTest, SheStandsAboveTheTrayOnEveryShape) {
     }
 }
 
+// On every screen shape the round buttons, their words included, stand clear of the starting
+// room's pieces and of each other, and every piece is on the screen, clear of the tray.
+TEST_F(DressUpTest, TheButtonsStandClearOfTheStartingRoom) {
+    enterDressUp();
+    const char* buttons[] = {"Btn_GoToMain",   "Btn_FullScreen", "Btn_AllClearDress",
+                             "Btn_ClearDress", "Btn_OpenCloset", "Btn_OpenEditRoom"};
+    const engine::Vec2 shapes[] = {{1080, 1920}, {1242, 2688}, {1536, 2048}, {720, 1280}};
+    for (auto screen : shapes) {
+        host().setScreenSize(screen);
+        game().frames(2);
+        host().layout();
+        const std::string at = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        std::vector<std::pair<std::string, engine::RectF>> drawn;
+        for (const char* name : buttons) {
+            engine::Element* b = host().find(std::string("Canvas/UI_Dress/") + name);
+            ASSERT_NE(b, nullptr) << name;
+            drawn.emplace_back(name, b->screenRect);
+            drawn.emplace_back(std::string(name) + "/Caption", b->find("Caption")->screenRect);
+        }
+        auto button = [](const std::string& name) { return name.substr(0, name.find('/')); };
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                if (button(drawn[i].first) == button(drawn[j].first)) continue;
+                EXPECT_FALSE(drawn[i].second.intersects(drawn[j].second))
+                    << drawn[i].first << " on " << drawn[j].first << " " << at;
+            }
+        const engine::RectF tray = host().find("Canvas/UI_Dress/Tray")->screenRect;
+        int pieces = 0;
+        for (auto& piece : host().find("Room/Furniture")->children()) {
+            if (!piece->activeSelf()) continue;
+            ++pieces;
+            const engine::RectF r = piece->screenRect;
+            EXPECT_GE(r.x, 0) << piece->sprite().path << " " << at;
+            EXPECT_LE(r.x + r.w, screen.x) << piece->sprite().path << " " << at;
+            EXPECT_LE(r.y + r.h, tray.y) << piece->sprite().path << " " << at;
+            for (const auto& [name, rect] : drawn)
+                EXPECT_FALSE(rect.intersects(r))
+                    << name << " on " << piece->sprite().path << " " << at;
+        }
+        EXPECT_EQ(pieces, 3) << at;  // the rug, the bed and the vase of the small tables
+    }
+}
+
 TEST_F(DressUpTest, PickReplacesTakeOffEmptiesTintCoversTheCategory) {
     enterDressUp();
     tapItem("108_Outer01");

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 
 #include "DressUpFixture.h"
 #include "engine/Camera.h"
+#include "game/Scripts/DressUp/FullScreen.h"
 #include "game/Scripts/DressUp/MoveFurniture.h"
 #include "game/Scripts/DressUp/RoomManager.h"
 
@@ -106,7 +109,7 @@ TEST_F(RoomTest, TheStartingRoomAndItsListsByTab) {
     openEditor();
     EXPECT_TRUE(MoveFurniture::boolCanMoveFurniture);
     EXPECT_FALSE(visible("Canvas/UI_Dress"));
-    EXPECT_FALSE(visible("Canvas/MyCharacter"));
+    EXPECT_TRUE(visible("Canvas/MyCharacter"));
     EXPECT_EQ(listed(), (std::set<std::string>{"Bed01", "Chair01"}));
     EXPECT_EQ(r().iconList_Tab[3]->sprite().tint, engine::Color::white());
     EXPECT_EQ(r().iconList_Tab[0]->sprite().tint, RoomManager::tabColor());
@@ -236,6 +239,60 @@ TEST_F(RoomTest, PlaceDragAndFindItAgainAfterARelaunch) {
     EXPECT_TRUE(slot(0).activeSelf());
     EXPECT_FALSE(slot(3).activeSelf());
     EXPECT_EQ(r().imageWall->sprite().path, "Room/Wall02");
+}
+
+// While the room is arranged she stays in it, standing on its floor inside it on every shape,
+// and among its pieces by depth: a piece lower on the floor is drawn in front of her, one nearer
+// the wall behind her, and that one is still pressed and dragged through her.
+TEST_F(RoomTest, SheStandsAmongThePiecesWhileTheRoomIsArranged) {
+    enterEmptyRoom();
+    engine::Element& me = *host().find("Canvas/MyCharacter");
+    const engine::Vec2 shapes[] = {{1080, 1920}, {1242, 2688}, {1536, 2048}, {720, 1280}};
+    for (auto screen : shapes) {
+        host().setScreenSize(screen);
+        game().frames(2);
+        host().layout();
+        const std::string at = std::to_string(int(screen.x)) + "x" + std::to_string(int(screen.y));
+        ASSERT_TRUE(me.activeInTree()) << at;
+        const engine::RectF c = me.screenRect;
+        const engine::RectF wall = r().imageWall->screenRect;
+        const engine::RectF floor = r().imageFloor->screenRect;
+        const float soles = c.y + c.h * FullScreen::kSoles;
+        EXPECT_GT(soles, wall.y + wall.h) << at;  // in front of the wall's foot
+        EXPECT_TRUE(floor.contains({c.x + c.w / 2, soles})) << at;
+        EXPECT_LE(soles, host().find("Canvas/UI_Room/Tray")->screenRect.y) << at;
+        EXPECT_GE(c.x, std::max(0.f, floor.x)) << at;
+        EXPECT_LE(c.x + c.w, std::min(screen.x, floor.x + floor.w)) << at;
+        EXPECT_GE(c.y, std::max(0.f, wall.y)) << at;
+    }
+
+    host().setScreenSize({1080, 1920});
+    game().frames(2);
+    host().layout();
+    place("Bed01");
+    place("Chair01");
+    const engine::RectF c = me.screenRect;
+    const float soles = c.y + c.h * FullScreen::kSoles;
+    // The chair, placed last, lies on top of the pile: it goes first.
+    drag(slot(1), {c.x + c.w / 2 + 150, soles + 250});  // lower on the floor, in front
+    drag(slot(0), {c.x + c.w / 2, c.y + c.h * 0.4f});   // up against the wall, behind her
+    game().frames(1);
+    auto drawnAt = [&](const std::string& path) {
+        const auto commands = host().buildDrawList().commands;
+        for (size_t i = 0; i < commands.size(); ++i)
+            if (auto* d = std::get_if<engine::DrawSprite>(&commands[i]); d && d->path == path)
+                return static_cast<int>(i);
+        ADD_FAILURE() << path;
+        return -1;
+    };
+    const std::string body = host().find("Canvas/MyCharacter/Layers/101_Body01")->sprite().path;
+    EXPECT_LT(drawnAt("Room/Bed01"), drawnAt(body));
+    EXPECT_GT(drawnAt("Room/Chair01"), drawnAt(body));
+    EXPECT_LT(drawnAt(body), drawnAt("UI/Btn_Remove"));
+    // The bed behind her is pressed where she covers it.
+    const engine::Vec2 covered = {c.x + c.w / 2, slot(0).screenRect.center().y};
+    ASSERT_TRUE(c.contains(covered));
+    EXPECT_EQ(host().hitTest(covered), &slot(0));
 }
 
 TEST_F(RoomTest, AFullRoomRefusesAPieceButTakesAWall) {

@@ -36,7 +36,8 @@ void buildClosetPanel(engine::Scene& scene, engine::Element& managers, engine::E
     m.imageList_Dress = dress.imageList_Dress;
 
     auto& open =
-        ui::image(uiDress, "Btn_OpenCloset", "UI/Btn_Closet", ui::kTopLeft, 110, 560, 150, 150);
+        ui::image(uiDress, "Btn_OpenCloset", "UI/Btn_Closet", ui::kTopLeft, dressup::kButtonInner,
+                  dressup::kButtonTopRow, dressup::kButtonSize, dressup::kButtonSize);
     ui::bindPress(open, m, "Btn_OpenCloset", &ClosetManager::Btn_OpenCloset);
     hub::caption(open, 1103, dressup::kCaptionWidth);
 

@@ -15,6 +15,16 @@ inline constexpr int kPanelOrder = 40;
 /// steps up onto the floor above it while the closet is open.
 inline constexpr float kClosetTrayHeight = 940;
 
+/// The dressing screen's round buttons stand in two rows over the wall, clear of the room's
+/// furniture below them and of her head between them: home and the closet, the reset and the
+/// full view along the top; under the outer ones the room on the left and the take-off on the
+/// right. Each is a position from the top corner on its side (negative x on the right).
+inline constexpr float kButtonSize = 150;
+inline constexpr float kButtonEdge = 110;    ///< the outer buttons' middle from the side
+inline constexpr float kButtonInner = 320;   ///< the inner ones', their words clear of the outer
+inline constexpr float kButtonTopRow = 110;  ///< the top row's middle from the top
+inline constexpr float kButtonLowRow = 300;  ///< the second row's
+
 /// The plate of a round button's word (hub::caption): wider than the button, as "Par défaut"
 /// and "Ausziehen" need, and still clear of the screen's edge beside the side buttons.
 inline constexpr float kCaptionWidth = 200;

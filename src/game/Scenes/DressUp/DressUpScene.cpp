@@ -14,6 +14,7 @@
 #include "game/Scenes/Main/HubPanel.h"
 #include "game/Scripts/DressUp/DressUpManager.h"
 #include "game/Scripts/DressUp/FullScreen.h"
+#include "game/Scripts/DressUp/StandInRoom.h"
 #include "game/Scripts/Global/Catalogue.h"
 #include "game/Scripts/Global/SavedKeys.h"
 
@@ -166,6 +167,7 @@ void buildDressUpScene(engine::Scene& scene) {
                          -(tray + kStandGap) - kHeight * (FullScreen::kSoles - 0.5f),
                          456 * kHeight / kHeightTallTray, kHeight);
     me.animation() = {engine::Tween::Bob, false, 0, 2.6f, 6};
+    me.add<StandInRoom>().soles = FullScreen::kSoles;
     m.ani_CharacterIdle = &me;
     // Her shadow on the floor, under her soles.
     ui::image(me, "Shadow", "UI/Image_Shadow", ui::kCenter, 0,
@@ -176,20 +178,22 @@ void buildDressUpScene(engine::Scene& scene) {
     auto& uiDress = ui::fill(canvas, "UI_Dress");
     full.uiDress = &uiDress;
 
-    auto& home =
-        ui::image(uiDress, "Btn_GoToMain", "UI/Btn_Home", ui::kTopLeft, 110, 110, 150, 150);
+    using dressup::kButtonEdge, dressup::kButtonInner, dressup::kButtonLowRow, dressup::kButtonSize,
+        dressup::kButtonTopRow;
+    auto& home = ui::image(uiDress, "Btn_GoToMain", "UI/Btn_Home", ui::kTopLeft, kButtonEdge,
+                           kButtonTopRow, kButtonSize, kButtonSize);
     ui::bindPress(home, m, "Btn_GoToMain", &DressUpManager::Btn_GoToMain);
     hub::caption(home, 1101, dressup::kCaptionWidth);
-    auto& open = ui::image(uiDress, "Btn_FullScreen", "UI/Btn_FullScreen", ui::kTopRight, -110, 110,
-                           150, 150);
+    auto& open = ui::image(uiDress, "Btn_FullScreen", "UI/Btn_FullScreen", ui::kTopRight,
+                           -kButtonEdge, kButtonTopRow, kButtonSize, kButtonSize);
     ui::bindPress(open, full, "OpenFullScreen", &FullScreen::OpenFullScreen);
     hub::caption(open, 1102, dressup::kCaptionWidth);
-    auto& reset = ui::image(uiDress, "Btn_AllClearDress", "UI/Btn_ResetDress", ui::kTopRight, -110,
-                            560, 150, 150);
+    auto& reset = ui::image(uiDress, "Btn_AllClearDress", "UI/Btn_ResetDress", ui::kTopRight,
+                            -kButtonInner, kButtonTopRow, kButtonSize, kButtonSize);
     ui::bindPress(reset, m, "Btn_AllClearDress", &DressUpManager::Btn_AllClearDress);
     hub::caption(reset, 1105, dressup::kCaptionWidth);
-    auto& clear = ui::image(uiDress, "Btn_ClearDress", "UI/Btn_ClearDress", ui::kTopRight, -110,
-                            740, 150, 150);
+    auto& clear = ui::image(uiDress, "Btn_ClearDress", "UI/Btn_ClearDress", ui::kTopRight,
+                            -kButtonEdge, kButtonLowRow, kButtonSize, kButtonSize);
     ui::bindPress(clear, m, "Btn_ClearDress", &DressUpManager::Btn_ClearDress);
     hub::caption(clear, 1106, dressup::kCaptionWidth);
     m.btn_ClearDress = &clear;

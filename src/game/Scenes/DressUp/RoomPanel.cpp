@@ -108,8 +108,9 @@ void buildRoomPanel(engine::Scene& scene, engine::Element& managers, engine::Ele
     remove.add<BtnRemove>();
     m.btn_RemoveFurniture = &remove;
 
-    auto& open =
-        ui::image(uiDress, "Btn_OpenEditRoom", "UI/Btn_EditRoom", ui::kTopLeft, 110, 740, 150, 150);
+    auto& open = ui::image(uiDress, "Btn_OpenEditRoom", "UI/Btn_EditRoom", ui::kTopLeft,
+                           dressup::kButtonEdge, dressup::kButtonLowRow, dressup::kButtonSize,
+                           dressup::kButtonSize);
     ui::bindPress(open, m, "Btn_OpenEditRoom", &RoomManager::Btn_OpenEditRoom);
     hub::caption(open, 1104, dressup::kCaptionWidth);
 

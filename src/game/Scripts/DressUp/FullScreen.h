@@ -1,7 +1,7 @@
 #pragma once
 // Hides the dressing interface so the character can be seen alone, and brings it back. Alone,
 // she steps forward into the room: larger, her soles on the floor in front of the furniture,
-// at the same height of every screen (the room's camera keeps the wall's foot at a third).
+// at the same height of every screen (the room's camera keeps the wall's foot there too).
 
 #include "engine/Component.h"
 #include "engine/Geometry.h"

@@ -18,8 +18,10 @@ public:
     static constexpr float kTop = 9.6f;
     static constexpr float kWallFoot = 2.6f;
     static constexpr float kBottom = -8.4f;
-    /// Where the wall's foot sits, as a fraction of the screen height from the top.
-    static constexpr float kWallFootOnScreen = 0.33f;
+    /// Where the wall's foot sits, as a fraction of the screen height from the top: low enough
+    /// that the dressing screen's two rows of buttons stand over bare wall, above the bed and
+    /// the lamp against it.
+    static constexpr float kWallFootOnScreen = 0.40f;
 
     std::string_view typeName() const override { return "RoomCamera"; }
     void onCreate() override { fit(); }

@@ -40,7 +40,7 @@ struct StartingSpot {
     float x, y;
 };
 constexpr StartingSpot kStartingSpots[] = {
-    {"Rug", 0, -0.4f}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.9f, -1.4f}};
+    {"Rug", 0, 0.65f}, {"Furniture", -1.5f, 3.4f}, {"Deco", 2.6f, 3.6f}, {"Plant", 2.9f, -0.35f}};
 
 }  // namespace
 
@@ -224,7 +224,6 @@ void RoomManager::SetTabForStart() {
 void RoomManager::Btn_OpenEditRoom() {
     show(uiRoom, true);
     show(uiDress, false);
-    show(myCharacter, false);
     MoveFurniture::boolCanMoveFurniture = true;
 }
 
@@ -321,7 +320,6 @@ void RoomManager::Btn_CloseEditRoom() {
     show(btn_RemoveFurniture, false);
     show(uiRoom, false);
     show(uiDress, true);
-    show(myCharacter, true);
 }
 
 void RoomManager::Btn_Open_CatMessage_ClearRoom() {

@@ -66,8 +66,9 @@ public:
     engine::Element* imageFloor = nullptr;
     engine::Element* btn_RemoveFurniture = nullptr;
     engine::Element* uiDress = nullptr;
-    /// The player's character: she steps out while the room is arranged, as she would stand in
-    /// front of every piece and hide the remove button.
+    /// The player's character: she stays in the room while it is arranged, among its pieces
+    /// by depth (StandInRoom), behind the remove button; she takes no presses, so a piece
+    /// behind her is still pressed and dragged through her.
     engine::Element* myCharacter = nullptr;
     engine::Element* uiRoom = nullptr;
     engine::Element* panel_CatMessage_ClearRoom = nullptr;
