@@ -226,6 +226,16 @@ void buildDressUpScene(engine::Scene& scene) {
         m.iconList_Tab.push_back(&t);
     }
 
+    // A card under each item she owns of the tab shown, so the tray reads as her wardrobe; the
+    // cards close up as the items do, the first `owned` shown.
+    auto& cards = grid(uiDress, "ItemCards", 0, itemsHeight, kItemColumns, itemCell);
+    std::vector<engine::Element*> cardList;
+    for (size_t i = 0; i < counts.mostOwned; ++i) {
+        auto& card = ui::image(cards, "Card" + std::to_string(i), "UI/Frame_Item", ui::kCenter, 0,
+                               0, itemCell, itemCell);
+        card.setActive(false);
+        cardList.push_back(&card);
+    }
     auto& items = grid(uiDress, "Items", 0, itemsHeight, kItemColumns, itemCell);
     for (size_t i = 0; i < m.imageList_Dress.size(); ++i) {
         auto& b = ui::image(items, "Item" + std::to_string(i), "UI/Icon_Unknown", ui::kCenter, 0, 0,
@@ -252,13 +262,15 @@ void buildDressUpScene(engine::Scene& scene) {
         ui::image(uiDress, "TabName", "UI/Panel_Header", ui::kBottom, dressup::kTabNameX, 0,
                   dressup::kTabNameWidth, dressup::kTabNameHeight);
     m.text_TabName = &dressup::tabNameLabel(tabName);
-    m.fitTray = [&trayImage, &palette, &items, &tabName, empty = m.text_EmptyTab,
+    m.fitTray = [&trayImage, &palette, &items, &cards, cardList, &tabName, empty = m.text_EmptyTab,
                  more = m.text_MoreClothes, tabsHeight,
                  itemCell](size_t owned, bool withPalette, bool withMore) {
         TrayPlan p = planTray(tabsHeight, itemCell, owned, withPalette, withMore);
         trayImage.transform().size.y = p.height;
         tabName.transform().position.y = -p.height - dressup::kTabNameLift;
         items.transform().position.y = -p.itemsTop;
+        cards.transform().position.y = -p.itemsTop;
+        for (size_t i = 0; i < cardList.size(); ++i) cardList[i]->setActive(i < owned);
         empty->transform().position.y = -(p.itemsBottom + p.itemsTop) / 2;
         more->transform().position.y = -p.captionMiddle;
         palette.transform().position.y = -p.paletteMiddle;
