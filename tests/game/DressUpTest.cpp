@@ -380,12 +380,18 @@ TEST_F(DressUpTest, TheTrayFitsEachTabWhileTheTabsAndSheStayPut) {
         EXPECT_LT(name.y, tray.y) << c.tab;
         EXPECT_GT(name.y + name.h, tray.y) << c.tab;
         EXPECT_TRUE(name.x + name.w <= shadow.x || shadow.y + shadow.h <= name.y) << c.tab;
+        // Each item she owns of the tab lies on a card of its own, and no card is left bare.
+        std::vector<engine::RectF> items, cards;
         for (auto* item : m().iconList_Dress) {
             if (!item->activeInTree()) continue;
+            items.push_back(item->screenRect);
             EXPECT_GE(item->screenRect.y, tray.y) << item->name();
             EXPECT_LE(item->screenRect.y + item->screenRect.h, tabs.y) << item->name();
             EXPECT_GE(item->screenRect.y, name.y + name.h) << item->name();
         }
+        for (auto& card : host().find("Canvas/UI_Dress/ItemCards")->children())
+            if (card->activeInTree()) cards.push_back(card->screenRect);
+        EXPECT_EQ(cards, items) << c.tab;
         EXPECT_EQ(rect("Canvas/UI_Dress/Tabs").y, tabs.y) << c.tab;
         EXPECT_EQ(rect("Canvas/MyCharacter").y, me.y) << c.tab;
         EXPECT_LE(rect("Canvas/MyCharacter/Shadow").y + rect("Canvas/MyCharacter/Shadow").h, tray.y)
