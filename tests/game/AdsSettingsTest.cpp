@@ -168,6 +168,35 @@ TEST_F(AdsSettingsTest, PagesOpenWithoutAShellAndTheConsentErrorShows321) {
     EXPECT_FALSE(AdmobManager::boolAdSuccessLoaded);
 }
 
+// The words under the round buttons stand inside what holds them on every screen shape: the
+// privacy buttons' in their row, the social button's in the card.
+TEST_F(AdsSettingsTest, TheButtonsWordsStandInsideTheirRowAndCard) {
+    intoMain();
+    SettingsManager::instance->Btn_OpenSettings();
+    game().run(0.5);
+    engine::Element& card = *SettingsManager::instance->panel_Settings->find("Card");
+    engine::Element& row = *card.find("Row_Privacy");
+    auto inside = [](const engine::RectF& inner, const engine::RectF& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
+    };
+    for (engine::Vec2 screen :
+         {engine::Vec2{1080, 1920}, engine::Vec2{1242, 2688}, engine::Vec2{1536, 2048}}) {
+        host().setScreenSize(screen);
+        game().frames(1);
+        host().layout();
+        for (const char* button : {"Btn_OpenPrivacy", "Btn_OpenGDPR"}) {
+            const engine::Element& plate = *row.find(std::string(button) + "/Caption");
+            ASSERT_TRUE(plate.activeInTree()) << button;
+            EXPECT_TRUE(inside(plate.screenRect, row.screenRect)) << button << " at " << screen.x;
+            EXPECT_TRUE(inside(row.find(button)->screenRect, row.screenRect)) << button;
+        }
+        EXPECT_TRUE(inside(card.find("Btn_OpenInstagram/Caption")->screenRect, card.screenRect))
+            << screen.x;
+        EXPECT_FALSE(row.screenRect.intersects(card.find("Btn_OpenInstagram")->screenRect));
+    }
+}
+
 TEST_F(AdsSettingsTest, TheSoundSwitchStopsTheMusicAndSurvivesARelaunch) {
     intoMain();
     auto& settings = *SettingsManager::instance;

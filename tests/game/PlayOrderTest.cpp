@@ -100,6 +100,66 @@ TEST_F(PlayOrderTest, RequestPanelPairsEachPartWithItsOwnImage) {
     EXPECT_FALSE(p.panel_Play->activeInTree());
 }
 
+// The request is composed to its parts: one part stands large with its name and a wide buy
+// button beside it; two or three stand in a row, each buy button under its part. Every buy
+// button lies in the bubble, clear of the pictures and of the other buttons, its word set at
+// the size of the start button's word or near it.
+TEST_F(PlayOrderTest, RequestBubbleIsComposedToItsParts) {
+    enterShop();
+    auto& p = play();
+    engine::Element& wish = *host().find("Canvas/Play/Panel_PlayInfo/Card/Wish");
+    const float startFont =
+        host()
+            .find("Canvas/Play/Panel_PlayInfo/Card/Btn_StartPlay/Text_StartPlay")
+            ->text()
+            .fontSize;
+    struct Case {
+        int order;
+        size_t parts;
+        float leastWord;  ///< of the start button's word
+        std::vector<std::string> lacking;
+    };
+    for (const Case& c : {Case{4, 1, 1.f, {}}, Case{1, 2, 0.9f, {"109_D_Top02", "110_D_Bottom02"}},
+                          Case{2, 3, 0.9f, {"109_D_Top03", "110_D_Bottom03", "112_D_Shoes02"}}}) {
+        SCOPED_TRACE(c.order);
+        for (const std::string& image : c.lacking) prefs().setInt("saveMyDress" + image, 0);
+        handOver(3, c.order);
+        CatMessageManager::instance->Btn_CloseTutorial();
+        game().run(0.5);
+        host().layout();
+        ASSERT_EQ(p.strList_SelectedPlayParts.size(), c.parts);
+        const bool one = c.parts == 1;
+        ASSERT_TRUE(p.textRequestPartName);
+        EXPECT_EQ(p.textRequestPartName->activeInTree(), one);
+        if (one) {
+            EXPECT_EQ(p.textRequestPartName->text().text, "Hats");
+            const engine::RectF icon = p.iconList_PlayInfo[0]->screenRect;
+            EXPECT_GT(p.textRequestPartName->screenRect.x, icon.x + icon.w);
+            EXPECT_GT(icon.w, 150 * 1.3f * host().canvasScale());
+        }
+        std::vector<engine::RectF> taken;
+        for (size_t j = 0; j < c.parts; ++j)
+            taken.push_back(
+                host()
+                    .find("Canvas/Play/Panel_PlayInfo/Card/Wish/Slot" + std::to_string(j))
+                    ->screenRect);
+        int buttons = 0;
+        for (engine::Element* buy : p.btnList_PlayItemBuy) {
+            if (!buy->activeInTree()) continue;
+            ++buttons;
+            const engine::RectF r = buy->screenRect;
+            EXPECT_GE(r.x, wish.screenRect.x);
+            EXPECT_LE(r.x + r.w, wish.screenRect.x + wish.screenRect.w);
+            EXPECT_GE(r.y, wish.screenRect.y);
+            for (const engine::RectF& other : taken) EXPECT_FALSE(r.intersects(other));
+            taken.push_back(r);
+            EXPECT_GE(buy->find("Text_Buy")->text().fontSize, c.leastWord * startFont);
+        }
+        EXPECT_EQ(buttons, one ? 1 : static_cast<int>(c.lacking.size()));
+        tap(host().find("Canvas/Play/Panel_PlayInfo/Card/Btn_ClosePlayInfo"));
+    }
+}
+
 TEST_F(PlayOrderTest, OrdinaryOrderFromTapToCheckout) {
     enterShop();
     auto& p = play();

@@ -33,7 +33,11 @@ inline constexpr const char* kShopManagement =
 inline const std::string kShopSystemMessage = std::string(kGuestSystemMessage) +
                                               "206,Shop Upgrade,Eob\n"
                                               "308,Open the next shop?,Daeum\n"
-                                              "501,This is the last shop.,Majimak\n";
+                                              "501,This is the last shop.,Majimak\n"
+                                              "1117,Complete,Wanryo\n"
+                                              "1118,Buy everything: {0}/{1},Modu: {0}/{1}\n"
+                                              "1119,Ready to open!,Junbi\n"
+                                              "1120,Opens after the shop before,Ap\n";
 
 /// The main scene as the game builds it.
 inline void registerShopMain(engine::Host& host) {

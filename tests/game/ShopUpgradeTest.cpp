@@ -107,15 +107,34 @@ TEST_F(ShopUpgradeTest, FirstShopListsTheSeriesWithLaterShopsLocked) {
         EXPECT_EQ(e.icon_Shop->sprite().path, "UI/Icon_Shop" + std::to_string(11 + i));
         EXPECT_EQ(e.text_ShopName->text().text, engine::unbreakable(names[i]));
         EXPECT_FALSE(e.btn_ChangeSkin->activeInTree());
-        EXPECT_EQ(e.icon_Check->sprite().path, "UI/Icon_Check_Inactive");
+        // Nothing is done yet: no shop has a tick, not even an empty box.
+        EXPECT_FALSE(e.icon_Check->activeInTree());
+        EXPECT_TRUE(e.text_Status->activeInTree());
         EXPECT_EQ(e.icon_Locker->activeInTree(), i > 0);
         EXPECT_EQ(e.btn_Upgrade->activeInTree(), i == 0);
         EXPECT_EQ(e.icon_Shop->sprite().tint == grey, i > 0);
     }
-    // Not ready: the upgrade button is there but grey, still and not pressable.
+    // Not ready: the upgrade button is there but grey, still and not pressable, and the line
+    // under it says what is left; the locked shops say when they open.
     EXPECT_EQ(entry(0).btn_Upgrade->sprite().path, "UI/UI_Button_Upgrade_Inactive");
     EXPECT_FALSE(entry(0).btn_Upgrade->button().pressable);
     EXPECT_FALSE(entry(0).btn_Upgrade->animation().playing);
+    const int done = prefs().getInt("saveGageCount");
+    const int total = prefs().getInt("saveGageMaxCount");
+    ASSERT_LT(done + 1, total);
+    auto left = [total](int bought) {
+        return engine::unbreakable("Buy everything: " + std::to_string(bought) + "/" +
+                                   std::to_string(total));
+    };
+    EXPECT_EQ(entry(0).text_Status->text().text, left(done));
+    for (int i : {1, 2})
+        EXPECT_EQ(entry(i).text_Status->text().text, "Opens after the shop before") << i;
+
+    // One piece bought moves the count on the next opening.
+    close();
+    prefs().setInt("saveGageCount", done + 1);
+    open();
+    EXPECT_EQ(entry(0).text_Status->text().text, left(done + 1));
 }
 
 TEST_F(ShopUpgradeTest, ReadyMiddleShopMovesOnToTheNextAfterConfirming) {
@@ -124,6 +143,12 @@ TEST_F(ShopUpgradeTest, ReadyMiddleShopMovesOnToTheNextAfterConfirming) {
     atLevel(1, true);
     EXPECT_TRUE(badge());
     open();
+    // The passed shop alone is ticked; each cell's foot says where its shop stands.
+    const char* states[] = {"Complete", "Ready to open!", "Opens after the shop before"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(entry(i).icon_Check->activeInTree(), i == 0) << i;
+        EXPECT_EQ(entry(i).text_Status->text().text, states[i]) << i;
+    }
     EXPECT_EQ(entry(0).icon_Check->sprite().path, "UI/Icon_Check_Active");
     EXPECT_FALSE(entry(0).btn_Upgrade->activeInTree());
     EXPECT_TRUE(entry(0).btn_ChangeSkin->activeInTree());

@@ -108,7 +108,7 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
         m.iconList_Check.push_back(&check);
         auto& buy = ui::image(wish, "Btn_PlayItemBuy" + n, "UI/UI_Confirm_Active_Short",
                               ui::kCenter, x, 110, 190, 80);
-        ui::image(buy, "Icon", "UI/Icon_Coin", ui::kCenter, -74, -3, 36, 36);
+        auto& coin = ui::image(buy, "Icon", "UI/Icon_Coin", ui::kCenter, -74, -3, 36, 36);
         auto& word = ui::label(buy, "Text_Buy", "", 34, kWhite, ui::kCenter, 20, -3, 148, 60);
         word.text().bold = true;
         word.text().outline = ui::rgb(0x3E7A5C);
@@ -116,23 +116,57 @@ void buildRequestPanel(engine::Element& root, PlayManager& m) {
         buy.animation() = {engine::Tween::Pulse, true, 0, 1.2f, 1};
         ui::bindPress(buy, m, "Btn_PlayItemBuy", &PlayManager::Btn_PlayItemBuy);
         m.btnList_PlayItemBuy.push_back(&buy);
-        places.push_back({&slot, &owned, &icon, &check, &buy});
+        places.push_back({&slot, &owned, &icon, &check, &buy, &coin, &word});
     }
+    // A single part is named beside its picture, so the bubble reads as her one wish rather
+    // than a frame lost in the middle of it.
+    auto& partName =
+        ui::label(wish, "Text_PartName", "", 56, kInk, ui::kCenter, 170, -100, 360, 90);
+    partName.text().bold = true;
+    partName.setActive(false);
+    m.textRequestPartName = &partName;
+
     // Only the places she fills show, centred in the bubble and as large as their number lets
-    // them be, so one or two parts fill the bubble instead of sitting small in its middle.
-    m.fitRequest = [places](size_t parts) {
-        const float k = parts <= 2 ? 1.3f : parts == 3 ? 1.15f : 1.f;
+    // them be. One part stands larger on the bubble's left with its name and buy button on
+    // the right; two to four stand in a row, each buy button under its part and as wide as
+    // the row lets it be, its word at the size of the start button's where there is room.
+    m.fitRequest = [places, &partName](size_t parts) {
+        const bool one = parts == 1;
+        const float k = one ? 1.55f : parts == 2 ? 1.3f : parts == 3 ? 1.15f : 1.f;
         const float pitch = parts <= 2 ? 290.f : parts == 3 ? 240.f : 200.f;
-        const float first = -pitch * (static_cast<float>(parts) - 1) / 2;
+        const float first = one ? -170.f : -pitch * (static_cast<float>(parts) - 1) / 2;
+        const float buyW = one ? 320.f : pitch - 20.f;
+        const float buyH = one ? 120.f : parts <= 3 ? 100.f : 90.f;
+        // With four in a row the coin gives its room to the word.
+        const bool coin = parts <= 3;
+        const float wordSize = one ? 54.f : parts <= 3 ? 46.f : 40.f;
+        // A row leaves room under it for the buy buttons inside the bubble's body.
+        const float slotY = one ? -40.f : -65.f;
+        partName.setActive(one);
+        const bool buying = one && places[0][4]->activeSelf();
+        partName.transform().position.y = buying ? -110.f : -40.f;
         for (size_t j = 0; j < places.size(); ++j) {
             const float x = first + pitch * static_cast<float>(j);
             places[j][0]->setActive(j < parts);
             places[j][0]->transform().size = {180 * k, 180 * k};
             places[j][1]->transform().size = {200 * k, 200 * k};
             places[j][2]->transform().size = {150 * k, 150 * k};
-            places[j][3]->transform().position = {x + 70 * k, -40 - 75 * k};
-            places[j][4]->transform().position = {x, -40 + 90 * k + 60};
-            for (size_t i : {0, 1, 2}) places[j][i]->transform().position.x = x;
+            places[j][3]->transform().position = {x + 70 * k, slotY - 75 * k};
+            for (size_t i : {0, 1, 2}) places[j][i]->transform().position = {x, slotY};
+            auto& buy = *places[j][4];
+            buy.transform().position =
+                one ? engine::Vec2{170, 30} : engine::Vec2{x, slotY + 70 + 90 * k};
+            buy.transform().size = {buyW, buyH};
+            const float iconSize = buyH * 0.5f;
+            places[j][5]->setActive(coin);
+            places[j][5]->transform().size = {iconSize, iconSize};
+            places[j][5]->transform().position.x = -buyW / 2 + 24 + iconSize / 2;
+            auto& word = *places[j][6];
+            const float wordLeft = coin ? -buyW / 2 + 24 + iconSize + 6 : -buyW / 2 + 18;
+            const float wordRight = buyW / 2 - 18;
+            word.transform().position.x = (wordLeft + wordRight) / 2;
+            word.transform().size = {wordRight - wordLeft, buyH * 0.75f};
+            word.text().fontSize = wordSize;
         }
     };
 

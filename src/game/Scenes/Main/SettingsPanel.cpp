@@ -28,8 +28,8 @@ constexpr float kGap = 24;
 
 // One row of the settings card: its label on the left and its control on the right.
 engine::Element& settingRow(engine::Element& card, const char* name, float y,
-                            engine::Element*& label) {
-    auto& row = ui::image(card, name, "UI/Frame_RowPlain", ui::kTop, 0, y, 880, 170);
+                            engine::Element*& label, float height = 170) {
+    auto& row = ui::image(card, name, "UI/Frame_RowPlain", ui::kTop, 0, y, 880, height);
     label = &ui::label(row, "Text", "", 48, kInk, ui::kCenter, -190, 0, 420, 120);
     label->text().bold = true;
     label->text().align = engine::Align::Left;
@@ -50,7 +50,7 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
     auto& panel = hub::modal(canvas, "Panel_Settings", layers::kShopPanels);
     m.panel_Settings = &panel;
     // As tall as its three rows and the social button under them.
-    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1080);
+    auto& card = ui::image(panel, "Card", "UI/Panel_Medium", ui::kCenter, 0, 0, 980, 1140);
     card.animation() = {engine::Tween::Pop, true, 0, 0.3f, 1};
     ui::image(card, "Header", "UI/Panel_Header", ui::kTop, 0, 80, 700, 120);
     m.text_Title = &ui::label(card, "Text_Title", "", 58, kInk, ui::kTop, 0, 80,
@@ -75,20 +75,21 @@ void buildSettingsPanel(engine::Scene& scene, engine::Element& managers) {
         &ui::label(pick, "Text_SelectedLanguage", "", 40, kInk, ui::kCenter, 35, 0, 230, 90);
     m.text_SelectedLanguage->text().bold = true;
 
-    auto& privacy = settingRow(card, "Row_Privacy", 740, m.text_Privacy);
-    // Two round buttons, each with its word: the policy page and the consent options.
+    // Two round buttons, each with its word under it: the policy page and the consent
+    // options. The row is taller than the others so that the words stand inside it.
+    auto& privacy = settingRow(card, "Row_Privacy", 770, m.text_Privacy, 230);
     auto& page =
-        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 150, -12, 120, 120);
+        ui::image(privacy, "Btn_OpenPrivacy", "UI/Btn_Privacy", ui::kCenter, 125, -26, 120, 120);
     ui::bindPress(page, m, "Btn_OpenPrivacy", &SettingsManager::Btn_OpenPrivacy);
     hub::caption(page, 1111, 180).parent()->transform().position.y = 34;
     auto& options =
-        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 340, -12, 120, 120);
+        ui::image(privacy, "Btn_OpenGDPR", "UI/Btn_Settings", ui::kCenter, 315, -26, 120, 120);
     ui::bindPress(options, m, "Btn_OpenGDPR", &SettingsManager::Btn_OpenGDPR);
     hub::caption(options, 1112, 180).parent()->transform().position.y = 34;
     m._privacyButton = &options;
 
     auto& social =
-        ui::image(card, "Btn_OpenInstagram", "UI/Btn_Social", ui::kBottom, 0, -140, 150, 150);
+        ui::image(card, "Btn_OpenInstagram", "UI/Btn_Social", ui::kBottom, 0, -165, 150, 150);
     ui::bindPress(social, m, "Btn_OpenInstagram", &SettingsManager::Btn_OpenInstagram);
     hub::caption(social, 1113, 220);
 

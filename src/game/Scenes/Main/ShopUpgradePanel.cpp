@@ -23,7 +23,7 @@ constexpr ui::Anchor kRight{1.f, 0.5f};
 // Every shop of the series in a list that scrolls, two to a row.
 constexpr int kColumns = 2;
 constexpr float kCellW = 455;
-constexpr float kCellH = 250;
+constexpr float kCellH = 300;
 constexpr float kSpacing = 14;
 
 int shopCount() {
@@ -41,19 +41,22 @@ engine::Element& entry(engine::Element& list, int i) {
                            kCellW, kCellH);
     auto& e = cell.add<ShopUpgradeList>();
     // The name runs across the top of the cell, in up to two lines (a long one-word name in
-    // Japanese needs the whole width); the picture and the buttons sit under it.
+    // Japanese needs the whole width); the picture and the buttons sit under it, and the
+    // shop's state (done, what is left, when it opens) on one line at the foot.
     e.text_ShopName =
         &ui::label(cell, "Text_ShopName", "", 36, kInk, ui::kTop, 0, 58, kCellW - 30, 96);
     e.text_ShopName->text().bold = true;
     e.text_ShopName->text().sizeGroup = "ShopUpgrade/Name";
-    constexpr float row = 50;
+    constexpr float row = 20;
     e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 90, row, 130, 130);
     e.icon_Shop->sprite().preserveAspect = true;
     e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 90, row + 8, 80, 80);
     e.icon_Check =
-        &ui::image(cell, "Icon_Check", "UI/Icon_Check_Inactive", kLeft, 148, row + 45, 56, 56);
+        &ui::image(cell, "Icon_Check", "UI/Icon_Check_Active", kLeft, 148, row + 45, 56, 56);
+    e.text_Status = &ui::label(cell, "Text_Status", "", 34, kInk, ui::kCenter, 0, 108, 415, 60);
+    e.text_Status->text().sizeGroup = "ShopUpgrade/Status";
 
-    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 30,
+    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 22,
                               row, 170, 88);
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
     // The word beside the picture's arrow.

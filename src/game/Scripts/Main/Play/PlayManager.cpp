@@ -97,6 +97,7 @@ PlayManager::PlayManager() {
     expose("btn_Confirm_DoPacking", btn_Confirm_DoPacking);
     expose("btn_Next", btn_Next);
     expose("textPlayPartsName", textPlayPartsName);
+    expose("textRequestPartName", textRequestPartName);
     expose("panel_Packing", panel_Packing);
     expose("imageList_PackingItem", imageList_PackingItem);
     expose("iconList_PackingItem", iconList_PackingItem);
@@ -265,6 +266,12 @@ void PlayManager::Btn_ShowPlayInfo() {
             booFreePlay = false;
             SetPlayParts();
         }
+    }
+    if (strList_SelectedPlayParts.size() == 1) {
+        setText(textRequestPartName, {});
+        for (size_t t = 0; t < strList_DressTab.size(); ++t)
+            if (strList_DressTab[t] == strList_SelectedPlayParts.front())
+                setText(textRequestPartName, strList_PlayPartsName[t]);
     }
     if (fitRequest) fitRequest(strList_SelectedPlayParts.size());
     showPopping(panel_PlayInfo);

@@ -69,6 +69,8 @@ public:
     /// Lays the request out for the guest's number of parts (the scene's layout): only the
     /// places she fills, centred, so no empty place reads as a part she wants.
     std::function<void(size_t parts)> fitRequest;
+    /// The name of a one-part request's part, shown beside it.
+    engine::Element* textRequestPartName = nullptr;
     /// Sizes the inventory for the most items any part of this order offers (the scene's
     /// layout), the guest standing just above it; without a count, the stage's resting place.
     std::function<void(std::optional<size_t> mostOffered)> fitDressing;

@@ -1,5 +1,8 @@
 #include "game/Scripts/Main/Shop/ShopUpgradeList.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/Element.h"
 #include "engine/RichText.h"
 #include "game/Platform/Services.h"
@@ -7,6 +10,7 @@
 #include "game/Scripts/Global/ElementEdits.h"
 #include "game/Scripts/Global/LoadingManager.h"
 #include "game/Scripts/Global/SavedKeys.h"
+#include "game/Scripts/Global/SystemTextManager.h"
 #include "game/Scripts/Main/Main/MainManager.h"
 #include "game/Scripts/Main/Shop/ShopManager.h"
 #include "game/Scripts/Main/Shop/ShopUpgradeManager.h"
@@ -17,6 +21,25 @@ namespace {
 
 constexpr float kLockedGrey = 120.f / 255.f;
 
+// Where the state line stands: across the cell's foot, or, in a locked cell (which has no
+// buttons), in the room beside the picture, where a longer sentence has lines to wrap on.
+constexpr engine::Vec2 kFootAt{0, 108};
+constexpr engine::Vec2 kFootSize{415, 60};
+constexpr engine::Vec2 kBesideAt{78, 20};
+constexpr engine::Vec2 kBesideSize{270, 170};
+
+// A message with "{0}" and "{1}" set: the counts are kept together on one line.
+std::string withCounts(const std::string& message, int done, int total) {
+    std::string words = message;
+    const std::string counts[] = {std::to_string(done), std::to_string(total)};
+    for (int i = 0; i < 2; ++i) {
+        const std::string mark = "{" + std::to_string(i) + "}";
+        if (auto at = words.find(mark); at != std::string::npos)
+            words.replace(at, mark.size(), counts[i]);
+    }
+    return words;
+}
+
 }  // namespace
 
 ShopUpgradeList::ShopUpgradeList() {
@@ -26,6 +49,7 @@ ShopUpgradeList::ShopUpgradeList() {
     expose("btn_Upgrade", btn_Upgrade);
     expose("btn_ChangeSkin", btn_ChangeSkin);
     expose("text_ShopName", text_ShopName);
+    expose("text_Status", text_Status);
 }
 
 void ShopUpgradeList::onCreate() {
@@ -50,24 +74,37 @@ void ShopUpgradeList::onEnable() {
         show(btn_ChangeSkin, false);
     }
 
+    // Only a shop she has finished is ticked: an empty box beside the others would read as
+    // a task left undone.
+    show(icon_Check, index < level);
+    if (text_Status) {
+        const bool locked = index > level;
+        text_Status->transform().position = locked ? kBesideAt : kFootAt;
+        text_Status->transform().size = locked ? kBesideSize : kFootSize;
+    }
     if (index < level) {
-        setSprite(icon_Check, "UI/Icon_Check_Active");
         show(icon_Locker, false);
         show(btn_Upgrade, false);
+        setText(text_Status, SystemTextManager::Text(1117));
     } else if (index == level) {
         bool ready = saved::readyForUpgrade.get() != 0;
-        setSprite(icon_Check, "UI/Icon_Check_Inactive");
         show(icon_Locker, false);
         show(btn_Upgrade, true);
         setPressable(btn_Upgrade, ready, "UI/UI_Button_Upgrade_Active",
                      "UI/UI_Button_Upgrade_Inactive");
         if (btn_Upgrade) btn_Upgrade->animation().playing = ready;
+        // The grey button says why it is grey: the gauge's count of what is still to buy.
+        const int total = saved::gageMaxCount.get();
+        const int done = std::min(saved::gageCount.get(), total);
+        setText(text_Status, ready ? SystemTextManager::Text(1119)
+                                   : engine::unbreakable(
+                                         withCounts(SystemTextManager::Text(1118), done, total)));
     } else {
-        setSprite(icon_Check, "UI/Icon_Check_Inactive");
         show(btn_Upgrade, false);
         show(btn_ChangeSkin, false);
         show(icon_Locker, true);
         if (icon_Shop) icon_Shop->sprite().tint = {kLockedGrey, kLockedGrey, kLockedGrey, 1};
+        setText(text_Status, SystemTextManager::Text(1120));
     }
 }
 

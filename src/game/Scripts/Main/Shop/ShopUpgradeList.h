@@ -1,6 +1,8 @@
 #pragma once
 // One shop of the upgrade panel: passed (ticked), current (the upgrade button) or locked
-// (grey). Hidden when created; refreshes itself each time the panel shows it.
+// (grey, with a lock). A line at the cell's foot says where the shop stands: done, what is
+// left before the next one opens, or when a locked one opens. Hidden when created; refreshes
+// itself each time the panel shows it.
 
 #include "engine/Component.h"
 
@@ -14,6 +16,7 @@ public:
     engine::Element* btn_Upgrade = nullptr;
     engine::Element* btn_ChangeSkin = nullptr;
     engine::Element* text_ShopName = nullptr;
+    engine::Element* text_Status = nullptr;
     int index = 0;
 
     ShopUpgradeList();
