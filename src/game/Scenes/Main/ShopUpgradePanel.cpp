@@ -48,20 +48,20 @@ engine::Element& entry(engine::Element& list, int i) {
     e.text_ShopName->text().bold = true;
     e.text_ShopName->text().sizeGroup = "ShopUpgrade/Name";
     constexpr float row = 20;
-    e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 90, row, 130, 130);
+    e.icon_Shop = &ui::image(cell, "Icon_Shop", "", kLeft, 84, row, 120, 120);
     e.icon_Shop->sprite().preserveAspect = true;
-    e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 90, row + 8, 80, 80);
+    e.icon_Locker = &ui::image(cell, "Icon_Locker", "UI/Icon_Locker", kLeft, 84, row + 8, 74, 74);
     e.icon_Check =
-        &ui::image(cell, "Icon_Check", "UI/Icon_Check_Active", kLeft, 148, row + 45, 56, 56);
+        &ui::image(cell, "Icon_Check", "UI/Icon_Check_Active", kLeft, 138, row + 42, 56, 56);
     e.text_Status = &ui::label(cell, "Text_Status", "", 34, kInk, ui::kCenter, 0, 108, 415, 60);
     e.text_Status->text().sizeGroup = "ShopUpgrade/Status";
 
-    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 22,
-                              row, 170, 88);
+    auto& upgrade = ui::image(cell, "Btn_Upgrade", "UI/UI_Button_Upgrade_Inactive", ui::kCenter, 18,
+                              row, 188, 88);
     upgrade.animation() = {engine::Tween::Pulse, false, 0, 0.9f, 1.2f};
-    // The word beside the picture's arrow.
-    auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 30,
-                           -2, 116, 60);
+    // The word beside the picture's arrow, the button standing clear of the look button.
+    auto& word = ui::label(upgrade, "Text_Upgrade", "", 34, engine::Color::white(), ui::kCenter, 32,
+                           -2, 124, 60);
     word.text().bold = true;
     word.text().outline = kInk;
     word.add<SystemLabel>().id = 713;
@@ -114,15 +114,15 @@ void buildShopUpgradePanel(engine::Scene& scene, engine::Element& managers,
     m.text_Description_StartInterior = &ui::label(box, "Text_Description_StartInterior", "", 44,
                                                   kInk, ui::kCenter, 0, -20, 740, 280);
     auto& yes =
-        ui::image(box, "Btn_Confirm_StartInterior", "UI/Btn_Ok", ui::kBottom, 150, -110, 260, 120);
-    m.textConfirmStartInterior = &ui::label(yes, "Text_Confirm_StartInterior", "", 46,
-                                            engine::Color::white(), ui::kCenter, 0, -4, 220, 80);
+        ui::image(box, "Btn_Confirm_StartInterior", "UI/Btn_Ok", ui::kBottom, 130, -110, 330, 120);
+    m.textConfirmStartInterior = &ui::label(yes, "Text_Confirm_StartInterior", "", 50,
+                                            engine::Color::white(), ui::kCenter, 0, -4, 290, 80);
     m.textConfirmStartInterior->text().bold = true;
     m.textConfirmStartInterior->text().outline = hub::kGreenRim;
     ui::bindPress(yes, m, "Btn_Confirm_StartInterior",
                   &ShopUpgradeManager::Btn_Confirm_StartInterior);
     auto& no =
-        ui::image(box, "Btn_CloseStartInterior", "UI/Btn_Close", ui::kBottom, -150, -110, 110, 110);
+        ui::image(box, "Btn_CloseStartInterior", "UI/Btn_Close", ui::kBottom, -170, -110, 110, 110);
     ui::bindPress(no, m, "Btn_CloseStartInterior", &ShopUpgradeManager::Btn_CloseStartInterior);
 }
 
