@@ -76,9 +76,10 @@ std::vector<PictureRequest> Host::scenePictures(const std::string& name) {
 std::vector<PictureRequest> Host::aheadPictures() {
     if (!ahead_) return {};
     Scene& scene = *ahead_;
-    float scale = scene.canvasScaler().scaleFor(screen_);
-    layoutInterface(scene.canvas(), {0, 0, screen_.x / scale, screen_.y / scale}, scale, false,
-                    nullptr);
+    // Laid out as layoutTree() will: a scene's canvas spans the game's area, not the screen.
+    Vec2 area = gameArea();
+    float scale = scene.canvasScaler().scaleFor(area);
+    layoutInterface(scene.canvas(), {0, 0, area.x / scale, area.y / scale}, scale, false, nullptr);
     layoutWorld(scene.world(), {0, 0}, {1, 1}, scene.camera(), false);
     std::vector<PictureRequest> out;
     collectPictures(scene, out);

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "ShopContent.h"
@@ -392,6 +393,40 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
                 EXPECT_FALSE(overlaps(r, g.guestList[spot]->find("Figure/Cue")->screenRect))
                     << "cue of spot " << spot;
         }
+    }
+}
+
+// A scene built ahead (during the loading overlay) lists its pictures for the renderer to make
+// before the change: the shop's look, larger than the screen, must be listed at the size the
+// scene's frames draw it, its first frame's included, or it is made again at the change.
+TEST_F(ShopLooksTest, TheLookIsListedAheadAtTheSizeEveryFrameDrawsIt) {
+    enterMain();
+    auto drawnSize = [&](const std::string& path) {
+        engine::DrawList frame = host().buildDrawList();
+        for (const auto& command : frame.commands)
+            if (const auto* s = std::get_if<engine::DrawSprite>(&command); s && s->path == path)
+                return s->restSize;
+        return engine::Vec2{};
+    };
+    for (engine::Vec2 screen : {engine::Vec2{1080, 1920}, {1242, 2688}, {1536, 2048}}) {
+        SCOPED_TRACE(::testing::Message() << screen.x << " x " << screen.y);
+        host().setScreenSize(screen);
+        game().frames(2);
+        const std::string path = look(shownLook())->sprite().path;
+        engine::Vec2 listed;
+        for (const auto& request : host().scenePictures("Main"))
+            if (request.path == path)
+                listed = {std::max(listed.x, request.size.x), std::max(listed.y, request.size.y)};
+        host().loadScene("Main");
+        game().frames(1);
+        engine::Vec2 first = drawnSize(path);
+        game().frames(3);
+        engine::Vec2 later = drawnSize(path);
+        ASSERT_GT(later.x, screen.x);
+        EXPECT_NEAR(first.x, later.x, 1);
+        EXPECT_NEAR(first.y, later.y, 1);
+        EXPECT_NEAR(listed.x, later.x, 1);
+        EXPECT_NEAR(listed.y, later.y, 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/Scenes/Common/SceneBase.h"
 
+#include "engine/Host.h"
 #include "game/Scenes/Common/UiBuilder.h"
 #include "game/Scripts/Global/AudioManager.h"
 #include "game/Scripts/Global/BgmManager.h"
@@ -13,6 +14,10 @@ namespace bellacove::game {
 
 LoadingManager& addSceneBase(engine::Scene& scene, bool comingIn) {
     scene.canvas().add<ScreenManager>();
+    // Scaled from the start: a scene built ahead lists its pictures at the sizes it will draw,
+    // and its other components' creation (a camera fitted to the interface) sees the scale.
+    scene.canvasScaler().matchWidthOrHeight =
+        ScreenManager::matchWeightFor(scene.host().screenSize());
     auto& managers = scene.world().find("Managers") ? *scene.world().find("Managers")
                                                     : scene.world().child("Managers");
     managers.child("SystemTextManager").add<SystemTextManager>();
