@@ -134,6 +134,29 @@ TEST_F(SpriteCacheTest, APictureLargerThanWhatTheWorkersMakeAtOnceIsMadeWithTheR
     EXPECT_EQ(cache.pendingBytes(), 0u);
 }
 
+// Rasters made and waiting for their upload count in what the workers make at once: a scene
+// change's pictures wait for the frames that upload them instead of all being held at once.
+TEST_F(SpriteCacheTest, WorkersMakeNoMoreWhileTheirRastersWaitForTheirUpload) {
+    constexpr float kSide = 1000;  // 4 MB each: three fit what the workers make at once
+    ASSERT_LE(3 * size_t{1000} * 1000 * 4, SpriteCache::kRasterisingBytes);
+    ASSERT_GT(4 * size_t{1000} * 1000 * 4, SpriteCache::kRasterisingBytes);
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 3);
+    cache.prepare({{"UI/A", {kSide, kSide}},
+                   {"UI/B", {kSide, kSide}},
+                   {"UI/C", {kSide, kSide}},
+                   {"UI/Glass", {kSide, kSide}}});
+    for (int i = 0; i < 1000 && cache.rasterised() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(cache.rasterised(), 3u);  // the fourth waits for room
+    // Uploads make room; taking what is finished first, waiting for the rest never locks.
+    cache.endFrame();
+    cache.finishPrepared();
+    EXPECT_EQ(cache.rasterised(), 4u);
+    EXPECT_EQ(cache.textures(), 4u);
+    EXPECT_EQ(cache.pendingBytes(), 0u);
+}
+
 TEST_F(SpriteCacheTest, AFlatVeilIsASmallRasterStretched) {
     SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 0);
     // Shaped like the screen it covers, so its probe is not square.

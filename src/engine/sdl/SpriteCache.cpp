@@ -432,6 +432,7 @@ SpriteCache::Found SpriteCache::keep(Picture& pic, const Job& job, SDL_Texture* 
 
 // A finished job's raster into the cache (null when it failed).
 std::optional<SpriteCache::Found> SpriteCache::adopt(Picture& pic, Job& job) {
+    settle(job);
     if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
         pendingBytes_ -= job.bytes;
     if (!pic.source.file) {
@@ -744,10 +745,12 @@ void SpriteCache::work(std::stop_token stop) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
+            // Rasters made and not uploaded yet are held as well: the workers make no more
+            // while those and the ones in the making fill kRasterisingBytes.
             auto next = [&] {
+                size_t held = rasterisingBytes_ + madeBytes_;
                 return !queue_.empty() &&
-                       (rasterising_ == 0 ||
-                        rasterisingBytes_ + queue_.front()->bytes <= kRasterisingBytes);
+                       (held == 0 || held + queue_.front()->bytes <= kRasterisingBytes);
             };
             if (!wake_.wait(lock, stop, [&] { return next() || !spent_.empty(); })) return;
             if (!spent_.empty()) {
@@ -770,6 +773,10 @@ void SpriteCache::work(std::stop_token stop) {
             job->state = Job::State::Done;
             --rasterising_;
             rasterisingBytes_ -= job->bytes;
+            if (job->surface) {
+                job->made = true;
+                madeBytes_ += job->bytes;
+            }
             finished_.push_back(std::move(job));
         }
         done_.notify_all();
@@ -790,18 +797,31 @@ void SpriteCache::release(SDL_Surface* surface) {
     wake_.notify_one();
 }
 
+void SpriteCache::settle(Job& job) {
+    {
+        std::lock_guard lock(mutex_);
+        if (!std::exchange(job.made, false)) return;
+        madeBytes_ -= job.bytes;
+    }
+    wake_.notify_all();  // room for the next raster
+}
+
 void SpriteCache::finishPrepared() {
     uploadBands(Clock::now(), -1);
-    std::vector<std::shared_ptr<Job>> all;
-    for (auto& [path, pic] : pictures_)
-        all.insert(all.end(), pic.pending.begin(), pic.pending.end());
-    for (auto& job : all) {
+    // Whatever is finished first is taken first: a queued job may be waiting for the room a
+    // finished one holds until it is uploaded.
+    auto waiting = [&] {
+        return std::any_of(pictures_.begin(), pictures_.end(),
+                           [](const auto& entry) { return !entry.second.pending.empty(); });
+    };
+    while (waiting()) {
+        std::vector<std::shared_ptr<Job>> ready;
         {
             std::unique_lock lock(mutex_);
-            done_.wait(lock, [&] { return job->state == Job::State::Done; });
-            std::erase(finished_, job);
+            done_.wait(lock, [&] { return !finished_.empty(); });
+            ready = std::exchange(finished_, {});
         }
-        adopt(picture(job->path), *job);
+        for (auto& job : ready) adopt(picture(job->path), *job);
     }
 }
 
@@ -867,6 +887,7 @@ void SpriteCache::uploadBands(Clock::time_point start, double untilMs) {
         if (std::erase_if(pic.pending, [&](const auto& p) { return p.get() == &job; }))
             pendingBytes_ -= job.bytes;
         job.uploading = false;
+        settle(job);
         if (pic.source.file) {
             keep(pic, job, u.texture, inkOf(job), static_cast<size_t>(u.area.w) * u.area.h * 4);
         } else {

@@ -47,9 +47,9 @@ public:
     /// one frame of the tour draws is 27 MB (cards' plain insides cut), which leaves 9 MB.
     static constexpr size_t kMaxBytes = size_t{36} << 20;
     static constexpr double kUploadMs = 3;
-    /// Raster bytes the workers make at once: a raster's making holds it about twice (its
-    /// strips and the whole), so a scene of many large pictures would otherwise have every
-    /// worker's at once on top of the budget. One job larger than this runs alone.
+    /// Raster bytes the workers make at once, with those made and waiting for their upload:
+    /// a scene change's rasters would otherwise all be made at once, and wait for the few
+    /// frames their uploads take, on top of the budget. One job larger than this runs alone.
     static constexpr size_t kRasterisingBytes = size_t{12} << 20;
     static constexpr long long kStripPixels = 256 * 1024;  ///< an SVG raster this large or
                                                            ///< more is drawn in strips
@@ -206,6 +206,7 @@ private:
         bool flat = false;
         bool uploading = false;  ///< its surface is being uploaded in bands
         bool standIn = false;    ///< a small raster to draw until the full one is ready
+        bool made = false;       ///< made on a worker, counted in madeBytes_ until uploaded
     };
     /// A large raster on its way to a texture, a band of rows a time.
     struct Upload {
@@ -263,6 +264,9 @@ private:
     Found standIn(Picture& pic, int w);
     double spentMs() const { return cost_.rasterMs + cost_.waitMs + cost_.uploadMs; }
     void work(std::stop_token stop);
+    /// A job's raster is uploaded or dropped: it no longer counts against what the workers
+    /// may make.
+    void settle(Job& job);
     /// Frees an uploaded raster on a worker: unmapping a full-screen one takes the drawing
     /// thread a couple of milliseconds, the first frame's among them.
     void release(SDL_Surface* surface);
@@ -291,6 +295,7 @@ private:
     std::condition_variable done_;      ///< a job finished
     std::deque<std::shared_ptr<Job>> queue_;
     size_t rasterisingBytes_ = 0;  ///< what the workers are making now
+    size_t madeBytes_ = 0;         ///< what the workers made that is not uploaded yet
     int rasterising_ = 0;
     std::vector<std::shared_ptr<Job>> finished_;
     std::vector<SDL_Surface*> spent_;  ///< uploaded rasters for a worker to free
