@@ -137,18 +137,19 @@ TEST_F(SpriteCacheTest, APictureLargerThanWhatTheWorkersMakeAtOnceIsMadeWithTheR
 // Rasters made and waiting for their upload count in what the workers make at once: a scene
 // change's pictures wait for the frames that upload them instead of all being held at once.
 TEST_F(SpriteCacheTest, WorkersMakeNoMoreWhileTheirRastersWaitForTheirUpload) {
-    constexpr float kSide = 1000;  // 4 MB each: three fit what the workers make at once
-    ASSERT_LE(3 * size_t{1000} * 1000 * 4, SpriteCache::kRasterisingBytes);
-    ASSERT_GT(4 * size_t{1000} * 1000 * 4, SpriteCache::kRasterisingBytes);
-    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 3);
+    constexpr float kSide = 1000;  // 4 MB each: fewer than four fit what the workers make at once
+    const size_t fit = SpriteCache::kRasterisingBytes / (size_t{1000} * 1000 * 4);
+    ASSERT_GE(fit, 1u);
+    ASSERT_LT(fit, 4u);
+    SpriteCache cache(software, resources, SpriteCache::kMaxBytes, 4);
     cache.prepare({{"UI/A", {kSide, kSide}},
                    {"UI/B", {kSide, kSide}},
                    {"UI/C", {kSide, kSide}},
                    {"UI/Glass", {kSide, kSide}}});
-    for (int i = 0; i < 1000 && cache.rasterised() < 3; ++i)
+    for (int i = 0; i < 1000 && cache.rasterised() < fit; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(cache.rasterised(), 3u);  // the fourth waits for room
+    EXPECT_EQ(cache.rasterised(), fit);  // the rest wait for room
     // Uploads make room; taking what is finished first, waiting for the rest never locks.
     cache.endFrame();
     cache.finishPrepared();

@@ -50,7 +50,7 @@ public:
     /// Raster bytes the workers make at once, with those made and waiting for their upload:
     /// a scene change's rasters would otherwise all be made at once, and wait for the few
     /// frames their uploads take, on top of the budget. One job larger than this runs alone.
-    static constexpr size_t kRasterisingBytes = size_t{12} << 20;
+    static constexpr size_t kRasterisingBytes = size_t{8} << 20;
     static constexpr long long kStripPixels = 256 * 1024;  ///< an SVG raster this large or
                                                            ///< more is drawn in strips
     static constexpr int kFlatProbe = 16;  ///< side of the probe that finds a flat picture  ///<
