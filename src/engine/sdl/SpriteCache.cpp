@@ -746,11 +746,13 @@ void SpriteCache::work(std::stop_token stop) {
         {
             std::unique_lock lock(mutex_);
             // Rasters made and not uploaded yet are held as well: the workers make no more
-            // while those and the ones in the making fill kRasterisingBytes.
+            // while those and the ones in the making fill kRasterisingBytes. A stand-in never
+            // waits for room: small, and what a card's first frames cover the screen with.
             auto next = [&] {
+                if (queue_.empty()) return false;
+                const Job& front = *queue_.front();
                 size_t held = rasterisingBytes_ + madeBytes_;
-                return !queue_.empty() &&
-                       (held == 0 || held + queue_.front()->bytes <= kRasterisingBytes);
+                return front.standIn || held == 0 || held + front.bytes <= kRasterisingBytes;
             };
             if (!wake_.wait(lock, stop, [&] { return next() || !spent_.empty(); })) return;
             if (!spent_.empty()) {
