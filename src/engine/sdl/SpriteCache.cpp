@@ -516,11 +516,15 @@ SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, 
         if (!p->standIn && fits(p->w, p->h, w, h)) job = p;
     if (job && !job->uploading) {
         // Wanted now: ahead of what is only prepared.
-        std::lock_guard lock(mutex_);
-        if (job->state == Job::State::Queued && queue_.front() != job) {
-            std::erase(queue_, job);
-            queue_.push_front(job);
+        {
+            std::lock_guard lock(mutex_);
+            job->wanted = true;
+            if (job->state == Job::State::Queued && queue_.front() != job) {
+                std::erase(queue_, job);
+                queue_.push_front(job);
+            }
         }
+        wake_.notify_one();
     }
     if (!job) {
         // Made on a worker, ahead of what is only prepared.
@@ -529,6 +533,7 @@ SpriteCache::Found SpriteCache::budgeted(Picture& pic, const std::string& path, 
                      : pic.source.size
                          ? static_cast<size_t>(pic.source.size->x * pic.source.size->y * 4)
                          : 0);
+        job->wanted = true;
         {
             std::lock_guard lock(mutex_);
             queue_.push_front(job);
@@ -689,7 +694,10 @@ void SpriteCache::hurry(const std::vector<engine::PictureRequest>& pictures) {
         // The first listed ends up last in line: the drawing thread takes those itself as it
         // reaches them, the workers start from the other end.
         std::lock_guard lock(mutex_);
-        for (auto& j : jobs) queue_.push_front(std::move(j));
+        for (auto& j : jobs) {
+            j->wanted = true;
+            queue_.push_front(std::move(j));
+        }
     }
     wake_.notify_all();
 }
@@ -745,13 +753,13 @@ void SpriteCache::work(std::stop_token stop) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            // Rasters made and not uploaded yet are held as well: the workers make no more
-            // while those and the ones in the making fill kRasterisingBytes. A stand-in never
-            // waits for room: small, and what a card's first frames cover the screen with.
+            // A prepared raster waits while those made and not uploaded yet and those in the
+            // making fill kRasterisingBytes; what a frame draws now only for the ones in the
+            // making, and a stand-in never (small, and what a card's first frames draw).
             auto next = [&] {
                 if (queue_.empty()) return false;
                 const Job& front = *queue_.front();
-                size_t held = rasterisingBytes_ + madeBytes_;
+                size_t held = rasterisingBytes_ + (front.wanted ? 0 : madeBytes_);
                 return front.standIn || held == 0 || held + front.bytes <= kRasterisingBytes;
             };
             if (!wake_.wait(lock, stop, [&] { return next() || !spent_.empty(); })) return;

@@ -207,6 +207,7 @@ private:
         bool uploading = false;  ///< its surface is being uploaded in bands
         bool standIn = false;    ///< a small raster to draw until the full one is ready
         bool made = false;       ///< made on a worker, counted in madeBytes_ until uploaded
+        bool wanted = false;     ///< drawn now (hurried, or asked for by a frame)
     };
     /// A large raster on its way to a texture, a band of rows a time.
     struct Upload {
