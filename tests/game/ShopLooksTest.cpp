@@ -396,10 +396,9 @@ TEST_F(ShopLooksTest, GuestsStandOnTheFloorApartAndInTheClearOnEveryShape) {
     }
 }
 
-// A scene built ahead (during the loading overlay) lists its pictures for the renderer to make
-// before the change: the shop's look, larger than the screen, must be listed at the size the
-// scene's frames draw it, its first frame's included, or it is made again at the change.
-TEST_F(ShopLooksTest, TheLookIsListedAheadAtTheSizeEveryFrameDrawsIt) {
+// The scene's first frame draws the shop's look (larger than the screen) at the size every
+// later frame draws it, or entering the scene makes a second raster of it at once.
+TEST_F(ShopLooksTest, TheLookIsDrawnAtOneSizeFromTheScenesFirstFrame) {
     enterMain();
     auto drawnSize = [&](const std::string& path) {
         engine::DrawList frame = host().buildDrawList();
@@ -413,10 +412,6 @@ TEST_F(ShopLooksTest, TheLookIsListedAheadAtTheSizeEveryFrameDrawsIt) {
         host().setScreenSize(screen);
         game().frames(2);
         const std::string path = look(shownLook())->sprite().path;
-        engine::Vec2 listed;
-        for (const auto& request : host().scenePictures("Main"))
-            if (request.path == path)
-                listed = {std::max(listed.x, request.size.x), std::max(listed.y, request.size.y)};
         host().loadScene("Main");
         game().frames(1);
         engine::Vec2 first = drawnSize(path);
@@ -425,8 +420,6 @@ TEST_F(ShopLooksTest, TheLookIsListedAheadAtTheSizeEveryFrameDrawsIt) {
         ASSERT_GT(later.x, screen.x);
         EXPECT_NEAR(first.x, later.x, 1);
         EXPECT_NEAR(first.y, later.y, 1);
-        EXPECT_NEAR(listed.x, later.x, 1);
-        EXPECT_NEAR(listed.y, later.y, 1);
     }
 }
 

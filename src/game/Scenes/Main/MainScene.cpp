@@ -1,6 +1,5 @@
 #include "game/Scenes/Main/MainScene.h"
 
-#include "engine/Host.h"
 #include "game/Platform/Services.h"
 #include "game/Scenes/Common/CharacterBuilder.h"
 #include "game/Scenes/Common/InteriorPanel.h"
@@ -64,7 +63,6 @@ void buildMainScene(engine::Scene& scene) {
     // The shop floor's camera, which the play screen switches off during an order.
     auto& mainCam = scene.world().child("MainCam");
     mainCam.add<StageCamera>();
-    StageCamera::fitAhead(scene, scene.host().gameArea());
     mainCam.add<MainCamera>();
     buildPlayScreen(scene, managers);
     auto& interior = buildInteriorPanel(canvas, layers::kInterior);

@@ -20,17 +20,13 @@ StageCamera::View StageCamera::viewFor(engine::Vec2 area, float canvasScale) {
     return {{(kLeft + kRight) / 2, y}, half};
 }
 
-void StageCamera::fitAhead(engine::Scene& scene, engine::Vec2 gameArea) {
-    if (gameArea.x <= 0 || gameArea.y <= 0) return;
-    View v = viewFor(gameArea, scene.canvasScaler().scaleFor(gameArea));
-    scene.camera().position = v.position;
-    scene.camera().orthographicSize = v.orthographicSize;
-}
-
 void StageCamera::fit() {
-    // The scene's own scale, not the shown scene's: the same whether it is built ahead or
-    // entered.
-    fitAhead(*element().scene(), host().gameArea());
+    engine::Vec2 area = host().gameArea();
+    if (area.x <= 0 || area.y <= 0) return;
+    engine::Camera& cam = element().scene()->camera();
+    View v = viewFor(area, host().canvasScale());
+    cam.position = v.position;
+    cam.orthographicSize = v.orthographicSize;
 }
 
 }  // namespace bellacove::game

@@ -11,10 +11,6 @@
 #include "engine/Component.h"
 #include "engine/Geometry.h"
 
-namespace bellacove::engine {
-class Scene;
-}
-
 namespace bellacove::game {
 
 class StageCamera : public engine::Component {
@@ -43,9 +39,6 @@ public:
         float orthographicSize;
     };
     static View viewFor(engine::Vec2 gameArea, float canvasScale);
-    /// Fits the scene's camera as it is built, so a scene built ahead lists its world's
-    /// pictures at the sizes its first frame draws them.
-    static void fitAhead(engine::Scene& scene, engine::Vec2 gameArea);
 
 private:
     void fit();
