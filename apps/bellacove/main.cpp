@@ -296,8 +296,9 @@ int main(int argc, char** argv) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kMinFrame =
         std::chrono::microseconds(8000);  // vsync paces us; this guards without it
-    // Of a frame's 33 ms, what making new pictures and texts may take.
-    constexpr double kPictureMs = 6;
+    // Of a frame's 33 ms, what making new pictures and texts may take. A panel's first frames
+    // waited their whole picture time for rasters that came a frame later anyway, so it is short.
+    constexpr double kPictureMs = 3;
     constexpr double kTextMs = 6;
     auto last = Clock::now();
     int status = 0;
