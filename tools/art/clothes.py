@@ -394,14 +394,18 @@ SHOE = "M240 904 C238 884 304 882 306 904 C312 934 236 940 240 904 Z"
 SHOE_HI = "M244 880 C244 870 300 868 302 880 L304 904 C312 934 236 940 240 904 Z"
 
 
+# A pair whose toes touch reads as a pair of lips in a slot of its own; these keep a gap.
+SHOE_APART = "M240 904 C238 884 296 882 296 904 C300 932 236 940 240 904 Z"
+
+
 def shoes_mary(doc, m, t, pat):
-    paths = [SHOE, mirror(SHOE)]
+    paths = [SHOE_APART, mirror(SHOE_APART)]
     line = garment(doc, paths, m)
     for s in (-1, 1):
-        strap = "M248 898 Q272 890 298 898"
+        strap = "M248 898 Q270 890 292 898"
         doc.path(strap if s < 0 else mirror(strap), fill="none", stroke=line, stroke_width=7, stroke_linecap="round")
         doc.path(strap if s < 0 else mirror(strap), fill="none", stroke=P.shade(m, 0.1), stroke_width=3)
-        button(doc, 290 if s < 0 else 310, 896, 4, P.BUTTER, line)
+        button(doc, 286 if s < 0 else 314, 896, 4, P.BUTTER, line)
         doc.ellipse(262 if s < 0 else 338, 912, 9, 4, fill=P.WHITE, opacity=0.6)
 
 

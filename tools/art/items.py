@@ -108,7 +108,7 @@ def _plain_head():
 
 # The ankles in the preview skin tone, fading out upwards: seen alone, a front view of a pair
 # of shoes is two rounded blobs side by side that read as lips; on a pair of ankles it reads
-# as shoes. Only the list icons get them; the packed picture is the pair alone.
+# as shoes. The list icons and the packed picture both get them.
 SHIN_L = "M252 820 L295 820 C294 856 293 880 291 902 L259 902 C257 876 255 850 252 820 Z"
 SHIN_TOP = 846
 
@@ -173,5 +173,6 @@ def build(image, category=None, colour=None, look=None):
         on_ankles = _shins()
         on_ankles.extend(shown)
         x0, y0, x1, y1 = box
-        return layer, icon(on_ankles, (x0, min(y0, SHIN_TOP), x1, y1), family), packed(shown, box, family)
+        worn = (x0, min(y0, SHIN_TOP), x1, y1)
+        return layer, icon(on_ankles, worn, family), packed(on_ankles, worn, family)
     return layer, icon(shown, box, family), packed(shown, box, family)
